@@ -1,0 +1,63 @@
+#include "checking/angle_names.h"
+
+#include <string>
+
+#include "exercise/exercise.h"
+#include "ui/control_tables.h"
+#include "ui/screen.h"
+
+namespace tribulo {
+namespace {
+
+bool IsAngleName(std::string_view t) {
+    if (t.size() != 3) return false;
+    for (char c : t) {
+        if (c < 'A' || c > 'Z') return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool SameAngle(std::string_view entry, std::string_view target) {
+    if (entry == target) return true;
+    // Only names read backwards: a measure read backwards (321 for 123) is
+    // another number, not another way of writing it.
+    if (!IsAngleName(target) || entry.size() != 3) return false;
+    return entry[0] == target[2] && entry[1] == target[1] && entry[2] == target[0];
+}
+
+bool TextEquals(std::string_view a, std::string_view b) { return a == b; }
+
+bool MatchTriple(std::string_view e1, std::string_view e2, std::string_view e3,
+                 std::string_view t1, std::string_view t2, std::string_view t3) {
+    auto rest = [&](std::string_view a, std::string_view b) {
+        return (SameAngle(e2, a) && SameAngle(e3, b)) || (SameAngle(e2, b) && SameAngle(e3, a));
+    };
+    if (SameAngle(e1, t1)) return rest(t2, t3);
+    if (SameAngle(e1, t2)) return rest(t1, t3);
+    if (SameAngle(e1, t3)) return rest(t1, t2);
+    return false;
+}
+
+bool MatchPair(std::string_view e1, std::string_view e2, std::string_view t1, std::string_view t2) {
+    return (SameAngle(e1, t1) && SameAngle(e2, t2)) || (SameAngle(e1, t2) && SameAngle(e2, t1));
+}
+
+bool HatIsRight(const Screen& screen, const ControlTables& tables, const Exercise& exercise,
+                std::uint8_t slot) {
+    const std::string entry = screen.Text(tables.EditSlot(slot));
+    // A vertex letter is ASCII, so the first byte decides even in UTF-8.
+    const bool beginsWithVertex =
+        !entry.empty() && (entry[0] == exercise.vertex1 || entry[0] == exercise.vertex2 ||
+                           entry[0] == exercise.vertex3);
+    const bool hatShown = screen.IsShown(tables.Hat(static_cast<std::uint8_t>(slot + 2)));
+    return beginsWithVertex == hatShown;
+}
+
+bool MatchBaseAngles(const Exercise& exercise, std::string_view e1, std::string_view e2) {
+    if (exercise.kind == 3) return MatchPair(e1, e2, exercise.angleName1, exercise.angleName2);
+    return MatchPair(e1, e2, exercise.angleName3, exercise.angleName2);
+}
+
+}  // namespace tribulo

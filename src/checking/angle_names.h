@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace tribulo {
+
+class Screen;
+struct ControlTables;
+struct Exercise;
+
+// In every predicate the pupil's entry comes first and the expected text second.
+
+// The entry is the target, or the target read backwards when the target is an
+// angle name (three capital letters): SRT and TRS name the same angle.
+bool SameAngle(std::string_view entry, std::string_view target);
+
+bool TextEquals(std::string_view a, std::string_view b);
+
+// Places the three entries on the three targets. The first target that e1
+// matches, in the order t1, t2, t3, is final.
+bool MatchTriple(std::string_view e1, std::string_view e2, std::string_view e3,
+                 std::string_view t1, std::string_view t2, std::string_view t3);
+
+// Both pairings are tried.
+bool MatchPair(std::string_view e1, std::string_view e2, std::string_view t1, std::string_view t2);
+
+// The hat over editSlots[slot] (hats[slot + 2]) is shown exactly when the
+// cell's entry begins with a vertex letter of the triangle.
+bool HatIsRight(const Screen& screen, const ControlTables& tables, const Exercise& exercise,
+                std::uint8_t slot);
+
+// The two entries name the two base angles of the isosceles triangle.
+bool MatchBaseAngles(const Exercise& exercise, std::string_view e1, std::string_view e2);
+
+}  // namespace tribulo

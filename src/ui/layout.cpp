@@ -1,0 +1,111 @@
+#include "ui/layout.h"
+
+namespace tribulo {
+namespace {
+
+using K = ControlKind;
+using C = Control;
+
+constexpr std::string_view kNameHint = "Tapez le nom d'un des trois angles ";  // sic: trailing space
+constexpr std::string_view kSumHint = "Ecrivez à combien est égale la somme des angles";
+constexpr std::string_view kTermHint = "Ecrivez le nom de l'angle ou sa mesure si vous la connaissez";
+constexpr std::string_view kAskedHint = "Ecrivez le nom de l'angle cherché";
+constexpr std::string_view kCommonHint = "Tapez la mesure commune aux deux angles";
+constexpr std::string_view kZoneHint = "Clique pour dessiner ou effacer un chapeau";
+constexpr std::string_view kBecause =
+    "(car dans un triangle isocèle, les angles à la base ont la même mesure)";
+
+constexpr int W = kWindowPixelHeight;  // window font
+constexpr int A = 15;                  // answer boxes
+constexpr int S = 16;                  // "+" and "=" signs
+
+constexpr std::array<ControlLayout, kControlCount> kLayout = {{
+    {C::Button1, "Button1", K::Button, 320, 568, 129, 25, W, "Nouvelle consigne",
+     "Clique ici pour commencer un nouvel exercice", 0, true},
+    {C::Button2, "Button2", K::Button, 488, 568, 129, 25, W, "Quitter", "", 1, true},
+    {C::pptes, "pptes", K::List, 136, 72, 505, 26, W, "",
+     "Utilise la flèche à droite pour sélectionner une propriété", 2, false},
+    {C::ppte1, "ppte1", K::Echo, 136, 232, 498, 26, W, "", "", 3, false},
+
+    {C::Edit1, "Edit1", K::Edit, 136, 280, 45, 28, A, "", kNameHint, 4, false},
+    {C::Edit2, "Edit2", K::Edit, 216, 280, 45, 28, A, "", kNameHint, 5, false},
+    {C::Edit3, "Edit3", K::Edit, 296, 280, 45, 28, A, "", kNameHint, 6, false},
+    {C::Edit4, "Edit4", K::Edit, 376, 280, 49, 28, A, "", kSumHint, 7, false},
+    {C::valid2, "valid2", K::Button, 672, 280, 82, 25, W, "valider", "", 8, false},
+
+    {C::Edit5, "Edit5", K::Edit, 136, 328, 45, 28, A, "", kTermHint, 9, false},
+    {C::Edit6, "Edit6", K::Edit, 216, 328, 45, 28, A, "", kTermHint, 10, false},
+    {C::Edit7, "Edit7", K::Edit, 296, 328, 45, 28, A, "", kTermHint, 11, false},
+    {C::Edit8, "Edit8", K::Edit, 376, 328, 49, 28, A, "", kSumHint, 12, false},
+    {C::valid3, "valid3", K::Button, 672, 328, 82, 25, W, "valider", "", 13, false},
+
+    {C::Edit9, "Edit9", K::Edit, 136, 408, 45, 28, A, "", kAskedHint, 14, false},
+    {C::Edit10, "Edit10", K::Edit, 216, 408, 129, 28, A, "",
+     "Ecrivez une expression sans faire aucun calcul", 15, false},
+    {C::valid4, "valid4", K::Button, 672, 408, 82, 25, W, "valider", "", 16, false},
+
+    {C::Edit11, "Edit11", K::Edit, 136, 488, 45, 28, A, "", kAskedHint, 17, false},
+    {C::Edit12, "Edit12", K::Edit, 216, 488, 65, 28, A, "",
+     "Ecrivez la mesure trouvée sans oublier l'unité", 18, false},
+    {C::valid5, "valid5", K::Button, 672, 488, 82, 25, W, "valider", "", 19, false},
+
+    {C::consigne1, "consigne1", K::Label, 136, 24, 0, 0, W, "", "", kNoTab, true},
+
+    {C::Label1, "Label1", K::Label, 192, 280, 8, 23, S, "+", "", kNoTab, false},
+    {C::Label2, "Label2", K::Label, 272, 280, 8, 23, S, "+", "", kNoTab, false},
+    {C::Label3, "Label3", K::Label, 352, 280, 8, 23, S, "=", "", kNoTab, false},
+    {C::Label4, "Label4", K::Label, 192, 328, 8, 23, S, "+", "", kNoTab, false},
+    {C::Label5, "Label5", K::Label, 272, 328, 8, 23, S, "+", "", kNoTab, false},
+    {C::Label6, "Label6", K::Label, 353, 328, 8, 23, S, "=", "", kNoTab, false},
+    {C::Label7, "Label7", K::Label, 193, 408, 8, 23, S, "=", "", kNoTab, false},
+    {C::Label8, "Label8", K::Label, 138, 360, 422, 18, W, kBecause, "", kNoTab, false},
+    {C::Label9, "Label9", K::Label, 138, 440, 422, 18, W, kBecause, "", kNoTab, false},
+    {C::Label10, "Label10", K::Label, 193, 488, 8, 23, S, "=", "", kNoTab, false},
+
+    {C::chap4, "chap4", K::Picture, 136, 267, 41, 17, W, "", "", kNoTab, false},
+    {C::chap5, "chap5", K::Picture, 216, 267, 41, 17, W, "", "", kNoTab, false},
+    {C::chap6, "chap6", K::Picture, 296, 267, 41, 17, W, "", "", kNoTab, false},
+    {C::chap7, "chap7", K::Picture, 136, 315, 41, 17, W, "", "", kNoTab, false},
+    {C::chap8, "chap8", K::Picture, 216, 315, 41, 17, W, "", "", kNoTab, false},
+    {C::chap9, "chap9", K::Picture, 296, 315, 41, 17, W, "", "", kNoTab, false},
+    {C::chap10, "chap10", K::Picture, 136, 395, 41, 9, W, "", "", kNoTab, false},
+    {C::chap11, "chap11", K::Picture, 136, 478, 41, 9, W, "", "", kNoTab, false},
+    {C::chap1, "chap1", K::Picture, 300, 18, 33, 9, W, "", "", kNoTab, false},
+    {C::chap2, "chap2", K::Picture, 415, 18, 34, 9, W, "", "", kNoTab, false},
+    {C::chap3, "chap3", K::Picture, 586, 18, 33, 9, W, "", "", kNoTab, false},
+
+    {C::zone1, "zone1", K::ClickArea, 120, 308, 73, 25, W, " ", kZoneHint, kNoTab, true},
+    {C::zone2, "zone2", K::ClickArea, 200, 308, 73, 25, W, " ", kZoneHint, kNoTab, true},
+    {C::zone3, "zone3", K::ClickArea, 280, 308, 73, 25, W, " ", kZoneHint, kNoTab, true},
+
+    {C::consigne2, "consigne2", K::Label, 304, 24, 0, 0, W, "", "", kNoTab, true},
+    {C::consigne3, "consigne3", K::Label, 416, 24, 0, 0, W, "", "", kNoTab, true},
+    {C::consigne4, "consigne4", K::Label, 536, 24, 0, 0, W, "", "", kNoTab, true},
+
+    {C::ppte0, "ppte0", K::Echo, 136, 144, 498, 26, W,
+     "Dans un triangle isocèle, les angles à la base ont la même mesure donc", "", 20, false},
+    {C::Label11, "Label11", K::Label, 193, 192, 8, 23, S, "=", "", kNoTab, false},
+    {C::chap12, "chap12", K::Picture, 136, 182, 41, 9, W, "", "", kNoTab, false},
+    {C::Edit14, "Edit14", K::Edit, 136, 192, 45, 28, A, "", kCommonHint, 21, false},
+    {C::Label12, "Label12", K::Label, 265, 192, 8, 23, S, "=", "", kNoTab, false},
+    {C::chap13, "chap13", K::Picture, 208, 182, 41, 9, W, "", "", kNoTab, false},
+    {C::Edit15, "Edit15", K::Edit, 208, 192, 45, 28, A, "", kCommonHint, 22, false},
+    {C::Edit16, "Edit16", K::Edit, 288, 192, 41, 28, A, "", kCommonHint, 23, false},
+    {C::valid0, "valid0", K::Button, 672, 192, 82, 25, W, "valider", "", 24, false},
+}};
+
+constexpr bool RowsFollowTheEnum() {
+    for (std::size_t i = 0; i < kLayout.size(); ++i) {
+        if (IndexOf(kLayout[i].control) != i) return false;
+    }
+    return true;
+}
+static_assert(RowsFollowTheEnum(), "layout rows must follow the Control order");
+
+}  // namespace
+
+const std::array<ControlLayout, kControlCount>& Layout() { return kLayout; }
+
+const ControlLayout& LayoutOf(Control c) { return kLayout[IndexOf(c)]; }
+
+}  // namespace tribulo

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "ui/controls.h"
+
+namespace tribulo {
+
+enum class ControlKind : std::uint8_t {
+    Button,
+    List,       // drop-down list whose text field can be typed into
+    Edit,       // single-line edit box
+    Echo,       // read-only edit box echoing a chosen property
+    Label,      // static text; sized to its text when width is 0
+    Picture,    // the hat bitmap, scaled to the box's width
+    ClickArea,  // transparent fixed-size label that answers clicks
+};
+
+inline constexpr int kNoTab = -1;
+
+// One control of the window, in pixels from the top-left of the scrolled
+// area at 96 dots per inch.
+struct ControlLayout {
+    Control control;
+    std::string_view name;
+    ControlKind kind;
+    int left, top, width, height;  // width and height 0: sized to the text
+    int pixelHeight;               // character height
+    std::string_view text;
+    std::string_view hint;         // empty: no tooltip
+    int tab;                       // place in the tab order, or kNoTab
+    bool shownAtStart;
+};
+
+inline constexpr int kWindowPixelHeight = 13;
+inline constexpr int kAreaWidth = 800;
+inline constexpr int kAreaHeight = 537;
+inline constexpr int kListItemHeight = 18;
+
+// The restored bounds of the window; it opens maximised.
+inline constexpr int kWindowLeft = 144;
+inline constexpr int kWindowTop = 63;
+inline constexpr int kWindowOuterWidth = 854;
+inline constexpr int kWindowOuterHeight = 644;
+
+inline constexpr std::string_view kCaption = "Tribulo";
+
+// The property list's items, in order.
+inline constexpr std::string_view kAngleSumSentence = "Dans un triangle, la somme des angles est 180°";
+inline constexpr std::string_view kRightTriangleSentence =
+    "Dans un triangle rectangle, les deux angles aigus sont complémentaires";
+inline constexpr std::string_view kIsoscelesSentence =
+    "Dans un triangle isocèle, les angles à la base ont la même mesure";
+inline constexpr std::array<std::string_view, 3> kPropertySentences = {
+    kAngleSumSentence, kRightTriangleSentence, kIsoscelesSentence};
+
+// Every control, in declaration order (which is also the stacking order of
+// labels and pictures, bottom to top).
+const std::array<ControlLayout, kControlCount>& Layout();
+
+const ControlLayout& LayoutOf(Control c);
+
+}  // namespace tribulo

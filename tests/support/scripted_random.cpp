@@ -1,0 +1,20 @@
+#include "support/scripted_random.h"
+
+namespace tribulo::testing {
+
+int ScriptedRandom::Draw(int bound) {
+    bounds.push_back(bound);
+    if (draws_.empty()) return std::uniform_int_distribution<int>(0, bound - 1)(fallback_);
+    const int value = draws_.front();
+    draws_.pop_front();
+    if (value < 0 || value >= bound) outOfRange = true;
+    return value;
+}
+
+void ScriptExercise(ScriptedRandom& random, const char letters[4], int kind, int drawn,
+                    int drawn2) {
+    random.Then({letters[0] - 'A', letters[1] - 'A', letters[2] - 'A', kind - 1, drawn - 1});
+    if (kind == 1) random.Then({drawn2 - 1});
+}
+
+}  // namespace tribulo::testing
