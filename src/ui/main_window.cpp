@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFont>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -76,6 +77,9 @@ void InstallFontSubstitution() { QFont::insertSubstitution(kFontFamily, "Comic N
 MainWindow::MainWindow(RandomSource& random, MessagePresenter presenter)
     : presenter_(std::move(presenter)), jouer_(*this, random) {
     setWindowTitle(Q(kCaption));
+    QIcon icon(":/icons/32x32/apps/org.tribulo.Tribulo.png");
+    icon.addFile(":/icons/64x64/apps/org.tribulo.Tribulo.png");  // for screens scaled by 2
+    setWindowIcon(icon);
     QFont font(kFontFamily);
     font.setPixelSize(kWindowPixelHeight);
     setFont(font);
