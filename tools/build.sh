@@ -20,6 +20,7 @@ packages=(
   qt6-base-dev qt6-qpa-plugins
   fonts-comic-neue
   libgtest-dev libgmock-dev
+  appstream desktop-file-utils
 )
 
 missing=()
