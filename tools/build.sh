@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for Tribulo, builds it, then either starts the
-# program (run) or runs every test (test).
+# program (run), runs every test (test) or makes the Debian package (package).
 #
 #   tools/build.sh run     install what is missing, build, start Tribulo
 #   tools/build.sh test    install what is missing, build, run every test
+#   tools/build.sh package install what is missing, build, write build/tribulo_*.deb
 set -euo pipefail
 
 mode=${1:-}
 case "$mode" in
-  run | test) ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  run | test | package) ;;
+  *) echo "usage: $0 run|test|package" >&2; exit 2 ;;
 esac
 
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,7 +21,8 @@ packages=(
   qt6-base-dev qt6-qpa-plugins
   fonts-comic-neue
   libgtest-dev libgmock-dev
-  appstream desktop-file-utils
+  appstream desktop-file-utils dpkg-dev
+  xvfb xauth x11-utils
 )
 
 missing=()
@@ -45,6 +47,11 @@ cmake --build build -j "$jobs"
 
 if [ "$mode" = run ]; then
   exec build/src/tribulo
+fi
+
+if [ "$mode" = package ]; then
+  (cd build && cpack -G DEB)
+  exit
 fi
 
 ctest --test-dir build --output-on-failure -j "$jobs"
