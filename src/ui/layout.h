@@ -31,6 +31,9 @@ struct ControlLayout {
     std::string_view hint;         // empty: no tooltip
     int tab;                       // place in the tab order, or kNoTab
     bool shownAtStart;
+    // What a screen reader says for a control without a caption of its own
+    // (boxes, the list, click areas, hats); empty: the caption is the name.
+    std::string_view accessibleName = {};
 };
 
 inline constexpr int kWindowPixelHeight = 13;

@@ -170,7 +170,11 @@ QWidget* MainWindow::BuildControl(const ControlLayout& row, QWidget* area) {
     }
     w->setObjectName(Q(row.name));
     if (row.pixelHeight != kWindowPixelHeight) w->setFont(FontOfHeight(font(), row.pixelHeight));
-    if (!row.hint.empty()) w->setToolTip(Q(row.hint));
+    if (!row.hint.empty()) {
+        w->setToolTip(Q(row.hint));
+        w->setAccessibleDescription(Q(row.hint));
+    }
+    if (!row.accessibleName.empty()) w->setAccessibleName(Q(row.accessibleName));
     if (row.width > 0) {
         w->setGeometry(row.left, row.top, row.width, row.height);
     } else {

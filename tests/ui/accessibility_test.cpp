@@ -1,0 +1,142 @@
+// What a screen reader gets from the window, read through Qt's accessibility
+// interface as assistive technology reads it.
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QApplication>
+#include <QTest>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <set>
+#include <vector>
+
+#include "support/scripted_random.h"
+#include "ui/layout.h"
+#include "ui/main_window.h"
+
+namespace tribulo {
+namespace {
+
+QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+bool HasOwnCaption(ControlKind kind) {
+    return kind == ControlKind::Button || kind == ControlKind::Label;
+}
+
+class AccessibilityTest : public ::testing::Test {
+protected:
+    QWidget* Widget(std::string_view name) {
+        QWidget* w = window.findChild<QWidget*>(Q(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+
+    QAccessibleInterface* Interface(std::string_view name) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(Widget(name));
+        EXPECT_NE(iface, nullptr) << name;
+        return iface;
+    }
+
+    QString Name(std::string_view control) { return Interface(control)->text(QAccessible::Name); }
+
+    testing::ScriptedRandom random;
+    std::vector<QString> messages;
+    MainWindow window{random, [this](QWidget*, const QString& text) { messages.push_back(text); }};
+};
+
+TEST_F(AccessibilityTest, controlsWithoutCaptionAreNamedForWhatTheyAreFor) {
+    struct Case {
+        const char* control;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"pptes", "Choix de la propriété"},
+        {"ppte1", "Propriété choisie"},
+        {"Edit1", "Égalité, premier angle"},
+        {"Edit4", "Égalité, somme des angles"},
+        {"Edit7", "Remplacement, troisième terme"},
+        {"Edit10", "Calcul, expression"},
+        {"Edit12", "Conclusion, mesure trouvée"},
+        {"Edit16", "Angles à la base, mesure commune"},
+        {"zone2", "Zone du chapeau sur le deuxième terme"},
+        {"chap3", "Chapeau sur l'angle demandé"},
+        {"chap9", "Chapeau sur le troisième terme du remplacement"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Name(c.control), QString::fromUtf8(c.name)) << c.control;
+}
+
+TEST_F(AccessibilityTest, everyControlWithoutCaptionHasANameOfItsOwn) {
+    // A pupil who cannot see the row must still tell its boxes apart.
+    std::set<QString> seen;
+    for (const ControlLayout& row : Layout()) {
+        if (HasOwnCaption(row.kind)) continue;
+        const QString name = Name(row.name);
+        EXPECT_FALSE(name.trimmed().isEmpty()) << row.name;
+        EXPECT_NE(name, Q(row.name)) << "the object name is no name for a pupil";
+        EXPECT_TRUE(seen.insert(name).second) << row.name << " shares its name: " << name.toStdString();
+    }
+}
+
+TEST_F(AccessibilityTest, labelsAndButtonsAreNamedByTheirCaption) {
+    for (const ControlLayout& row : Layout()) {
+        if (!HasOwnCaption(row.kind) || row.text.empty()) continue;
+        EXPECT_EQ(Name(row.name), Q(row.text)) << row.name;
+    }
+    EXPECT_EQ(Interface("Button1")->role(), QAccessible::Button);
+}
+
+TEST_F(AccessibilityTest, statementIsReadAsItIsWrittenAfterNouvelleConsigne) {
+    testing::ScriptExercise(random, "RST", 1, 62, 48);
+    QTest::mouseClick(Widget("Button1"), Qt::LeftButton);
+
+    EXPECT_EQ(Name("consigne1"), QString::fromUtf8("RST est tel que :"));
+    EXPECT_EQ(Name("consigne4"), QString::fromUtf8("Calculez STR."));
+}
+
+TEST_F(AccessibilityTest, everyHintIsTheDescriptionAndNoOtherControlHasOne) {
+    for (const ControlLayout& row : Layout()) {
+        EXPECT_EQ(Interface(row.name)->text(QAccessible::Description), Q(row.hint)) << row.name;
+    }
+}
+
+TEST_F(AccessibilityTest, statementHatsAreReportedOnlyOnceDrawn) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(Interface("chap1")->state().invisible);
+
+    testing::ScriptExercise(random, "RST", 1, 62, 48);
+    QTest::mouseClick(Widget("Button1"), Qt::LeftButton);
+
+    EXPECT_FALSE(Interface("chap1")->state().invisible);
+    EXPECT_TRUE(Interface("chap7")->state().invisible);
+}
+
+TEST_F(AccessibilityTest, tabVisitsTheControlsInTheLayoutsOrder) {
+    std::vector<const ControlLayout*> stops;
+    for (const ControlLayout& row : Layout()) {
+        if (row.tab == kNoTab) continue;
+        stops.push_back(&row);
+        Widget(row.name)->show();  // hidden controls are skipped
+    }
+    std::sort(stops.begin(), stops.end(),
+              [](const ControlLayout* a, const ControlLayout* b) { return a->tab < b->tab; });
+
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    Widget("Button1")->setFocus();
+
+    for (std::size_t i = 1; i <= stops.size(); ++i) {
+        const ControlLayout& expected = *stops[i % stops.size()];
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        // The list takes the focus in its text field.
+        if (focus->objectName().isEmpty() && focus->parentWidget()) focus = focus->parentWidget();
+        EXPECT_EQ(focus->objectName(), Q(expected.name)) << "after " << i << " Tab";
+    }
+}
+
+}  // namespace
+}  // namespace tribulo
