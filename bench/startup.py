@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """Start-up of Tribulo against an empty maximised Qt window, side by side.
 
-Runs the two probes built under bench/ (the real program's main, and an empty
-QMainWindow, both quitting once their window has been painted) alternately,
-under QT_QPA_PLATFORM=offscreen, so that the machine's load weighs on both
-alike. For each run it takes the wall time from the spawn to the first painted
-frame and to the exit, and the peak resident memory (wait4's ru_maxrss), then
-prints the medians and the ratios.
+Runs the probes built under bench/ (the real program's main; an empty
+QMainWindow; the same window with one line of text, for diagnosis), each
+quitting once its window has been painted, in turn, under
+QT_QPA_PLATFORM=offscreen, so that the machine's load weighs on all alike. For
+each run it takes the wall time from the spawn to the first painted frame and
+to the exit, and the peak resident memory (wait4's ru_maxrss), then prints the
+medians, the ratios and the differences.
 
-    bench/startup.py BUILD_DIR [--runs N]
+    bench/startup.py BUILD_DIR [--runs N] [--warmup N]
 """
 import argparse
 import os
@@ -16,7 +17,8 @@ import statistics
 import sys
 import time
 
-PROBES = (("tribulo", "tribulo_startup_probe"), ("empty window", "empty_window_probe"))
+PROBES = (("tribulo", "tribulo_startup_probe"), ("empty window", "empty_window_probe"),
+          ("one line of text", "text_window_probe"))
 
 
 def run_once(path):
@@ -61,6 +63,7 @@ def main():
         if not os.access(p, os.X_OK):
             sys.exit(f"{p} is missing: configure with -DTRIBULO_BENCH=ON and build")
 
+    load_before = os.getloadavg()[0]
     for _ in range(args.warmup):
         for p in paths:
             run_once(p)
@@ -68,20 +71,21 @@ def main():
     for _ in range(args.runs):
         for i, p in enumerate(paths):
             results[i].append(run_once(p))
+    load_after = os.getloadavg()[0]
 
-    med = [{k: statistics.median(r[k] for r in runs) for k in ("paint", "exit", "rss")}
-           for runs in results]
-    print(f"Start-up under QT_QPA_PLATFORM=offscreen, medians of {args.runs} interleaved runs "
-          f"(load average before: {os.getloadavg()[0]:.2f})")
-    print(f"{'':14}{'first frame':>14}{'exit':>12}{'peak RSS':>14}")
+    keys = ("paint", "exit", "rss")
+    med = [{k: statistics.median(r[k] for r in runs) for k in keys} for runs in results]
+    print(f"Start-up under QT_QPA_PLATFORM=offscreen: medians of {args.runs} interleaved runs "
+          f"(1-minute load average {load_before:.2f} before, {load_after:.2f} after)")
+    print(f"{'':28}{'first frame':>12}{'exit':>12}{'peak RSS':>14}")
     for (name, _), m in zip(PROBES, med):
-        print(f"{name:14}{m['paint']:11.1f} ms{m['exit']:9.1f} ms{m['rss']:10.1f} MiB")
-    t, e = med
-    print(f"{'ratio':14}{t['paint'] / e['paint']:14.3f}{t['exit'] / e['exit']:12.3f}"
-          f"{t['rss'] / e['rss']:14.3f}")
-    print(f"{'difference':14}{t['paint'] - e['paint']:11.1f} ms{t['exit'] - e['exit']:9.1f} ms"
-          f"{t['rss'] - e['rss']:+10.1f} MiB")
-
+        print(f"{name:28}{m['paint']:9.1f} ms{m['exit']:9.1f} ms{m['rss']:10.1f} MiB")
+    tribulo = med[0]
+    for (name, _), other in list(zip(PROBES, med))[1:]:
+        print(f"{'tribulo / ' + name:28}{tribulo['paint'] / other['paint']:12.3f}"
+              f"{tribulo['exit'] / other['exit']:12.3f}{tribulo['rss'] / other['rss']:14.3f}")
+        print(f"{'tribulo - ' + name:28}{tribulo['paint'] - other['paint']:9.1f} ms"
+              f"{tribulo['exit'] - other['exit']:9.1f} ms{tribulo['rss'] - other['rss']:+10.1f} MiB")
 
 if __name__ == "__main__":
     main()
