@@ -3,6 +3,7 @@
 // to "Bravo !".
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,7 @@ struct Solution {
     std::vector<Control> hatAreas;
     std::string expression;
     std::string conclusion;
+    std::vector<std::string> sideRow = {};  // Edit14, Edit15, Edit16: cited first when given
 };
 
 void Type(MemoryScreen& screen, C first, const std::vector<std::string>& texts) {
@@ -72,6 +74,13 @@ void Choose(MemoryScreen& screen, Jouer& jouer, std::string_view sentence) {
 void Solve(const Solution& s, MemoryScreen& screen, ScriptedRandom& random, Jouer& jouer) {
     testing::ScriptExercise(random, s.letters, s.kind, s.drawn, s.drawn2);
     jouer.Button1Click();
+    if (!s.sideRow.empty()) {
+        Choose(screen, jouer, kIsoscelesSentence);
+        screen.SetText(C::Edit14, s.sideRow[0]);
+        screen.SetText(C::Edit15, s.sideRow[1]);
+        screen.SetText(C::Edit16, s.sideRow[2]);
+        jouer.valid0Click();
+    }
     Choose(screen, jouer, s.property);
 
     Type(screen, C::Edit1, s.equality);
@@ -105,10 +114,26 @@ const Solution kKind2RightAngle{"RST", 2, 35, 0, kRightTriangleSentence,
 const Solution kKind3{"RST", 3, 40, 0, kAngleSumSentence,
                       {"TRS", "RST", "STR", "180"}, {"40", "40", "STR", "180"},
                       {C::zone3}, "180-2x40", "100°"};
+// The isosceles property cited first, on its side row: nothing is asked later.
+const Solution kKind3SideRow{"RST", 3, 40, 0, kAngleSumSentence,
+                             {"TRS", "RST", "STR", "180"}, {"40", "40", "STR", "180"},
+                             {C::zone3}, "180-2x40", "100°", {"SRT", "RST", "40°"}};
 // Both base angles by name, then a halving that asks for the property.
 const Solution kKind4{"RST", 4, 30, 0, kAngleSumSentence,
                       {"SRT", "RST", "STR", "180"}, {"120", "RST", "STR", "180"},
                       {C::zone2, C::zone3}, "(180-120)/2", "30°"};
+
+bool IsRefusal(const std::string& text) {
+    for (int code = 0; code < kErrorCodeCount; ++code) {
+        if (text == ErrorText(static_cast<ErrorCode>(code))) return true;
+    }
+    for (std::string_view refusal : {message::kNotThisAngle, message::kForgotUnit,
+                                     message::kCalculationError, message::kAskedAngleLost,
+                                     message::kPropertyAlreadyUsed, message::kNotIsosceles}) {
+        if (text == refusal) return true;
+    }
+    return false;
+}
 
 void BM_SolveExercise(benchmark::State& state, const Solution& s) {
     MemoryScreen screen;
@@ -116,11 +141,13 @@ void BM_SolveExercise(benchmark::State& state, const Solution& s) {
     Jouer jouer(screen, random);
     jouer.FormCreate();
 
-    // One checked run first: a solution that stopped short would time nothing useful.
+    // One checked run first: a solution refused on the way would time the
+    // wrong path.
     Solve(s, screen, random, jouer);
     const auto texts = screen.MessageTexts();
-    if (texts.empty() || texts.back() != message::kBravo || random.outOfRange) {
-        state.SkipWithError("the scripted solution does not reach \"Bravo !\"");
+    if (texts.empty() || texts.back() != message::kBravo || random.outOfRange ||
+        std::any_of(texts.begin(), texts.end(), IsRefusal)) {
+        state.SkipWithError("the scripted solution is refused or does not reach \"Bravo !\"");
         return;
     }
 
@@ -137,6 +164,7 @@ BENCHMARK_CAPTURE(BM_SolveExercise, kind1, kKind1);
 BENCHMARK_CAPTURE(BM_SolveExercise, kind2, kKind2);
 BENCHMARK_CAPTURE(BM_SolveExercise, kind2RightAngle, kKind2RightAngle);
 BENCHMARK_CAPTURE(BM_SolveExercise, kind3, kKind3);
+BENCHMARK_CAPTURE(BM_SolveExercise, kind3SideRow, kKind3SideRow);
 BENCHMARK_CAPTURE(BM_SolveExercise, kind4, kKind4);
 
 }  // namespace
