@@ -1,0 +1,78 @@
+// Draws the window in the middle of an exercise and saves it as a PNG: the
+// triangle is scripted, so every run gives the same picture.
+#include <QApplication>
+#include <QComboBox>
+#include <QPixmap>
+#include <QTest>
+#include <cstdio>
+
+#include "support/scripted_random.h"
+#include "ui/main_window.h"
+
+namespace {
+
+using tribulo::MainWindow;
+
+QWidget* Find(MainWindow& window, const char* name) {
+    QWidget* w = window.findChild<QWidget*>(name);
+    if (w == nullptr) {
+        std::fprintf(stderr, "no control named %s\n", name);
+        std::exit(1);
+    }
+    return w;
+}
+
+void Type(MainWindow& window, const char* name, const char* text) {
+    QTest::keyClicks(Find(window, name), QString::fromUtf8(text));
+}
+
+void Click(MainWindow& window, const char* name) {
+    QTest::mouseClick(Find(window, name), Qt::LeftButton);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
+        return 2;
+    }
+    QApplication app(argc, argv);
+    QApplication::setCursorFlashTime(0);  // a steady caret: the same picture every run
+    tribulo::InstallFontSubstitution();
+
+    // Triangle RST: SRT = 62°, RST = 48°, STR asked.
+    tribulo::testing::ScriptedRandom random;
+    tribulo::testing::ScriptExercise(random, "RST", 1, 62, 48);
+    // The "Continuez" prompts are only logged: a modal box would block the run.
+    MainWindow window(random, [](QWidget*, const QString& text) {
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+    });
+    window.setWindowState(Qt::WindowNoState);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) return 1;
+
+    Click(window, "Button1");
+    auto* list = static_cast<QComboBox*>(Find(window, "pptes"));
+    list->setCurrentIndex(0);
+    emit list->textActivated(list->currentText());
+
+    Type(window, "Edit1", "SRT");
+    Type(window, "Edit2", "RST");
+    Type(window, "Edit3", "STR");
+    Type(window, "Edit4", "180°");
+    Click(window, "valid2");
+
+    // The substitution row half done: measures in, a hat over the asked angle.
+    Type(window, "Edit5", "62°");
+    Type(window, "Edit6", "48°");
+    Type(window, "Edit7", "STR");
+    Click(window, "zone3");
+    Type(window, "Edit8", "180°");
+
+    if (Find(window, "chap9")->isHidden() || Find(window, "valid2")->isVisible()) {
+        std::fprintf(stderr, "the exercise did not reach the substitution row\n");
+        return 1;
+    }
+    return window.grab().save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;
+}
