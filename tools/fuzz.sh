@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for a set time.
+#
+#   tools/fuzz.sh [SECONDS]    run every target for SECONDS (default 600) each
+#
+# The build goes to $TRIBULO_FUZZ_BUILD (default build-fuzz). Each target
+# starts from its committed seeds in fuzz/corpus/<target> and keeps what it
+# finds in <build>/corpus/<target>. A disagreement with the oracle, a crash or
+# a sanitizer report stops the run and leaves the input in <build>/artifacts/.
+set -euo pipefail
+
+seconds=${1:-600}
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${TRIBULO_FUZZ_BUILD:-$top/build-fuzz}
+
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_COMPILER=clang++ -DTRIBULO_TESTS=OFF -DTRIBULO_FUZZ=ON >/dev/null
+cmake --build "$build" --target recognisers_fuzz angle_names_fuzz
+
+for target in recognisers angle_names; do
+  corpus=$build/corpus/$target
+  mkdir -p "$corpus" "$build/artifacts"
+  dict=()
+  [ -f "$top/fuzz/$target.dict" ] && dict=("-dict=$top/fuzz/$target.dict")
+  echo "== $target: ${seconds}s"
+  "$build/fuzz/${target}_fuzz" "${dict[@]}" -max_total_time="$seconds" -timeout=10 \
+    -print_final_stats=1 -artifact_prefix="$build/artifacts/$target-" \
+    "$corpus" "$top/fuzz/corpus/$target"
+done
