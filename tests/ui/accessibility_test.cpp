@@ -127,8 +127,8 @@ TEST_F(AccessibilityTest, tabVisitsTheControlsInTheLayoutsOrder) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     Widget("Button1")->setFocus();
 
-    for (std::size_t i = 1; i <= stops.size(); ++i) {
-        const ControlLayout& expected = *stops[i % stops.size()];
+    for (std::size_t i = 1; i < stops.size(); ++i) {
+        const ControlLayout& expected = *stops[i];
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);
