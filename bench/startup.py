@@ -6,8 +6,9 @@ QMainWindow; the same window with one line of text, for diagnosis), each
 quitting once its window has been painted, in turn, under
 QT_QPA_PLATFORM=offscreen, so that the machine's load weighs on all alike. For
 each run it takes the wall time from the spawn to the first painted frame and
-to the exit, and the peak resident memory (wait4's ru_maxrss), then prints the
-medians, the ratios and the differences.
+to the exit, the processor time of the whole run (user and system, which a
+busy machine inflates less than wall time) and the peak resident memory
+(wait4's ru_maxrss), then prints the medians, the ratios and the differences.
 
     bench/startup.py BUILD_DIR [--runs N] [--warmup N]
 """
@@ -46,7 +47,7 @@ def run_once(path):
         sys.exit(f"{path} quit without painting its window")
     # time.monotonic_ns and the probe's CLOCK_MONOTONIC are the same clock.
     return {"paint": (painted[0] - start) / 1e6, "exit": (end - start) / 1e6,
-            "rss": usage.ru_maxrss / 1024}
+            "cpu": (usage.ru_utime + usage.ru_stime) * 1e3, "rss": usage.ru_maxrss / 1024}
 
 
 def main():
@@ -73,19 +74,22 @@ def main():
             results[i].append(run_once(p))
     load_after = os.getloadavg()[0]
 
-    keys = ("paint", "exit", "rss")
+    keys = ("paint", "exit", "cpu", "rss")
     med = [{k: statistics.median(r[k] for r in runs) for k in keys} for runs in results]
     print(f"Start-up under QT_QPA_PLATFORM=offscreen: medians of {args.runs} interleaved runs "
           f"(1-minute load average {load_before:.2f} before, {load_after:.2f} after)")
-    print(f"{'':28}{'first frame':>12}{'exit':>12}{'peak RSS':>14}")
+    print(f"{'':28}{'first frame':>12}{'exit':>12}{'CPU to exit':>14}{'peak RSS':>14}")
     for (name, _), m in zip(PROBES, med):
-        print(f"{name:28}{m['paint']:9.1f} ms{m['exit']:9.1f} ms{m['rss']:10.1f} MiB")
+        print(f"{name:28}{m['paint']:9.1f} ms{m['exit']:9.1f} ms{m['cpu']:11.1f} ms"
+              f"{m['rss']:10.1f} MiB")
     tribulo = med[0]
     for (name, _), other in list(zip(PROBES, med))[1:]:
         print(f"{'tribulo / ' + name:28}{tribulo['paint'] / other['paint']:12.3f}"
-              f"{tribulo['exit'] / other['exit']:12.3f}{tribulo['rss'] / other['rss']:14.3f}")
+              f"{tribulo['exit'] / other['exit']:12.3f}{tribulo['cpu'] / other['cpu']:14.3f}"
+              f"{tribulo['rss'] / other['rss']:14.3f}")
         print(f"{'tribulo - ' + name:28}{tribulo['paint'] - other['paint']:9.1f} ms"
-              f"{tribulo['exit'] - other['exit']:9.1f} ms{tribulo['rss'] - other['rss']:+10.1f} MiB")
+              f"{tribulo['exit'] - other['exit']:9.1f} ms{tribulo['cpu'] - other['cpu']:11.1f} ms"
+              f"{tribulo['rss'] - other['rss']:+10.1f} MiB")
 
 if __name__ == "__main__":
     main()
