@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyledItemDelegate>
 #include <algorithm>
 #include <limits>
 #include <vector>
@@ -50,6 +51,15 @@ protected:
     }
 };
 
+// The list's rows are 18 pixels high, whatever height the style would give them.
+class FixedRowHeight : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), kListItemHeight};
+    }
+};
+
 QFont FontOfHeight(const QFont& base, int pixelHeight) {
     QFont font = base;
     font.setPixelSize(pixelHeight);
@@ -69,6 +79,7 @@ QString Q(std::string_view text) {
 
 void ShowModalMessage(QWidget* window, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, window);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
@@ -92,9 +103,11 @@ MainWindow::MainWindow(RandomSource& random, MessagePresenter presenter)
     WireEvents();
     SetTabOrder();
 
-    // Restored bounds: the frame is the window manager's, so the client size
-    // assumes a common one (8 pixels each side, 31 for the caption).
-    setGeometry(kWindowLeft, kWindowTop, kWindowOuterWidth - 16, kWindowOuterHeight - 39);
+    // Restored bounds. move() places the frame's corner; the frame itself is
+    // the window manager's, so the client size assumes a common one (8 pixels
+    // each side, 31 for the caption).
+    resize(kWindowOuterWidth - 16, kWindowOuterHeight - 39);
+    move(kWindowLeft, kWindowTop);
     setWindowState(windowState() | Qt::WindowMaximized);
     widget(Control::Button1)->setFocus();
 
@@ -108,13 +121,17 @@ void MainWindow::BuildControls() {
     scroll_->setObjectName("scrollArea");
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    scroll_->setWidgetResizable(false);
+    scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The scroll range is a fixed 800 x 537, smaller than the controls (the
+    // buttons lie below it): the area fills the client area when that is
+    // larger, so nothing is clipped then, and never shrinks below the range.
+    scroll_->setWidgetResizable(true);
 
     auto* area = new QWidget;
     area->setObjectName("controlArea");
-    area->setFixedSize(kAreaWidth, kAreaHeight);
+    area->setMinimumSize(kAreaWidth, kAreaHeight);
 
     // Created in declaration order, so among labels and pictures a later one
     // lies above an earlier one; then every windowed control goes on top.
@@ -141,6 +158,7 @@ QWidget* MainWindow::BuildControl(const ControlLayout& row, QWidget* area) {
             list_->setEditable(true);
             list_->setInsertPolicy(QComboBox::NoInsert);
             list_->setCompleter(nullptr);
+            list_->setItemDelegate(new FixedRowHeight(list_));
             for (std::string_view item : kPropertySentences) list_->addItem(Q(item));
             list_->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
             list_->setEditText(Q(row.text));
@@ -159,6 +177,7 @@ QWidget* MainWindow::BuildControl(const ControlLayout& row, QWidget* area) {
         case ControlKind::ClickArea: {
             QLabel* label = row.kind == ControlKind::ClickArea ? new ClickArea(Q(row.text), area)
                                                                : new QLabel(Q(row.text), area);
+            label->setTextFormat(Qt::PlainText);
             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             label->setFocusPolicy(Qt::NoFocus);
             w = label;
