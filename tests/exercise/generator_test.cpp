@@ -1,23 +1,263 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "exercise/clock_random.h"
 #include "exercise/exercise.h"
+#include "support/memory_screen.h"
 #include "support/scripted_random.h"
+#include "ui/control_tables.h"
 
 namespace tribulo {
 namespace {
 
+using C = Control;
+using testing::MemoryScreen;
 using testing::ScriptedRandom;
+using testing::ScriptExercise;
+
+// Letters as the random source gives them: A is 0.
+int L(char letter) { return letter - 'A'; }
 
 TEST(DrawLetters, aRepeatedLetterRedrawsAllThree) {
-    // A, A, B is refused whole: the B is not kept.
-    ScriptedRandom random{0, 0, 1, 17, 18, 19};
+    struct Case {
+        const char* name;
+        std::vector<int> refused;
+    };
+    const Case cases[] = {
+        {"first two alike", {L('A'), L('A'), L('B')}},
+        {"first and last alike", {L('A'), L('B'), L('A')}},
+        {"last two alike", {L('B'), L('A'), L('A')}},
+        {"all three alike", {L('Z'), L('Z'), L('Z')}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Refused twice, then R, S, T: none of the refused letters is kept.
+        ScriptedRandom random;
+        for (int i = 0; i < 2; ++i) {
+            for (int draw : c.refused) random.Then({draw});
+        }
+        random.Then({L('R'), L('S'), L('T')});
+        Exercise e;
+        DrawLetters(e, random);
+        EXPECT_EQ(e.triangleName, "RST");
+        EXPECT_EQ(e.angleName1, "SRT");
+        EXPECT_EQ(e.angleName2, "RST");
+        EXPECT_EQ(e.angleName3, "STR");
+        EXPECT_EQ(random.Remaining(), 0u);
+        EXPECT_EQ(random.bounds, std::vector<int>(9, 26));
+    }
+}
+
+TEST(DrawLetters, coversTheAlphabetFromAToZ) {
+    ScriptedRandom random{0, 25, 12};
     Exercise e;
     DrawLetters(e, random);
-    EXPECT_EQ(e.triangleName, "RST");
-    EXPECT_EQ(e.angleName1, "SRT");
-    EXPECT_EQ(e.angleName2, "RST");
-    EXPECT_EQ(e.angleName3, "STR");
-    EXPECT_EQ(random.Remaining(), 0u);
+    EXPECT_EQ(e.vertex1, 'A');
+    EXPECT_EQ(e.vertex2, 'Z');
+    EXPECT_EQ(e.vertex3, 'M');
+    EXPECT_EQ(e.triangleName, "AZM");
+    EXPECT_EQ(e.angleName1, "ZAM");
+    EXPECT_EQ(e.angleName3, "ZMA");
+}
+
+TEST(DrawMeasure, addsOneToADrawBelowItsBound) {
+    ScriptedRandom random{0, 79, 149};
+    EXPECT_EQ(DrawMeasure(random, 80), 1);
+    EXPECT_EQ(DrawMeasure(random, 80), 80);
+    EXPECT_EQ(DrawMeasure(random, 150), 150);
+    EXPECT_EQ(random.bounds, (std::vector<int>{80, 80, 150}));
+}
+
+TEST(DrawMeasures, kindOneRedrawsOnlyTheSecondMeasureUntilTheSumIsBelow160) {
+    // measure1 150, then measure2 11, 10 (sums 161, 160: refused) and 9.
+    ScriptedRandom random{0, 149, 10, 9, 8};
+    Exercise e;
+    DrawMeasures(e, random);
+    EXPECT_EQ(e.kind, 1);
+    EXPECT_EQ(e.measure1, 150);
+    EXPECT_EQ(e.measure2, 9);
+    EXPECT_EQ(e.measure3, 21);
+    EXPECT_EQ(random.bounds, (std::vector<int>{4, 150, 150, 150, 150}));
+}
+
+struct MeasureCase {
+    const char* name;
+    std::vector<int> draws;  // the kind, then the measures, as the source gives them
+    int kind, measure1, measure2, measure3;
+    const char* text1;
+    const char* degree3;
+};
+
+TEST(DrawMeasures, derivesTheOtherMeasuresOfEachKind) {
+    const MeasureCase cases[] = {
+        {"kind 1, smallest", {0, 0, 0}, 1, 1, 1, 178, "1", "178°"},
+        {"kind 1, right angle stays kind 1", {0, 89, 29}, 1, 90, 30, 60, "90", "60°"},
+        {"kind 1, two equal", {0, 49, 49}, 1, 50, 50, 80, "50", "80°"},
+        {"kind 1, 150 with 9", {0, 149, 8}, 1, 150, 9, 21, "150", "21°"},
+        {"kind 2, smallest", {1, 0}, 2, 1, 90, 89, "1", "89°"},
+        {"kind 2, largest", {1, 79}, 2, 80, 90, 10, "80", "10°"},
+        {"kind 3, smallest base", {2, 0}, 3, 1, 1, 178, "1", "178°"},
+        {"kind 3, equilateral", {2, 59}, 3, 60, 60, 60, "60", "60°"},
+        {"kind 3, largest base", {2, 79}, 3, 80, 80, 20, "80", "20°"},
+        {"kind 4, smallest base", {3, 0}, 4, 178, 1, 1, "178", "1°"},
+        {"kind 4, largest base", {3, 79}, 4, 20, 80, 80, "20", "80°"},
+    };
+    for (const MeasureCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedRandom random;
+        for (int d : c.draws) random.Then({d});
+        Exercise e;
+        DrawMeasures(e, random);
+        EXPECT_EQ(e.kind, c.kind);
+        EXPECT_EQ(e.measure1, c.measure1);
+        EXPECT_EQ(e.measure2, c.measure2);
+        EXPECT_EQ(e.measure3, c.measure3);
+        EXPECT_EQ(e.measureText1, c.text1);
+        EXPECT_EQ(e.degreeText3, c.degree3);
+        EXPECT_EQ(random.Remaining(), 0u);
+        EXPECT_FALSE(random.outOfRange);
+    }
+}
+
+bool IsDecimal(const std::string& text, int value) {
+    return !text.empty() && text.size() <= 3 && text[0] != '0' &&
+           text.find_first_not_of("0123456789") == std::string::npos && std::stoi(text) == value;
+}
+
+TEST(DrawMeasures, keepsEveryKindInItsRangesOverManyRealDraws) {
+    ClockRandom random;
+    random.SeedFromClock();
+    std::array<int, 5> seen{};
+    for (int i = 0; i < 20000; ++i) {
+        Exercise e;
+        DrawLetters(e, random);
+        DrawMeasures(e, random);
+        SCOPED_TRACE(::testing::Message() << "kind " << e.kind << ": " << e.measure1 << ", "
+                                          << e.measure2 << ", " << e.measure3);
+        ASSERT_TRUE(e.kind >= 1 && e.kind <= 4);
+        ++seen[e.kind];
+
+        ASSERT_EQ(e.measure1 + e.measure2 + e.measure3, 180);
+        ASSERT_TRUE(e.measure1 >= 1 && e.measure2 >= 1 && e.measure3 >= 1);
+        switch (e.kind) {
+            case 1:
+                ASSERT_TRUE(e.measure1 <= 150 && e.measure2 <= 150);
+                ASSERT_LE(e.measure1 + e.measure2, 159);
+                ASSERT_GE(e.measure3, 21);
+                break;
+            case 2:
+                ASSERT_LE(e.measure1, 80);
+                ASSERT_EQ(e.measure2, 90);
+                ASSERT_GE(e.measure3, 10);
+                break;
+            case 3:
+                ASSERT_LE(e.measure1, 80);
+                ASSERT_EQ(e.measure2, e.measure1);
+                break;
+            case 4:
+                ASSERT_LE(e.measure3, 80);
+                ASSERT_EQ(e.measure2, e.measure3);
+                break;
+        }
+        ASSERT_TRUE(IsDecimal(e.measureText1, e.measure1));
+        ASSERT_TRUE(IsDecimal(e.measureText2, e.measure2));
+        ASSERT_TRUE(IsDecimal(e.measureText3, e.measure3));
+        ASSERT_EQ(e.degreeText1, e.measureText1 + "°");
+        ASSERT_EQ(e.degreeText2, e.measureText2 + "°");
+        ASSERT_EQ(e.degreeText3, e.measureText3 + "°");
+
+        ASSERT_TRUE(e.vertex1 >= 'A' && e.vertex1 <= 'Z');
+        ASSERT_TRUE(e.vertex2 >= 'A' && e.vertex2 <= 'Z');
+        ASSERT_TRUE(e.vertex3 >= 'A' && e.vertex3 <= 'Z');
+        ASSERT_TRUE(e.vertex1 != e.vertex2 && e.vertex1 != e.vertex3 && e.vertex2 != e.vertex3);
+        ASSERT_EQ(e.triangleName, (std::string{e.vertex1, e.vertex2, e.vertex3}));
+        ASSERT_EQ(e.angleName1, (std::string{e.vertex2, e.vertex1, e.vertex3}));
+        ASSERT_EQ(e.angleName2, e.triangleName);
+        ASSERT_EQ(e.angleName3, (std::string{e.vertex2, e.vertex3, e.vertex1}));
+    }
+    for (int kind = 1; kind <= 4; ++kind) EXPECT_GT(seen[kind], 4000) << "kind " << kind;
+}
+
+struct Example {
+    const char* letters;
+    int kind, drawn, drawn2;
+    const char* consigne1;
+    const char* consigne2;  // nullptr: hidden, its text left as it was
+    const char* consigne3;
+    const char* consigne4;
+    std::set<C> hats;
+};
+
+TEST(ShowStatement, writesTheFourWorkedExamplesTextForText) {
+    const Example examples[] = {
+        {"RST", 1, 50, 70, "RST est tel que :", "SRT = 50°", "RST = 70 °", "Calculez STR.",
+         {C::chap1, C::chap2, C::chap3}},
+        {"KLM", 2, 35, 0, "KLM est rectangle en L tel que :", nullptr, "LKM = 35 °",
+         "Calculez LMK.", {C::chap2, C::chap3}},
+        {"DEF", 3, 40, 0, "DEF est isocèle en F tel que :", nullptr, "EDF = 40 °", "Calculez EFD.",
+         {C::chap2, C::chap3}},
+        {"UVW", 4, 30, 0, "UVW est isocèle en U tel que ", nullptr, "VUW = 120 °", "Calculez VWU.",
+         {C::chap2, C::chap3}},
+    };
+    const ControlTables tables = BindControlTables();
+    for (const Example& x : examples) {
+        SCOPED_TRACE(x.letters);
+        ScriptedRandom random;
+        ScriptExercise(random, x.letters, x.kind, x.drawn, x.drawn2);
+        Exercise e;
+        DrawLetters(e, random);
+        DrawMeasures(e, random);
+        ASSERT_EQ(random.Remaining(), 0u);
+
+        MemoryScreen screen;
+        screen.SetText(C::consigne2, "earlier");
+        ShowStatement(e, screen, tables);
+
+        EXPECT_EQ(screen.Text(C::consigne1), x.consigne1);
+        if (x.consigne2) {
+            EXPECT_TRUE(screen.IsShown(C::consigne2));
+            EXPECT_EQ(screen.Text(C::consigne2), x.consigne2);
+        } else {
+            EXPECT_FALSE(screen.IsShown(C::consigne2));
+            EXPECT_EQ(screen.Text(C::consigne2), "earlier");
+        }
+        EXPECT_EQ(screen.Text(C::consigne3), x.consigne3);
+        EXPECT_EQ(screen.Text(C::consigne4), x.consigne4);
+        for (C hat : {C::chap1, C::chap2, C::chap3}) {
+            EXPECT_EQ(screen.IsShown(hat), x.hats.count(hat) == 1) << IndexOf(hat);
+        }
+        EXPECT_TRUE(screen.IsShown(C::pptes));
+        EXPECT_TRUE(screen.messages.empty());
+    }
+}
+
+TEST(ShowStatement, neverHidesAHat) {
+    // The reset hides the statement hats; the statement only shows them.
+    ScriptedRandom random;
+    ScriptExercise(random, "KLM", 2, 35);
+    Exercise e;
+    DrawLetters(e, random);
+    DrawMeasures(e, random);
+    MemoryScreen screen;
+    screen.SetShown(C::chap1, true);
+    ShowStatement(e, screen, BindControlTables());
+    EXPECT_TRUE(screen.IsShown(C::chap1));
+}
+
+TEST(ShowStatement, statesTheSmallestBaseAngleOfKind3) {
+    ScriptedRandom random;
+    ScriptExercise(random, "DEF", 3, 1);
+    Exercise e;
+    DrawLetters(e, random);
+    DrawMeasures(e, random);
+    MemoryScreen screen;
+    ShowStatement(e, screen, BindControlTables());
+    EXPECT_EQ(screen.Text(C::consigne3), "EDF = 1 °");
+    EXPECT_EQ(e.measure3, 178);
 }
 
 }  // namespace

@@ -1,0 +1,206 @@
+// "Nouvelle consigne": from any state of an exercise, everything goes back to
+// the empty reasoning area, silently, and a new triangle is stated.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "reasoning/jouer.h"
+#include "support/memory_screen.h"
+#include "support/scripted_random.h"
+#include "ui/layout.h"
+
+namespace tribulo {
+namespace {
+
+using C = Control;
+using testing::MemoryScreen;
+using testing::ScriptedRandom;
+using testing::ScriptExercise;
+
+const std::string kListPrompt = "Sélectionner une propriété pour commencer le raisonnement";
+
+// The in-memory window with its session, and the few moves a pupil makes.
+struct Session {
+    Session() { jouer.FormCreate(); }
+
+    void NewExercise(const char letters[4], int kind, int drawn, int drawn2 = 0) {
+        ScriptExercise(random, letters, kind, drawn, drawn2);
+        jouer.Button1Click();
+        EXPECT_EQ(random.Remaining(), 0u);
+    }
+    void Pick(std::string_view sentence) {
+        screen.SetText(C::pptes, std::string(sentence));
+        jouer.pptesChange();
+    }
+    void Type(std::initializer_list<std::pair<C, const char*>> entries) {
+        for (const auto& [box, text] : entries) screen.SetText(box, text);
+    }
+
+    MemoryScreen screen;
+    ScriptedRandom random;
+    Jouer jouer{screen, random};
+};
+
+class NewExerciseTest : public ::testing::Test, public Session {};
+
+// Ways into the middle of an exercise, each ending somewhere the reset must undo.
+struct Mess {
+    const char* name;
+    std::function<void(Session&)> make;
+    std::function<bool(const ReasoningState&)> reached;
+};
+
+const std::vector<Mess>& Messes() {
+    static const std::vector<Mess> messes = {
+        {"substitution waiting for the isosceles property",
+         [](Session& x) {
+             x.NewExercise("DEF", 3, 40);
+             x.Pick(kAngleSumSentence);
+             x.Type({{C::Edit1, "EDF"}, {C::Edit2, "DEF"}, {C::Edit3, "EFD"}, {C::Edit4, "180"}});
+             x.jouer.valid2Click();
+             x.Type({{C::Edit5, "40"}, {C::Edit6, "40"}, {C::Edit7, "EFD"}, {C::Edit8, "180"}});
+             x.jouer.zone1Click(C::zone3);
+             x.jouer.valid3Click();
+         },
+         [](const ReasoningState& s) { return s.equalityReasonPending && s.reasoningMode == 1; }},
+        {"calculation waiting for the isosceles property",
+         [](Session& x) {
+             x.NewExercise("UVW", 4, 30);
+             x.Pick(kAngleSumSentence);
+             x.Type({{C::Edit1, "VUW"}, {C::Edit2, "UVW"}, {C::Edit3, "VWU"}, {C::Edit4, "180"}});
+             x.jouer.valid2Click();
+             x.Type({{C::Edit5, "UVW"}, {C::Edit6, "VWU"}, {C::Edit7, "120"}, {C::Edit8, "180"}});
+             x.jouer.zone1Click(C::zone1);
+             x.jouer.zone1Click(C::zone2);
+             x.jouer.valid3Click();
+             x.Type({{C::Edit9, "VWU"}, {C::Edit10, "(180-120):2"}});
+             x.jouer.valid4Click();
+         },
+         [](const ReasoningState& s) { return s.halvingReasonPending && !s.hatNext1; }},
+        {"isosceles side row open",
+         [](Session& x) {
+             x.NewExercise("DEF", 3, 40);
+             x.Pick(kIsoscelesSentence);
+             x.Type({{C::Edit14, "EDF"}, {C::Edit15, "DEF"}, {C::Edit16, "40"}});
+         },
+         [](const ReasoningState& s) { return s.isoscelesUsed; }},
+        {"after Bravo",
+         [](Session& x) {
+             x.NewExercise("KLM", 2, 35);
+             x.Pick(kRightTriangleSentence);
+             x.Type({{C::Edit2, "LKM"}, {C::Edit3, "LMK"}, {C::Edit4, "90"}});
+             x.jouer.valid2Click();
+             x.Type({{C::Edit6, "35"}, {C::Edit7, "LMK"}, {C::Edit8, "90"}});
+             x.jouer.zone1Click(C::zone3);
+             x.jouer.valid3Click();
+             x.Type({{C::Edit9, "LMK"}, {C::Edit10, "90-35"}});
+             x.jouer.valid4Click();
+             x.Type({{C::Edit11, "LMK"}, {C::Edit12, "55°"}});
+             x.jouer.valid5Click();
+         },
+         [](const ReasoningState& s) { return s.reasoningMode == 2; }},
+    };
+    return messes;
+}
+
+TEST(NewExercise, putsEverythingBackFromTheMiddleOfAnExerciseSilently) {
+    for (const Mess& mess : Messes()) {
+        SCOPED_TRACE(mess.name);
+        Session t;
+        mess.make(t);
+        ASSERT_TRUE(mess.reached(t.jouer.state())) << "the scenario did not reach its state";
+
+        // On top of it, whatever else a pupil could have left on screen.
+        MemoryScreen& screen = t.screen;
+        for (C c : {C::Label8, C::Label9, C::Label12, C::Edit16, C::ppte1, C::chap1, C::chap4,
+                    C::chap7, C::chap10, C::chap12, C::chap13}) {
+            screen.SetShown(c, true);
+        }
+        for (std::uint8_t slot = 1; slot <= 15; ++slot) {
+            screen.SetText(t.jouer.tables().EditSlot(slot), "x");
+            screen.SetReadOnly(t.jouer.tables().EditSlot(slot), true);
+        }
+        screen.SetText(C::ppte1, "Dans un triangle, la somme des angles est 180° donc");
+        screen.SetListEnabled(false);
+        screen.focus = C::Edit12;
+        const std::size_t messagesBefore = screen.messages.size();
+
+        t.NewExercise("KLM", 2, 35);
+
+        EXPECT_EQ(screen.messages.size(), messagesBefore) << screen.messages.back().text;
+        EXPECT_EQ(screen.focus, C::Edit12);  // hiding moves no focus
+        EXPECT_EQ(t.jouer.state(), (ReasoningState{0, false, false, false, true, true, true}));
+
+        const std::set<C> shown = {C::Button1,   C::Button2, C::consigne1, C::consigne3,
+                                   C::consigne4, C::zone1,   C::zone2,     C::zone3,
+                                   C::pptes,     C::chap2,   C::chap3};
+        for (std::size_t i = 0; i < kControlCount; ++i) {
+            EXPECT_EQ(screen.controls[i].shown, shown.count(static_cast<C>(i)) == 1)
+                << LayoutOf(static_cast<C>(i)).name;
+        }
+        EXPECT_EQ(screen.Text(C::pptes), kListPrompt);
+        EXPECT_TRUE(screen.listEnabled);
+        EXPECT_EQ(screen.Text(C::ppte1), "");
+        for (std::uint8_t slot = 1; slot <= 15; ++slot) {
+            const C box = t.jouer.tables().EditSlot(slot);
+            EXPECT_EQ(screen.Text(box), "") << LayoutOf(box).name;
+            EXPECT_FALSE(screen.IsReadOnly(box)) << LayoutOf(box).name;
+        }
+        EXPECT_EQ(screen.Text(C::consigne1), "KLM est rectangle en L tel que :");
+        EXPECT_EQ(t.jouer.exercise().triangleName, "KLM");
+    }
+}
+
+TEST_F(NewExerciseTest, startsWithEverythingZeroAndSeedsOnlyOnce) {
+    EXPECT_EQ(jouer.state(), ReasoningState{});
+    EXPECT_EQ(jouer.state().reasoningMode, 0);
+    EXPECT_FALSE(jouer.state().hatNext1 || jouer.state().hatNext2 || jouer.state().hatNext3);
+    EXPECT_EQ(jouer.exercise(), Exercise{});
+    EXPECT_EQ(random.seedings, 1);
+    EXPECT_TRUE(random.bounds.empty());
+
+    NewExercise("RST", 1, 50, 70);
+    NewExercise("KLM", 2, 35);
+    EXPECT_EQ(random.seedings, 1);
+    // Letters first, then the kind and its measures: nothing else is drawn.
+    EXPECT_EQ(random.bounds, (std::vector<int>{26, 26, 26, 4, 150, 150, 26, 26, 26, 4, 80}));
+}
+
+TEST_F(NewExerciseTest, aClickAreaShowsItsHatOnTheFirstClickOnlyOnceAnExerciseExists) {
+    // Before any exercise the flags are still 0: the first click hides.
+    jouer.zone1Click(C::zone1);
+    EXPECT_FALSE(screen.IsShown(C::chap7));
+    jouer.zone1Click(C::zone1);
+    EXPECT_TRUE(screen.IsShown(C::chap7));
+
+    NewExercise("RST", 1, 50, 70);
+    EXPECT_FALSE(screen.IsShown(C::chap7));
+    for (C zone : {C::zone1, C::zone2, C::zone3}) jouer.zone1Click(zone);
+    EXPECT_TRUE(screen.IsShown(C::chap7));
+    EXPECT_TRUE(screen.IsShown(C::chap8));
+    EXPECT_TRUE(screen.IsShown(C::chap9));
+    EXPECT_TRUE(screen.messages.empty());
+}
+
+TEST_F(NewExerciseTest, aSecondExerciseLeavesNothingOfTheFirstOnScreen) {
+    NewExercise("RST", 1, 50, 70);
+    EXPECT_TRUE(screen.IsShown(C::chap1));
+    EXPECT_TRUE(screen.IsShown(C::consigne2));
+
+    NewExercise("UVW", 4, 30);
+    EXPECT_FALSE(screen.IsShown(C::chap1));
+    EXPECT_FALSE(screen.IsShown(C::consigne2));  // its old text stays, unseen
+    EXPECT_EQ(screen.Text(C::consigne1), "UVW est isocèle en U tel que ");
+    EXPECT_EQ(screen.Text(C::consigne3), "VUW = 120 °");
+    EXPECT_EQ(screen.Text(C::consigne4), "Calculez VWU.");
+    EXPECT_TRUE(screen.IsShown(C::chap2));
+    EXPECT_TRUE(screen.IsShown(C::chap3));
+    EXPECT_TRUE(screen.messages.empty());
+}
+
+}  // namespace
+}  // namespace tribulo

@@ -1,0 +1,209 @@
+// The control tables and the row switches, on the in-memory window.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/memory_screen.h"
+#include "ui/control_tables.h"
+
+namespace tribulo {
+namespace {
+
+using C = Control;
+using testing::MemoryScreen;
+
+TEST(BindControlTables, numbersTheBoxesSignsAndHatsFromOne) {
+    const ControlTables t = BindControlTables();
+    const std::vector<C> edits = {C::Edit1,  C::Edit2,  C::Edit3,  C::Edit4,  C::Edit5,
+                                  C::Edit6,  C::Edit7,  C::Edit8,  C::Edit9,  C::Edit10,
+                                  C::Edit11, C::Edit12, C::Edit14, C::Edit15, C::Edit16};
+    const std::vector<C> signs = {C::Label1, C::Label2, C::Label3, C::Label4,
+                                  C::Label5, C::Label6, C::Label7, C::Label10,
+                                  C::zone1,  C::zone2,  C::zone3};
+    const std::vector<C> hats = {C::chap1, C::chap2, C::chap3, C::chap4,  C::chap5, C::chap6,
+                                 C::chap7, C::chap8, C::chap9, C::chap10, C::chap11};
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        EXPECT_EQ(t.EditSlot(static_cast<std::uint8_t>(i + 1)), edits[i]) << "editSlots " << i + 1;
+    }
+    for (std::size_t i = 0; i < signs.size(); ++i) {
+        EXPECT_EQ(t.SignLabel(static_cast<std::uint8_t>(i + 1)), signs[i]) << "signLabels " << i + 1;
+    }
+    for (std::size_t i = 0; i < hats.size(); ++i) {
+        EXPECT_EQ(t.Hat(static_cast<std::uint8_t>(i + 1)), hats[i]) << "hats " << i + 1;
+    }
+}
+
+class RowSwitchTest : public ::testing::Test {
+protected:
+    void ShowAll() {
+        for (auto& c : screen.controls) c.shown = true;
+    }
+    bool Shown(C c) const { return screen.IsShown(c); }
+
+    MemoryScreen screen;
+    ControlTables tables = BindControlTables();
+};
+
+struct RowCase {
+    const char* name;
+    std::function<void(Screen&, const ControlTables&, bool)> toggle;
+    std::string prompt;
+    std::vector<C> row;        // what the switch shows and hides
+    C focus;                   // where the focus is once the row is shown
+    std::vector<C> untouched;  // neighbours the switch leaves alone
+};
+
+const std::vector<RowCase>& RowCases() {
+    static const std::vector<RowCase> cases = {
+        {"equality row",
+         [](Screen& s, const ControlTables& t, bool v) { ShowSumRow(s, t, v, 2, 3, 4, 2, 3, 1); },
+         "Continuez : écrivez l'égalité qui en découle avec les noms des angles.",
+         {C::Edit2, C::Label2, C::Edit3, C::Label3, C::Edit4, C::valid2},
+         C::Edit4,
+         {C::Edit1, C::Label1, C::valid3, C::chap4}},
+        {"substitution row",
+         [](Screen& s, const ControlTables& t, bool v) { ShowSumRow(s, t, v, 6, 7, 8, 5, 6, 2); },
+         "Continuez : remplacez les noms par les mesures connues. Cliquez au-dessus des fenêtres "
+         "pour placer des chapeaux.",
+         {C::Edit6, C::Label5, C::Edit7, C::Label6, C::Edit8, C::valid3},
+         C::Edit8,
+         {C::Edit5, C::Label4, C::valid2, C::chap7, C::Label8}},
+        {"calculation row",
+         [](Screen& s, const ControlTables& t, bool v) { ShowResultRow(s, t, v, 9, 10, 7, 1, 10); },
+         "Continuez : écrivez le calcul qui vous permet de trouver l'angle demandé.",
+         {C::Edit9, C::Label7, C::chap10, C::Edit10, C::valid4},
+         C::Edit9,
+         {C::valid5, C::Label9, C::Label10}},
+        {"conclusion row",
+         [](Screen& s, const ControlTables& t, bool v) { ShowResultRow(s, t, v, 11, 12, 8, 2, 11); },
+         "Continuez. Ecrivez la conclusion sans oublier l'unité.",
+         {C::Edit11, C::Label10, C::chap11, C::Edit12, C::valid5},
+         C::Edit11,
+         {C::valid4, C::Label7, C::Label9}},
+    };
+    return cases;
+}
+
+TEST_F(RowSwitchTest, showingARowPromptsFirstThenShowsItAndFocusesIt) {
+    for (const RowCase& r : RowCases()) {
+        SCOPED_TRACE(r.name);
+        screen = MemoryScreen();
+        std::vector<bool> rowDuringPrompt;
+        screen.onMessage = [&](const MemoryScreen::Message& m) {
+            for (C c : r.row) rowDuringPrompt.push_back(m.shown[IndexOf(c)]);
+        };
+        r.toggle(screen, tables, true);
+
+        ASSERT_EQ(screen.MessageTexts(), std::vector<std::string>{r.prompt});
+        EXPECT_EQ(rowDuringPrompt, std::vector<bool>(r.row.size(), false));
+        EXPECT_EQ(screen.messages[0].focus, std::nullopt);
+        for (C c : r.row) EXPECT_TRUE(Shown(c)) << IndexOf(c);
+        for (C c : r.untouched) EXPECT_FALSE(Shown(c)) << IndexOf(c);
+        EXPECT_EQ(screen.focus, r.focus);
+    }
+}
+
+TEST_F(RowSwitchTest, hidingARowShowsNoMessageAndMovesNoFocus) {
+    for (const RowCase& r : RowCases()) {
+        SCOPED_TRACE(r.name);
+        ShowAll();
+        screen.focus = C::Edit16;
+        r.toggle(screen, tables, false);
+        EXPECT_TRUE(screen.messages.empty());
+        EXPECT_EQ(screen.focus, C::Edit16);
+        for (C c : r.row) EXPECT_FALSE(Shown(c)) << IndexOf(c);
+        for (C c : r.untouched) EXPECT_TRUE(Shown(c)) << IndexOf(c);
+    }
+}
+
+TEST_F(RowSwitchTest, theFirstTermShownAfterItsRowTakesTheFocus) {
+    ShowSumRow(screen, tables, true, 2, 3, 4, 2, 3, 1);
+    EXPECT_FALSE(Shown(C::Edit1));
+    EXPECT_FALSE(Shown(C::Label1));
+    ShowCell(screen, tables, true, 1, 1);
+    EXPECT_TRUE(Shown(C::Edit1));
+    EXPECT_TRUE(Shown(C::Label1));
+    EXPECT_EQ(screen.focus, C::Edit1);
+
+    ShowCell(screen, tables, true, 5, 4);
+    EXPECT_TRUE(Shown(C::Edit5));
+    EXPECT_TRUE(Shown(C::Label4));
+    EXPECT_EQ(screen.focus, C::Edit5);
+
+    ShowCell(screen, tables, false, 1, 1);
+    EXPECT_FALSE(Shown(C::Edit1));
+    EXPECT_FALSE(Shown(C::Label1));
+    EXPECT_EQ(screen.focus, C::Edit5);
+    EXPECT_EQ(screen.messages.size(), 1u);
+}
+
+TEST_F(RowSwitchTest, theIsoscelesRowLeavesLabel12AndEdit16ToItsCaller) {
+    const std::vector<C> row = {C::ppte0, C::Edit14, C::Edit15, C::Label11,
+                                C::chap12, C::chap13, C::valid0};
+    ShowIsoscelesRow(screen, true);
+    for (C c : row) EXPECT_TRUE(Shown(c)) << IndexOf(c);
+    EXPECT_FALSE(Shown(C::Label12));
+    EXPECT_FALSE(Shown(C::Edit16));
+    EXPECT_TRUE(screen.messages.empty());
+    EXPECT_EQ(screen.focus, std::nullopt);
+
+    screen.SetShown(C::Label12, true);
+    screen.SetShown(C::Edit16, true);
+    ShowIsoscelesRow(screen, false);
+    for (C c : row) EXPECT_FALSE(Shown(c)) << IndexOf(c);
+    EXPECT_TRUE(Shown(C::Label12));
+    EXPECT_TRUE(Shown(C::Edit16));
+    EXPECT_TRUE(screen.messages.empty());
+}
+
+TEST_F(RowSwitchTest, setEditsReadOnlyLocksExactlyTheSlotsAskedFor) {
+    struct Case {
+        std::uint8_t first, last;
+        std::vector<C> locked;
+    };
+    const Case cases[] = {
+        {1, 4, {C::Edit1, C::Edit2, C::Edit3, C::Edit4}},
+        {9, 10, {C::Edit9, C::Edit10}},
+        {13, 15, {C::Edit14, C::Edit15, C::Edit16}},
+        {7, 7, {C::Edit7}},
+        {5, 4, {}},  // last before first: nothing
+        {15, 1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << int(c.first) << ".." << int(c.last));
+        screen = MemoryScreen();
+        SetEditsReadOnly(screen, tables, c.first, c.last, true);
+        for (std::size_t i = 0; i < kControlCount; ++i) {
+            const C control = static_cast<C>(i);
+            const bool expected = control == C::ppte0 || control == C::ppte1 ||
+                                  std::find(c.locked.begin(), c.locked.end(), control) != c.locked.end();
+            EXPECT_EQ(screen.IsReadOnly(control), expected) << i;
+        }
+    }
+
+    // Unlocking every slot leaves the two echo boxes read-only.
+    for (auto& s : screen.controls) s.readOnly = true;
+    SetEditsReadOnly(screen, tables, 1, 15, false);
+    for (std::uint8_t slot = 1; slot <= 15; ++slot) EXPECT_FALSE(screen.IsReadOnly(tables.EditSlot(slot)));
+    EXPECT_TRUE(screen.IsReadOnly(C::ppte1));
+    EXPECT_TRUE(screen.IsReadOnly(C::ppte0));
+    SetEditsReadOnly(screen, tables, 12, 11, true);
+    for (std::uint8_t slot = 1; slot <= 15; ++slot) EXPECT_FALSE(screen.IsReadOnly(tables.EditSlot(slot)));
+}
+
+TEST_F(RowSwitchTest, showHatSwitchesOneHatOnly) {
+    ShowHat(screen, tables, 8, true);
+    EXPECT_TRUE(Shown(C::chap8));
+    EXPECT_FALSE(Shown(C::chap7));
+    EXPECT_FALSE(Shown(C::chap9));
+    ShowHat(screen, tables, 8, false);
+    EXPECT_FALSE(Shown(C::chap8));
+    EXPECT_TRUE(screen.messages.empty());
+}
+
+}  // namespace
+}  // namespace tribulo
