@@ -22,6 +22,17 @@ using testing::ScriptExercise;
 // Letters as the random source gives them: A is 0.
 int L(char letter) { return letter - 'A'; }
 
+// The exercise that these draws give, all of them used.
+Exercise Drawn(const char letters[4], int kind, int drawn, int drawn2 = 0) {
+    ScriptedRandom random;
+    ScriptExercise(random, letters, kind, drawn, drawn2);
+    Exercise e;
+    DrawLetters(e, random);
+    DrawMeasures(e, random);
+    EXPECT_EQ(random.Remaining(), 0u);
+    return e;
+}
+
 TEST(DrawLetters, aRepeatedLetterRedrawsAllThree) {
     struct Case {
         const char* name;
@@ -206,13 +217,7 @@ TEST(ShowStatement, writesTheFourWorkedExamplesTextForText) {
     const ControlTables tables = BindControlTables();
     for (const Example& x : examples) {
         SCOPED_TRACE(x.letters);
-        ScriptedRandom random;
-        ScriptExercise(random, x.letters, x.kind, x.drawn, x.drawn2);
-        Exercise e;
-        DrawLetters(e, random);
-        DrawMeasures(e, random);
-        ASSERT_EQ(random.Remaining(), 0u);
-
+        const Exercise e = Drawn(x.letters, x.kind, x.drawn, x.drawn2);
         MemoryScreen screen;
         screen.SetText(C::consigne2, "earlier");
         ShowStatement(e, screen, tables);
@@ -237,23 +242,14 @@ TEST(ShowStatement, writesTheFourWorkedExamplesTextForText) {
 
 TEST(ShowStatement, neverHidesAHat) {
     // The reset hides the statement hats; the statement only shows them.
-    ScriptedRandom random;
-    ScriptExercise(random, "KLM", 2, 35);
-    Exercise e;
-    DrawLetters(e, random);
-    DrawMeasures(e, random);
     MemoryScreen screen;
     screen.SetShown(C::chap1, true);
-    ShowStatement(e, screen, BindControlTables());
+    ShowStatement(Drawn("KLM", 2, 35), screen, BindControlTables());
     EXPECT_TRUE(screen.IsShown(C::chap1));
 }
 
 TEST(ShowStatement, statesTheSmallestBaseAngleOfKind3) {
-    ScriptedRandom random;
-    ScriptExercise(random, "DEF", 3, 1);
-    Exercise e;
-    DrawLetters(e, random);
-    DrawMeasures(e, random);
+    const Exercise e = Drawn("DEF", 3, 1);
     MemoryScreen screen;
     ShowStatement(e, screen, BindControlTables());
     EXPECT_EQ(screen.Text(C::consigne3), "EDF = 1 °");
