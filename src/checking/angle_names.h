@@ -18,7 +18,8 @@ bool SameAngle(std::string_view entry, std::string_view target);
 bool TextEquals(std::string_view a, std::string_view b);
 
 // Places the three entries on the three targets. The first target that e1
-// matches, in the order t1, t2, t3, is final.
+// matches, in the order t1, t2, t3, is final; since only a name has a second
+// reading, and both readings name one angle, this never loses a placement.
 bool MatchTriple(std::string_view e1, std::string_view e2, std::string_view e3,
                  std::string_view t1, std::string_view t2, std::string_view t3);
 
@@ -26,7 +27,8 @@ bool MatchTriple(std::string_view e1, std::string_view e2, std::string_view e3,
 bool MatchPair(std::string_view e1, std::string_view e2, std::string_view t1, std::string_view t2);
 
 // The hat over editSlots[slot] (hats[slot + 2]) is shown exactly when the
-// cell's entry begins with a vertex letter of the triangle.
+// cell's entry begins with a vertex letter of the triangle; an empty entry
+// begins with none, so it wants no hat.
 bool HatIsRight(const Screen& screen, const ControlTables& tables, const Exercise& exercise,
                 std::uint8_t slot);
 
