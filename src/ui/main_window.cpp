@@ -156,11 +156,14 @@ QWidget* MainWindow::BuildControl(const ControlLayout& row, QWidget* area) {
         case ControlKind::List: {
             list_ = new QComboBox(area);
             list_->setEditable(true);
+            // The field holds exactly what the pupil typed: no inline
+            // completion (the default completer), no typed text kept as an item.
             list_->setInsertPolicy(QComboBox::NoInsert);
             list_->setCompleter(nullptr);
             list_->setItemDelegate(new FixedRowHeight(list_));
             for (std::string_view item : kPropertySentences) list_->addItem(Q(item));
             list_->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+            list_->setCurrentIndex(-1);
             list_->setEditText(Q(row.text));
             w = list_;
             break;
@@ -221,9 +224,17 @@ void MainWindow::WireEvents() {
         static_cast<ClickArea*>(widget(zone))->onClick = [this, zone] { jouer_.zone1Click(zone); };
     }
 
-    // The pupil's changes only: typing in the field, or a pick in the drop-down.
+    // The pupil's changes only: each edit of the field (textEdited, never
+    // raised by the program's writes), and each pick of an item, by the
+    // drop-down (click or Enter) or by the arrow keys or the wheel on the
+    // closed list (activated).
     connect(list_->lineEdit(), &QLineEdit::textEdited, this, [this] { jouer_.pptesChange(); });
     connect(list_, &QComboBox::textActivated, this, [this] { jouer_.pptesChange(); });
+    // An editable QComboBox also "activates" the item whose text the field
+    // holds when the field's editing finishes (Enter, or the focus leaving it,
+    // as when a pick disables the list): no pick of the pupil's, and a second
+    // run of the change for text already handled as typed. Cut that link.
+    QObject::disconnect(list_->lineEdit(), &QLineEdit::editingFinished, list_, nullptr);
 }
 
 void MainWindow::SetTabOrder() {
@@ -257,6 +268,9 @@ void MainWindow::SetText(Control c, const std::string& text) {
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         edit->setText(value);
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        // The current item follows the text, none for the prompt, so that the
+        // arrow keys step on from what the field shows.
+        combo->setCurrentIndex(combo->findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive));
         combo->setEditText(value);
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
         label->setText(value);
