@@ -1,0 +1,342 @@
+// Every exercise the generator can draw (letters R, S, T), solved to "Bravo !"
+// on the in-memory window by every calculation its reasoning accepts, along
+// every road to the isosceles property; every conclusion is first tried wrong.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "checking/messages.h"
+#include "reasoning/pupil.h"
+#include "ui/layout.h"
+
+namespace tribulo {
+namespace {
+
+using C = Control;
+using testing::Pupil;
+using Said = Pupil::Said;
+
+const std::string kSum(kAngleSumSentence);
+const std::string kRight(kRightTriangleSentence);
+const std::string kIsosceles(kIsoscelesSentence);
+const std::string kDeg = "°";
+
+// Triangle RST: the angles at R, S and T, the last one asked.
+const std::string kAtR = "SRT", kAtS = "RST", kAtT = "STR";
+const std::string kAtRBack = "TRS", kAtSBack = "TSR", kAtTBack = "RTS";
+
+std::string N(int n) { return std::to_string(n); }
+
+// The accepted calculations, from the two given measures or the one given.
+std::vector<std::string> ThirdAngleForms(int a, int b) {
+    const std::string x = N(a), y = N(b);
+    return {"180-(" + x + "+" + y + ")",
+            "180-(" + y + "+" + x + ")",
+            "180°-(" + x + "°+" + y + "°)",
+            "180°-(" + y + "°+" + x + "°)",
+            "180-" + x + "-" + y,
+            "180-" + y + "-" + x,
+            "180°-" + x + "°-" + y + "°",
+            "180°-" + y + "°-" + x + "°"};
+}
+
+std::vector<std::string> ApexForms(int a) {
+    const std::string x = N(a);
+    return {"180-" + x + "x2",  "180-2x" + x,       "180-2" + x,       "180-2*" + x,
+            "180°-" + x + "°x2", "180°-2x" + x + "°", "180°-2" + x + "°", "180°-2*" + x + "°"};
+}
+
+std::vector<std::string> BaseAngleForms(int apex) {
+    const std::string x = N(apex);
+    return {"(180-" + x + ")/2", "(180-" + x + "):2", "(180°-" + x + "°)/2", "(180°-" + x + "°):2"};
+}
+
+std::vector<std::string> RightTriangleForms(int a) { return {"90-" + N(a), "90°-" + N(a) + "°"}; }
+
+std::vector<std::string> Deduplicated(std::vector<std::string> forms) {
+    std::vector<std::string> out;
+    for (std::string& f : forms) {
+        if (std::find(out.begin(), out.end(), f) == out.end()) out.push_back(std::move(f));
+    }
+    return out;
+}
+
+// How the pupil comes to the isosceles property, in kinds 3 and 4.
+enum class Road {
+    None,              // kinds 1 and 2
+    SideRowFirst,      // cited on the side row before the main chain
+    AtSubstitution,    // asked for by the substitution row, then Label8
+    AtCalculation,     // asked for by the calculation row, then Label9 (kind 4)
+};
+
+struct Solve {
+    int kind, drawn, drawn2;
+    int a, b, asked;     // the two measures the statement gives or implies, the asked one
+    int mode;            // 1 angle-sum, 2 right-triangle
+    Road road;
+    std::string calculation;
+    int variant;         // which of the equivalent ways to write the other rows
+    bool tryWrongConclusions;
+};
+
+std::string Describe(const Solve& s) {
+    return "kind " + N(s.kind) + " drawn " + N(s.drawn) + (s.kind == 1 ? "/" + N(s.drawn2) : "") +
+           " mode " + N(s.mode) + " road " + N(static_cast<int>(s.road)) + " variant " +
+           N(s.variant) + " calculation \"" + s.calculation + "\"";
+}
+
+std::string Join(const Said& said) {
+    std::string out = "[";
+    for (const std::string& s : said) out += "\"" + s + "\" ";
+    return out + "]";
+}
+
+class Run {
+public:
+    Run(Pupil& pupil, const Solve& solve) : p_(pupil), s_(solve) {}
+
+    // Plays the whole exercise; gives "" or what went wrong first.
+    std::string Play() {
+        p_.screen.messages.clear();
+        Step(p_.NewExercise("RST", s_.kind, s_.drawn, s_.drawn2), {}, "new exercise");
+        if (s_.road == Road::SideRowFirst) SideRow();
+        if (s_.mode == 1) {
+            Step(p_.Pick(kSum), {message::kContinueEquality}, "angle-sum");
+            Equality();
+            Substitution();
+        } else {
+            Step(p_.Pick(kRight), {message::kContinueEquality}, "right-triangle");
+            RightEquality();
+            RightSubstitution();
+        }
+        Calculation();
+        Conclusion();
+        return failure_;
+    }
+
+private:
+    void Step(const Said& said, std::initializer_list<std::string_view> expected, const char* what) {
+        if (!failure_.empty()) return;
+        Said want;
+        for (std::string_view e : expected) want.emplace_back(e);
+        if (said != want) failure_ = std::string(what) + ": got " + Join(said) + ", wanted " + Join(want);
+    }
+
+    void Type(Control box, const std::string& text) {
+        if (failure_.empty()) p_.Type(box, text);
+    }
+    void Click(Control zone) {
+        if (failure_.empty()) p_.Click(zone);
+    }
+    Said Press(Control button) { return failure_.empty() ? p_.Press(button) : Said{}; }
+    Said Pick(const std::string& item) { return failure_.empty() ? p_.Pick(item) : Said{}; }
+
+    void SideRow() {
+        Step(Pick(kIsosceles), {}, "isosceles first");
+        const bool back = s_.variant % 2;
+        if (s_.kind == 3) {
+            Type(C::Edit14, back ? kAtSBack : kAtR);
+            Type(C::Edit15, back ? kAtRBack : kAtS);
+            Type(C::Edit16, N(s_.a) + (back ? kDeg : ""));
+        } else {
+            Type(C::Edit14, back ? kAtS : kAtTBack);
+            Type(C::Edit15, back ? kAtT : kAtSBack);
+        }
+        Step(Press(C::valid0), {message::kSideRowDone}, "side row");
+    }
+
+    void Equality() {
+        const bool back = s_.variant % 2;
+        Type(C::Edit1, back ? kAtTBack : kAtR);
+        Type(C::Edit2, back ? kAtR : kAtS);
+        Type(C::Edit3, back ? kAtSBack : kAtT);
+        Type(C::Edit4, back ? "180°" : "180");
+        Step(Press(C::valid2), {message::kContinueSubstitution}, "equality");
+    }
+
+    void RightEquality() {
+        const bool back = s_.variant % 2;
+        Type(C::Edit2, back ? kAtTBack : kAtR);
+        Type(C::Edit3, back ? kAtR : kAtT);
+        Type(C::Edit4, "90");
+        Step(Press(C::valid2), {message::kContinueSubstitution}, "right-triangle equality");
+    }
+
+    // The substitution row; writes the cells, draws the hats over the names.
+    void Write(const std::string& e5, const std::string& e6, const std::string& e7,
+               const std::string& total) {
+        const std::string cells[] = {e5, e6, e7};
+        const Control zones[] = {C::zone1, C::zone2, C::zone3};
+        const Control boxes[] = {C::Edit5, C::Edit6, C::Edit7};
+        for (int i = 0; i < 3; ++i) {
+            if (cells[i].empty()) continue;  // not on screen in the right-triangle row
+            Type(boxes[i], cells[i]);
+            if (cells[i][0] >= 'R' && cells[i][0] <= 'T') Click(zones[i]);
+        }
+        Type(C::Edit8, total);
+    }
+
+    void Substitution() {
+        const bool degrees = s_.variant % 4 >= 2;
+        const std::string d = degrees ? kDeg : "";
+        const std::string total = degrees ? "180°" : "180";
+        const std::string a = N(s_.a) + d, b = N(s_.b) + d;
+        bool waits = false;
+        if (s_.kind == 4) {
+            // The base angles as names, or the asked angle twice.
+            const bool askedTwice = s_.road == Road::AtSubstitution ||
+                                    (s_.road == Road::SideRowFirst && s_.variant % 2);
+            if (askedTwice) {
+                Write(kAtTBack, a, kAtT, total);
+            } else {
+                Write(a, kAtSBack, kAtT, total);
+            }
+            waits = askedTwice && s_.road != Road::SideRowFirst;
+        } else {
+            switch (s_.variant % 3) {
+                case 0: Write(a, b, kAtT, total); break;
+                case 1: Write(b, kAtTBack, a, total); break;
+                default: Write(kAtT, a, b, total); break;
+            }
+            waits = s_.kind == 3 && s_.road != Road::SideRowFirst;
+        }
+        if (!waits) {
+            Step(Press(C::valid3), {message::kContinueCalculation}, "substitution");
+            return;
+        }
+        Step(Press(C::valid3), {s_.kind == 3 ? message::kTwoEqualValues : message::kTwoEqualAngles},
+             "substitution asks for its property");
+        Step(Pick(kSum), {ErrorText(ErrorCode::WrongProperty)}, "angle-sum as the justification");
+        Step(Pick(kIsosceles), {message::kContinueCalculation}, "isosceles as the justification");
+        if (failure_.empty() && !p_.screen.IsShown(C::Label8)) failure_ = "Label8 not shown";
+    }
+
+    void RightSubstitution() {
+        const bool degrees = s_.variant % 2;
+        const std::string a = N(s_.a) + (degrees ? kDeg : "");
+        if (s_.variant % 4 >= 2) {
+            Write("", kAtTBack, a, degrees ? "90°" : "90");
+        } else {
+            Write("", a, kAtT, degrees ? "90°" : "90");
+        }
+        Step(Press(C::valid3), {message::kContinueCalculation}, "right-triangle substitution");
+    }
+
+    void Calculation() {
+        Type(C::Edit9, s_.variant % 2 ? kAtTBack : kAtT);
+        // A computed value is never a calculation.
+        Type(C::Edit10, N(s_.asked));
+        Step(Press(C::valid4), {ErrorText(ErrorCode::WrongExpression)}, "computed value");
+        Type(C::Edit10, s_.calculation);
+        if (s_.road != Road::AtCalculation) {
+            Step(Press(C::valid4), {message::kContinueConclusion}, "calculation");
+            return;
+        }
+        Step(Press(C::valid4), {message::kDivision}, "calculation asks for its property");
+        Step(Press(C::valid4), {ErrorText(ErrorCode::WrongProperty)}, "pressed again unjustified");
+        Step(Pick(kIsosceles), {message::kContinueConclusion}, "isosceles as the justification");
+        if (failure_.empty() && !p_.screen.IsShown(C::Label9)) failure_ = "Label9 not shown";
+    }
+
+    void Conclusion() {
+        const std::string asked = N(s_.asked);
+        if (s_.tryWrongConclusions) {
+            Type(C::Edit11, kAtR);
+            Type(C::Edit12, asked + kDeg);
+            Step(Press(C::valid5), {ErrorText(ErrorCode::WrongConclusionName)}, "other angle");
+            Type(C::Edit11, kAtT);
+            Type(C::Edit12, asked);
+            Step(Press(C::valid5), {message::kForgotUnit}, "bare number");
+            Type(C::Edit12, N(s_.asked + 1) + kDeg);
+            Step(Press(C::valid5), {message::kCalculationError}, "one degree off");
+            Type(C::Edit12, asked + " ");
+            Step(Press(C::valid5), {message::kCalculationError}, "number and a space");
+        }
+        Type(C::Edit11, s_.variant % 2 ? kAtT : kAtTBack);
+        Type(C::Edit12, asked + (s_.variant % 2 ? " °" : kDeg));
+        Step(Press(C::valid5), {message::kBravo}, "conclusion");
+        if (failure_.empty() && (p_.screen.IsShown(C::valid5) || !p_.screen.IsReadOnly(C::Edit12))) {
+            failure_ = "the conclusion row is still open after Bravo";
+        }
+    }
+
+    Pupil& p_;
+    const Solve& s_;
+    std::string failure_;
+};
+
+// Plays every calculation of the exercise along each road; collects failures.
+void SolveAll(Pupil& p, Solve s, const std::vector<std::string>& forms, std::initializer_list<Road> roads,
+              std::vector<std::string>& failures) {
+    int variant = 0;
+    for (Road road : roads) {
+        for (std::size_t i = 0; i < forms.size(); ++i) {
+            s.road = road;
+            s.calculation = forms[i];
+            s.variant = variant++;
+            s.tryWrongConclusions = variant == 1;
+            const std::string failure = Run(p, s).Play();
+            if (!failure.empty()) failures.push_back(Describe(s) + ": " + failure);
+        }
+    }
+}
+
+void Report(const std::vector<std::string>& failures) {
+    for (std::size_t i = 0; i < failures.size() && i < 10; ++i) ADD_FAILURE() << failures[i];
+    EXPECT_EQ(failures.size(), 0u) << "exercises not solved as expected";
+}
+
+TEST(EveryExercise, kind1WithTheAngleSum) {
+    std::vector<std::string> failures;
+    Pupil p;
+    for (int a = 1; a <= 150; ++a) {
+        for (int b = 1; b <= 150 && a + b < 160; ++b) {
+            const Solve s{1, a, b, a, b, 180 - a - b, 1, Road::None, "", 0, false};
+            SolveAll(p, s, ThirdAngleForms(a, b), {Road::None}, failures);
+        }
+    }
+    Report(failures);
+}
+
+TEST(EveryExercise, kind2WithEitherProperty) {
+    std::vector<std::string> failures;
+    Pupil p;
+    for (int a = 1; a <= 80; ++a) {
+        const Solve s{2, a, 0, a, 90, 90 - a, 1, Road::None, "", 0, false};
+        SolveAll(p, s, ThirdAngleForms(a, 90), {Road::None}, failures);
+        Solve right = s;
+        right.mode = 2;
+        SolveAll(p, right, RightTriangleForms(a), {Road::None}, failures);
+    }
+    Report(failures);
+}
+
+TEST(EveryExercise, kind3AlongEachRoadToTheIsoscelesProperty) {
+    std::vector<std::string> failures;
+    Pupil p;
+    for (int a = 1; a <= 80; ++a) {
+        std::vector<std::string> forms = Deduplicated(ThirdAngleForms(a, a));
+        for (std::string& f : ApexForms(a)) forms.push_back(f);
+        const Solve s{3, a, 0, a, a, 180 - 2 * a, 1, Road::None, "", 0, false};
+        SolveAll(p, s, forms, {Road::SideRowFirst, Road::AtSubstitution}, failures);
+    }
+    Report(failures);
+}
+
+TEST(EveryExercise, kind4AlongEachRoadToTheIsoscelesProperty) {
+    std::vector<std::string> failures;
+    Pupil p;
+    for (int asked = 1; asked <= 80; ++asked) {
+        const int apex = 180 - 2 * asked;
+        const Solve s{4, asked, 0, apex, asked, asked, 1, Road::None, "", 0, false};
+        SolveAll(p, s, BaseAngleForms(apex),
+                 {Road::SideRowFirst, Road::AtSubstitution, Road::AtCalculation}, failures);
+    }
+    Report(failures);
+}
+
+}  // namespace
+}  // namespace tribulo
