@@ -106,7 +106,10 @@ void BM_CalculationRowRefusesLongText(benchmark::State& state) {
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_CalculationRowRefusesLongText)->RangeMultiplier(16)->Range(16, kOneMiB)->Complexity();
+// The handler copies the text out of the box once, so it cannot be better than
+// linear: the fit says how close to linear it stays (its RMS), caches aside.
+BENCHMARK(BM_CalculationRowRefusesLongText)
+    ->RangeMultiplier(4)->Range(16, kOneMiB)->Complexity(benchmark::oN);
 
 }  // namespace
 }  // namespace tribulo
