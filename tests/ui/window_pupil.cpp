@@ -156,10 +156,13 @@ WindowPupil::Said WindowPupil::PickWithMouse(int item) {
     if (!view) return {};
     // The drop-down ignores a release that comes within a double-click time
     // of its opening, so that the opening click picks nothing: wait like a
-    // pupil who reads the items first.
-    QTest::qWait(QApplication::doubleClickInterval() + 20);
+    // pupil who reads the items first, and click again if a busy machine
+    // made the click come too early all the same.
     const QRect rect = view->visualRect(view->model()->index(item, 0));
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+    for (int attempt = 0; attempt < 10 && view->isVisible(); ++attempt) {
+        QTest::qWait(QApplication::doubleClickInterval() + 20);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+    }
     EXPECT_FALSE(view->isVisible());
     return Since(first);
 }
