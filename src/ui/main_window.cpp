@@ -13,6 +13,7 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "ui/hat.h"
@@ -23,7 +24,9 @@ namespace {
 
 constexpr char kFontFamily[] = "Comic Sans MS";
 
-// A transparent label that reports a click released over it.
+// A transparent label that reports a click released over it. A double-click
+// counts as one click: pupils double-click, and a hat drawn then erased at
+// once would look as if the click did nothing.
 class ClickArea : public QLabel {
 public:
     using QLabel::QLabel;
@@ -31,12 +34,20 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        secondOfDouble_ = true;
+        event->accept();
+    }
     void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) &&
-            onClick) {
+        const bool second = std::exchange(secondOfDouble_, false);
+        if (!second && event->button() == Qt::LeftButton &&
+            rect().contains(event->position().toPoint()) && onClick) {
             onClick();
         }
     }
+
+private:
+    bool secondOfDouble_ = false;
 };
 
 // A picture box showing the hat at its top-left corner, scaled to its width.

@@ -404,6 +404,20 @@ TEST_F(MainWindowTest, aClickOverAHatReachesItsClickAreaButNotOverTheBoxBelow) {
     EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(MainWindowTest, aDoubleClickOnAClickAreaTogglesItsHatOnce) {
+    ShowWindow();
+    ScriptExercise(random, "RST", 1, 50, 70);
+    QTest::mouseClick(Find("Button1"), Qt::LeftButton);
+    const QPoint inZone2 = area()->mapTo(&window, QPoint(236, 318));
+
+    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, inZone2);
+    EXPECT_TRUE(Find("chap8")->isVisible());
+    // Well after the double-click, a single click erases it again.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, inZone2);
+    EXPECT_FALSE(Find("chap8")->isVisible());
+}
+
 struct HatSize {
     const char* name;
     int width, height;  // of the drawn hat
