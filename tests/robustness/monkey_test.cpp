@@ -101,6 +101,7 @@ struct Snapshot {
     bool listEnabled = false;
     QWidget* focus = nullptr;
     int newExercises = 0;
+    int sideRowPresses = 0;
 };
 
 class Monkey {
@@ -114,6 +115,8 @@ public:
         list_ = window_.findChild<QComboBox*>("pptes");
         QObject::connect(static_cast<QPushButton*>(window_.widget(C::Button1)),
                          &QPushButton::clicked, [this] { ++newExercises_; });
+        QObject::connect(static_cast<QPushButton*>(window_.widget(C::valid0)),
+                         &QPushButton::clicked, [this] { ++sideRowPresses_; });
         window_.show();
         window_.activateWindow();
         if (!QTest::qWaitForWindowActive(&window_)) ++stats["window not active at start"];
@@ -455,6 +458,7 @@ private:
         s.listEnabled = list_->isEnabled();
         s.focus = Focus();
         s.newExercises = newExercises_;
+        s.sideRowPresses = sideRowPresses_;
         return s;
     }
 
@@ -581,6 +585,8 @@ private:
              "halving reason pending but the row is not waiting");
         rule(e.kind == 0 || st.reasoningMode != 0 || st.isoscelesUsed || after.listEnabled,
              "list disabled before any property was chosen");
+        rule(after.sideRowPresses == before.sideRowPresses || after.listEnabled,
+             "the side row's valider left the list disabled");
 
         // The hats of the click areas show what the last effective click gave.
         const std::array<bool, 3> next = {st.hatNext1, st.hatNext2, st.hatNext3};
@@ -640,6 +646,11 @@ private:
         for (std::size_t i = messagesBefore; i < messages_.size(); ++i) {
             if (messages_[i] == message::kBravo) {
                 rule(!S(C::valid5) && locked(11, 12), "\"Bravo !\" left the conclusion row open");
+                const std::string name = after.texts[10].toStdString();
+                const std::string measure = after.texts[11].toStdString();
+                rule((name == e.angleName3 || name == std::string(e.angleName3.rbegin(), e.angleName3.rend())) &&
+                         (measure == e.measureText3 + "°" || measure == e.measureText3 + " °"),
+                     "\"Bravo !\" for a wrong conclusion");
             }
         }
         return fault.str();
@@ -695,6 +706,7 @@ private:
     QComboBox* list_ = nullptr;
     std::array<QLineEdit*, kEdits.size()> edits_{};
     int newExercises_ = 0;
+    int sideRowPresses_ = 0;
     std::deque<Action> plan_;
     std::deque<std::string> log_;
     PupilTexts texts_;

@@ -73,7 +73,7 @@ std::vector<std::string> PupilTexts::RightTexts(const Exercise& e) const {
 std::string PupilTexts::NearMiss(const std::string& right, std::mt19937_64& rng) const {
     std::string t = right;
     const auto at = [&] { return static_cast<std::size_t>(Uniform(rng, 0, static_cast<int>(t.size()))); };
-    switch (Uniform(rng, 0, 9)) {
+    switch (Uniform(rng, 0, 10)) {
         case 0: return t + " ";
         case 1: return " " + t;
         case 2:
@@ -90,7 +90,8 @@ std::string PupilTexts::NearMiss(const std::string& right, std::mt19937_64& rng)
             const std::size_t p = t.find('x');
             return p == std::string::npos ? t + "x2" : t.replace(p, 1, Uniform(rng, 0, 1) ? "×" : "X");
         }
-        case 5:
+        case 5:  // the last character, not just its last byte
+            while (!t.empty() && (static_cast<unsigned char>(t.back()) & 0xC0) == 0x80) t.pop_back();
             if (!t.empty()) t.pop_back();
             return t;
         case 6: {
@@ -104,6 +105,9 @@ std::string PupilTexts::NearMiss(const std::string& right, std::mt19937_64& rng)
             }
             return t;
         case 8: return t + "=" + std::to_string(Uniform(rng, 0, 180));
+        case 9:  // every degree sign forgotten
+            for (std::size_t p; (p = t.find(kDeg)) != std::string::npos;) t.erase(p, kDeg.size());
+            return t;
         default: return std::to_string(Uniform(rng, 0, 200)) + (Uniform(rng, 0, 1) ? kDeg : "");
     }
 }
