@@ -20,27 +20,21 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins
   fonts-comic-neue
-  libgtest-dev libgmock-dev
-  appstream desktop-file-utils dpkg-dev
-  xvfb xauth x11-utils
-  clang libclang-rt-14-dev
 )
+case "$mode" in
+  package) packages+=(dpkg-dev) ;;
+  # The tests also validate the menu entry and the package, start the program
+  # under Xvfb, and fuzz and sanitize with clang.
+  test) packages+=(
+    libgtest-dev libgmock-dev
+    appstream desktop-file-utils dpkg-dev
+    xvfb xauth x11-utils
+    clang libclang-rt-14-dev
+  ) ;;
+esac
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if ((${#missing[@]})); then
-  if [ "$(id -u)" -eq 0 ]; then
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -q
-    apt-get install -y -q "${missing[@]}" </dev/null
-  else
-    echo "Some packages are missing. As root, run:" >&2
-    echo "  apt-get update && apt-get install -y ${missing[*]}" >&2
-    exit 1
-  fi
-fi
+source tools/packages.sh
+ensure_packages "${packages[@]}"
 
 jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRIBULO_TESTS="$([ "$mode" = test ] && echo ON || echo OFF)"
