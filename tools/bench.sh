@@ -19,14 +19,9 @@ esac
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 
-packages=(
-  cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-qpa-plugins
-  fonts-comic-neue
-  libbenchmark-dev python3
-)
-
 source tools/packages.sh
+packages=("${base_packages[@]}" libbenchmark-dev python3)
+
 ensure_packages "${packages[@]}"
 
 # The shipped build type, so that the start-up probes run the program as shipped.

@@ -16,11 +16,8 @@ esac
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 
-packages=(
-  cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-qpa-plugins
-  fonts-comic-neue
-)
+source tools/packages.sh
+packages=("${base_packages[@]}")
 case "$mode" in
   package) packages+=(dpkg-dev) ;;
   # The tests also validate the menu entry and the package, start the program
@@ -33,7 +30,6 @@ case "$mode" in
   ) ;;
 esac
 
-source tools/packages.sh
 ensure_packages "${packages[@]}"
 
 jobs=$(nproc)

@@ -1,5 +1,13 @@
-# Sourced by the tools: ensure_packages NAME... installs the Debian packages
-# that are missing (as root), or prints the exact apt-get line and stops.
+# Sourced by the tools: what building and running Tribulo needs, and
+# ensure_packages NAME... which installs the Debian packages that are missing
+# (as root), or prints the exact apt-get line and stops.
+
+base_packages=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-qpa-plugins
+  fonts-comic-neue
+)
+
 ensure_packages() {
   local missing=() p
   for p in "$@"; do
