@@ -11,7 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include "support/scripted_random.h"
-#include "ui/main_window.h"
+#include "window/main_window.h"
 
 namespace tribulo {
 namespace {
@@ -30,7 +30,7 @@ struct Window {
         window.show();
         (void)QTest::qWaitForWindowExposed(&window);
         window.activateWindow();
-        testing::ScriptExercise(random, "ABC", 1, 47, 68);
+        testing::ScriptExercise(random, "ABC", Kind::TwoAnglesGiven, 47, 68);
         QTest::mouseClick(window.findChild<QPushButton*>("Button1"), Qt::LeftButton);
         auto* list = window.findChild<QComboBox*>("pptes");
         emit list->textActivated(list->itemText(0));

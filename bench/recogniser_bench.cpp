@@ -10,7 +10,7 @@
 #include "reasoning/jouer.h"
 #include "support/memory_screen.h"
 #include "support/scripted_random.h"
-#include "ui/layout.h"
+#include "screen/layout.h"
 
 namespace tribulo {
 namespace {
@@ -90,7 +90,7 @@ void BM_CalculationRowRefusesLongText(benchmark::State& state) {
     testing::ScriptedRandom random;
     Jouer jouer(screen, random);
     jouer.FormCreate();
-    testing::ScriptExercise(random, "RST", 1, 47, 68);
+    testing::ScriptExercise(random, "RST", Kind::TwoAnglesGiven, 47, 68);
     jouer.Button1Click();
     screen.SetText(Control::pptes, std::string(kAngleSumSentence));
     jouer.pptesChange();

@@ -12,13 +12,17 @@
 #include "reasoning/jouer.h"
 #include "support/memory_screen.h"
 #include "support/scripted_random.h"
-#include "ui/layout.h"
+#include "support/solution.h"
+#include "screen/layout.h"
 
 namespace tribulo {
 namespace {
 
 using testing::MemoryScreen;
 using testing::ScriptedRandom;
+using testing::Solution;
+using testing::Solutions;
+using testing::Solve;
 using C = Control;
 
 void BM_DrawExercise(benchmark::State& state) {
@@ -46,83 +50,6 @@ void BM_NewExercise(benchmark::State& state) {
 }
 BENCHMARK(BM_NewExercise);
 
-// One exercise as a pupil solves it: the draw is scripted, each row is typed
-// in and validated, the hats are clicked, and the isosceles property is picked
-// in the list whenever a step asks for it.
-struct Solution {
-    const char* letters;  // the triangle RST: angleName3 is STR
-    int kind, drawn, drawn2;
-    std::string_view property;
-    std::vector<std::string> equality;      // Edit1..Edit4 (Edit1 unused in mode 2)
-    std::vector<std::string> substitution;  // Edit5..Edit8
-    std::vector<Control> hatAreas;
-    std::string expression;
-    std::string conclusion;
-    std::vector<std::string> sideRow = {};  // Edit14, Edit15, Edit16: cited first when given
-};
-
-void Type(MemoryScreen& screen, C first, const std::vector<std::string>& texts) {
-    auto i = IndexOf(first);
-    for (const std::string& t : texts) screen.SetText(static_cast<C>(i++), t);
-}
-
-void Choose(MemoryScreen& screen, Jouer& jouer, std::string_view sentence) {
-    screen.SetText(C::pptes, std::string(sentence));
-    jouer.pptesChange();
-}
-
-void Solve(const Solution& s, MemoryScreen& screen, ScriptedRandom& random, Jouer& jouer) {
-    testing::ScriptExercise(random, s.letters, s.kind, s.drawn, s.drawn2);
-    jouer.Button1Click();
-    if (!s.sideRow.empty()) {
-        Choose(screen, jouer, kIsoscelesSentence);
-        screen.SetText(C::Edit14, s.sideRow[0]);
-        screen.SetText(C::Edit15, s.sideRow[1]);
-        screen.SetText(C::Edit16, s.sideRow[2]);
-        jouer.valid0Click();
-    }
-    Choose(screen, jouer, s.property);
-
-    Type(screen, C::Edit1, s.equality);
-    jouer.valid2Click();
-
-    for (Control area : s.hatAreas) jouer.zone1Click(area);
-    Type(screen, C::Edit5, s.substitution);
-    jouer.valid3Click();
-    if (jouer.state().equalityReasonPending) Choose(screen, jouer, kIsoscelesSentence);
-
-    screen.SetText(C::Edit9, "STR");
-    screen.SetText(C::Edit10, s.expression);
-    jouer.valid4Click();
-    if (jouer.state().halvingReasonPending) Choose(screen, jouer, kIsoscelesSentence);
-
-    screen.SetText(C::Edit11, "STR");
-    screen.SetText(C::Edit12, s.conclusion);
-    jouer.valid5Click();
-}
-
-const Solution kKind1{"RST", 1, 50, 70, kAngleSumSentence,
-                      {"SRT", "RST", "STR", "180"}, {"50", "70", "STR", "180"},
-                      {C::zone3}, "180-(50+70)", "60°"};
-const Solution kKind2{"RST", 2, 35, 0, kAngleSumSentence,
-                      {"SRT", "RST", "STR", "180°"}, {"35°", "90°", "STR", "180°"},
-                      {C::zone3}, "180°-(35°+90°)", "55 °"};
-const Solution kKind2RightAngle{"RST", 2, 35, 0, kRightTriangleSentence,
-                                {"", "SRT", "STR", "90"}, {"", "35", "STR", "90"},
-                                {C::zone3}, "90-35", "55°"};
-// Two equal values, then a doubling: the property is asked for once.
-const Solution kKind3{"RST", 3, 40, 0, kAngleSumSentence,
-                      {"TRS", "RST", "STR", "180"}, {"40", "40", "STR", "180"},
-                      {C::zone3}, "180-2x40", "100°"};
-// The isosceles property cited first, on its side row: nothing is asked later.
-const Solution kKind3SideRow{"RST", 3, 40, 0, kAngleSumSentence,
-                             {"TRS", "RST", "STR", "180"}, {"40", "40", "STR", "180"},
-                             {C::zone3}, "180-2x40", "100°", {"SRT", "RST", "40°"}};
-// Both base angles by name, then a halving that asks for the property.
-const Solution kKind4{"RST", 4, 30, 0, kAngleSumSentence,
-                      {"SRT", "RST", "STR", "180"}, {"120", "RST", "STR", "180"},
-                      {C::zone2, C::zone3}, "(180-120)/2", "30°"};
-
 bool IsRefusal(const std::string& text) {
     for (int code = 0; code < kErrorCodeCount; ++code) {
         if (text == ErrorText(static_cast<ErrorCode>(code))) return true;
@@ -135,7 +62,9 @@ bool IsRefusal(const std::string& text) {
     return false;
 }
 
-void BM_SolveExercise(benchmark::State& state, const Solution& s) {
+void BM_SolveExercise(benchmark::State& state, const char* name) {
+    const Solution& s = *std::find_if(Solutions().begin(), Solutions().end(),
+                                      [&](const Solution& x) { return std::string_view(x.name) == name; });
     MemoryScreen screen;
     ScriptedRandom random;
     Jouer jouer(screen, random);
@@ -160,12 +89,12 @@ void BM_SolveExercise(benchmark::State& state, const Solution& s) {
     }
     state.counters["messages"] = static_cast<double>(texts.size());
 }
-BENCHMARK_CAPTURE(BM_SolveExercise, kind1, kKind1);
-BENCHMARK_CAPTURE(BM_SolveExercise, kind2, kKind2);
-BENCHMARK_CAPTURE(BM_SolveExercise, kind2RightAngle, kKind2RightAngle);
-BENCHMARK_CAPTURE(BM_SolveExercise, kind3, kKind3);
-BENCHMARK_CAPTURE(BM_SolveExercise, kind3SideRow, kKind3SideRow);
-BENCHMARK_CAPTURE(BM_SolveExercise, kind4, kKind4);
+BENCHMARK_CAPTURE(BM_SolveExercise, kind1, "kind1");
+BENCHMARK_CAPTURE(BM_SolveExercise, kind2, "kind2");
+BENCHMARK_CAPTURE(BM_SolveExercise, kind2RightAngle, "kind2RightAngle");
+BENCHMARK_CAPTURE(BM_SolveExercise, kind3, "kind3");
+BENCHMARK_CAPTURE(BM_SolveExercise, kind3SideRow, "kind3SideRow");
+BENCHMARK_CAPTURE(BM_SolveExercise, kind4, "kind4");
 
 }  // namespace
 }  // namespace tribulo

@@ -19,8 +19,6 @@
 
 #include "checking/angle_names.h"
 #include "exercise/exercise.h"
-#include "support/memory_screen.h"
-#include "ui/control_tables.h"
 
 namespace {
 
@@ -87,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     e.angleName1 = {e.vertex2, e.vertex1, e.vertex3};
     e.angleName2 = {e.vertex1, e.vertex2, e.vertex3};
     e.angleName3 = {e.vertex2, e.vertex3, e.vertex1};
-    e.kind = in.ConsumeIntegralInRange(3, 4);
+    e.kind = static_cast<tribulo::Kind>(in.ConsumeIntegralInRange(3, 4));
     e.measureText1 = std::to_string(in.ConsumeIntegralInRange(1, 179));
     e.measureText2 = std::to_string(in.ConsumeIntegralInRange(1, 179));
     e.degreeText1 = e.measureText1 + "°";
@@ -117,21 +115,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (pair != OraclePair(en[0], en[1], t[0], t[1])) Disagree("MatchPair", pair);
 
     const bool base = tribulo::MatchBaseAngles(e, en[0], en[1]);
-    const bool baseExpected = e.kind == 3 ? OraclePair(en[0], en[1], e.angleName1, e.angleName2)
-                                          : OraclePair(en[0], en[1], e.angleName2, e.angleName3);
+    const bool baseExpected = e.kind == tribulo::Kind::IsoscelesBaseGiven
+                                  ? OraclePair(en[0], en[1], e.angleName1, e.angleName2)
+                                  : OraclePair(en[0], en[1], e.angleName2, e.angleName3);
     if (base != baseExpected) Disagree("MatchBaseAngles", base);
 
     // HatIsRight: the hat over the cell is shown exactly when the cell begins
     // with one of the triangle's letters.
-    tribulo::testing::MemoryScreen screen;
-    const tribulo::ControlTables tables = tribulo::BindControlTables();
-    const auto slot = static_cast<std::uint8_t>(in.ConsumeIntegralInRange(5, 7));
     const bool hatShown = in.ConsumeBool();
-    screen.SetText(tables.EditSlot(slot), en[2]);
-    screen.SetShown(tables.Hat(static_cast<std::uint8_t>(slot + 2)), hatShown);
     const bool beginsWithLetter = !en[2].empty() && (en[2][0] == e.vertex1 ||
                                                      en[2][0] == e.vertex2 || en[2][0] == e.vertex3);
-    const bool hat = tribulo::HatIsRight(screen, tables, e, slot);
+    const bool hat = tribulo::HatIsRight(en[2], hatShown, e);
     if (hat != (beginsWithLetter == hatShown)) Disagree("HatIsRight", hat);
     return 0;
 }

@@ -50,13 +50,13 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 # A short run of each fuzz target; tools/fuzz.sh SECONDS runs them longer.
 TRIBULO_FUZZ_BUILD="$top/build-fuzz" tools/fuzz.sh 25
 
-# The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer;
-# any report fails the run. Qt itself is not instrumented; LeakSanitizer finds
+# The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer,
+# with the monkey's full run; any report fails the run. The package checks are
+# not repeated there. Qt itself is not instrumented; LeakSanitizer finds
 # nothing of Qt's one-time allocations to report (they stay reachable), so it
 # needs no suppressions.
-sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRIBULO_TESTS=ON \
-  -DCMAKE_CXX_FLAGS="$sanitize" -DCMAKE_EXE_LINKER_FLAGS="$sanitize"
+  -DTRIBULO_SANITIZE=ON
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"

@@ -13,8 +13,11 @@ seconds=${1:-600}
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${TRIBULO_FUZZ_BUILD:-$top/build-fuzz}
 
+sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++ -DTRIBULO_TESTS=OFF -DTRIBULO_FUZZ=ON >/dev/null
+  -DCMAKE_CXX_COMPILER=clang++ -DTRIBULO_TESTS=OFF -DTRIBULO_FUZZ=ON \
+  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link $sanitize" \
+  -DCMAKE_EXE_LINKER_FLAGS="$sanitize" >/dev/null
 cmake --build "$build" --target recognisers_fuzz angle_names_fuzz
 
 for target in recognisers angle_names; do

@@ -1,5 +1,7 @@
 // Draws the window in the middle of an exercise and saves it as a PNG: the
-// triangle is scripted, so every run gives the same picture.
+// triangle is scripted, so every run gives the same picture. It stops half
+// way through the substitution row, typing into the real widgets, so it plays
+// its own steps rather than a whole solution from support/solution.h.
 #include <QApplication>
 #include <QComboBox>
 #include <QPixmap>
@@ -7,7 +9,7 @@
 #include <cstdio>
 
 #include "support/scripted_random.h"
-#include "ui/main_window.h"
+#include "window/main_window.h"
 
 namespace {
 
@@ -43,7 +45,7 @@ int main(int argc, char** argv) {
 
     // Triangle RST: SRT = 62°, RST = 48°, STR asked.
     tribulo::testing::ScriptedRandom random;
-    tribulo::testing::ScriptExercise(random, "RST", 1, 62, 48);
+    tribulo::testing::ScriptExercise(random, "RST", tribulo::Kind::TwoAnglesGiven, 62, 48);
     // The "Continuez" prompts are only logged: a modal box would block the run.
     MainWindow window(random, [](QWidget*, const QString& text) {
         std::fprintf(stderr, "message: %s\n", qPrintable(text));

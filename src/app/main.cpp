@@ -1,7 +1,7 @@
 #include <QApplication>
 
 #include "exercise/clock_random.h"
-#include "ui/main_window.h"
+#include "window/main_window.h"
 
 int main(int argc, char** argv) {
     // Qt is given the program's name only: Tribulo reads no command line.

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "exercise/exercise.h"
-#include "ui/control_tables.h"
-#include "ui/screen.h"
+#include "screen/control_tables.h"
+#include "screen/screen.h"
 
 namespace tribulo {
 namespace {
@@ -44,19 +44,16 @@ bool MatchPair(std::string_view e1, std::string_view e2, std::string_view t1, st
     return (SameAngle(e1, t1) && SameAngle(e2, t2)) || (SameAngle(e1, t2) && SameAngle(e2, t1));
 }
 
-bool HatIsRight(const Screen& screen, const ControlTables& tables, const Exercise& exercise,
-                std::uint8_t slot) {
-    const std::string entry = screen.Text(tables.EditSlot(slot));
+bool HatIsRight(std::string_view entry, bool hatShown, const Exercise& exercise) {
     // A vertex letter is ASCII, so the first byte decides even in UTF-8.
     const bool beginsWithVertex =
         !entry.empty() && (entry[0] == exercise.vertex1 || entry[0] == exercise.vertex2 ||
                            entry[0] == exercise.vertex3);
-    const bool hatShown = screen.IsShown(tables.Hat(static_cast<std::uint8_t>(slot + 2)));
     return beginsWithVertex == hatShown;
 }
 
 bool MatchBaseAngles(const Exercise& exercise, std::string_view e1, std::string_view e2) {
-    if (exercise.kind == 3) return MatchPair(e1, e2, exercise.angleName1, exercise.angleName2);
+    if (exercise.kind == Kind::IsoscelesBaseGiven) return MatchPair(e1, e2, exercise.angleName1, exercise.angleName2);
     return MatchPair(e1, e2, exercise.angleName3, exercise.angleName2);
 }
 

@@ -1,12 +1,9 @@
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 
 namespace tribulo {
 
-class Screen;
-struct ControlTables;
 struct Exercise;
 
 // In every predicate the pupil's entry comes first and the expected text second.
@@ -26,11 +23,9 @@ bool MatchTriple(std::string_view e1, std::string_view e2, std::string_view e3,
 // Both pairings are tried.
 bool MatchPair(std::string_view e1, std::string_view e2, std::string_view t1, std::string_view t2);
 
-// The hat over editSlots[slot] (hats[slot + 2]) is shown exactly when the
-// cell's entry begins with a vertex letter of the triangle; an empty entry
-// begins with none, so it wants no hat.
-bool HatIsRight(const Screen& screen, const ControlTables& tables, const Exercise& exercise,
-                std::uint8_t slot);
+// A cell's hat is shown exactly when its entry begins with a vertex letter
+// of the triangle; an empty entry begins with none, so it wants no hat.
+bool HatIsRight(std::string_view entry, bool hatShown, const Exercise& exercise);
 
 // The two entries name the two base angles of the isosceles triangle.
 bool MatchBaseAngles(const Exercise& exercise, std::string_view e1, std::string_view e2);

@@ -1,11 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 namespace tribulo {
-
-class Screen;
 
 // Every fixed text the program shows in a message box. The near-twins are
 // deliberate and must stay apart ("Continuez :" / "Continuez.", "qui justifie"
@@ -63,10 +62,8 @@ enum class ErrorCode : std::uint8_t {
 };
 
 inline constexpr int kErrorCodeCount = 10;
+static_assert(static_cast<int>(ErrorCode::WrongEqualityNames) + 1 == kErrorCodeCount);
 
 std::string_view ErrorText(ErrorCode code);
-
-// Shows the code's text in the window's modal message box.
-void ShowError(Screen& screen, ErrorCode code);
 
 }  // namespace tribulo

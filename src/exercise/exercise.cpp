@@ -1,7 +1,7 @@
 #include "exercise/exercise.h"
 
-#include "ui/control_tables.h"
-#include "ui/screen.h"
+#include "screen/control_tables.h"
+#include "screen/screen.h"
 
 namespace tribulo {
 namespace {
@@ -31,9 +31,9 @@ void DrawLetters(Exercise& e, RandomSource& random) {
 int DrawMeasure(RandomSource& random, int n) { return random.Draw(n) + 1; }
 
 void DrawMeasures(Exercise& e, RandomSource& random) {
-    e.kind = random.Draw(4) + 1;
+    e.kind = static_cast<Kind>(random.Draw(4) + 1);
     switch (e.kind) {
-        case 1:
+        case Kind::TwoAnglesGiven:
             e.measure1 = DrawMeasure(random, 150);
             // Only the second measure is redrawn, so the third is at least 21.
             do {
@@ -41,17 +41,18 @@ void DrawMeasures(Exercise& e, RandomSource& random) {
             } while (e.measure1 + e.measure2 >= 160);
             e.measure3 = 180 - e.measure1 - e.measure2;
             break;
-        case 2:
+        case Kind::RightOneAcuteGiven:
             e.measure1 = DrawMeasure(random, 80);
             e.measure2 = 90;
             e.measure3 = 90 - e.measure1;
             break;
-        case 3:
+        case Kind::IsoscelesBaseGiven:
             e.measure1 = DrawMeasure(random, 80);
             e.measure2 = e.measure1;
             e.measure3 = 180 - 2 * e.measure1;
             break;
-        default:
+        case Kind::IsoscelesApexGiven:
+        case Kind::None:
             e.measure3 = DrawMeasure(random, 80);
             e.measure2 = e.measure3;
             e.measure1 = 180 - 2 * e.measure3;
@@ -65,33 +66,31 @@ void DrawMeasures(Exercise& e, RandomSource& random) {
     e.degreeText3 = e.measureText3 + kDegree;
 }
 
-void ShowStatement(const Exercise& e, Screen& screen, const ControlTables& tables) {
-    const std::string asked = "Calculez " + e.angleName3 + ".";
-    if (e.kind == 1) {
-        screen.SetShown(Control::consigne2, true);
-        screen.SetText(Control::consigne1, e.triangleName + " est tel que :");
+Statement StatementOf(const Exercise& e) {
+    Statement s;
+    s.question = "Calculez " + e.angleName3 + ".";
+    if (e.kind == Kind::TwoAnglesGiven) {
+        s.opening = e.triangleName + " est tel que :";
         // The first given angle has no space before its degree sign, the second has one.
-        screen.SetText(Control::consigne2, e.angleName1 + " = " + e.measureText1 + kDegree);
-        screen.SetText(Control::consigne3, e.angleName2 + " = " + e.measureText2 + " " + kDegree);
-        screen.SetText(Control::consigne4, asked);
-        ShowHat(screen, tables, 1, true);
-        ShowHat(screen, tables, 2, true);
-        ShowHat(screen, tables, 3, true);
-    } else {
-        screen.SetShown(Control::consigne2, false);
-        std::string opening;
-        switch (e.kind) {
-            case 2: opening = e.triangleName + " est rectangle en " + e.vertex2 + " tel que :"; break;
-            case 3: opening = e.triangleName + " est isocèle en " + e.vertex3 + " tel que :"; break;
-            default: opening = e.triangleName + " est isocèle en " + e.vertex1 + " tel que "; break;
-        }
-        screen.SetText(Control::consigne1, opening);
-        screen.SetText(Control::consigne3, e.angleName1 + " = " + e.measureText1 + " " + kDegree);
-        screen.SetText(Control::consigne4, asked);
-        ShowHat(screen, tables, 2, true);
-        ShowHat(screen, tables, 3, true);
+        s.firstGiven = e.angleName1 + " = " + e.measureText1 + kDegree;
+        s.secondGiven = e.angleName2 + " = " + e.measureText2 + " " + kDegree;
+        s.hats = {true, true, true};
+        return s;
     }
-    screen.SetShown(Control::pptes, true);
+    switch (e.kind) {
+        case Kind::RightOneAcuteGiven:
+            s.opening = e.triangleName + " est rectangle en " + e.vertex2 + " tel que :";
+            break;
+        case Kind::IsoscelesBaseGiven:
+            s.opening = e.triangleName + " est isocèle en " + e.vertex3 + " tel que :";
+            break;
+        default:
+            s.opening = e.triangleName + " est isocèle en " + e.vertex1 + " tel que ";
+            break;
+    }
+    s.secondGiven = e.angleName1 + " = " + e.measureText1 + " " + kDegree;
+    s.hats = {false, true, true};
+    return s;
 }
 
 }  // namespace tribulo

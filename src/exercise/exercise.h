@@ -1,11 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace tribulo {
-
-class Screen;
-struct ControlTables;
 
 // A source of uniform whole numbers: Draw(n) gives 0..n-1.
 class RandomSource {
@@ -15,6 +15,23 @@ public:
     virtual int Draw(int bound) = 0;
 };
 
+// What the statement gives and what it asks. The asked angle is always the
+// one at vertex3; the numbers are the draw that picks the kind, plus one.
+enum class Kind : std::uint8_t {
+    None = 0,                // before the first exercise
+    TwoAnglesGiven = 1,      // any triangle: the angles at vertex1 and vertex2
+    RightOneAcuteGiven = 2,  // right-angled at vertex2: the acute angle at vertex1
+    IsoscelesBaseGiven = 3,  // apex vertex3: the base angle at vertex1, the apex asked
+    IsoscelesApexGiven = 4,  // apex vertex1: the apex given, the base angle at vertex3 asked
+};
+
+inline constexpr std::array<Kind, 4> kKinds = {Kind::TwoAnglesGiven, Kind::RightOneAcuteGiven,
+                                               Kind::IsoscelesBaseGiven, Kind::IsoscelesApexGiven};
+
+constexpr bool IsIsosceles(Kind k) {
+    return k == Kind::IsoscelesBaseGiven || k == Kind::IsoscelesApexGiven;
+}
+
 // The current triangle. angleName3 is always the angle asked for.
 struct Exercise {
     std::string triangleName;
@@ -23,7 +40,7 @@ struct Exercise {
     std::string angleName1, angleName2, angleName3;
     char vertex1 = 0, vertex2 = 0, vertex3 = 0;
     int measure1 = 0, measure2 = 0, measure3 = 0;
-    int kind = 0;
+    Kind kind = Kind::None;
 
     bool operator==(const Exercise&) const = default;
 };
@@ -32,7 +49,20 @@ void DrawLetters(Exercise& e, RandomSource& random);
 int DrawMeasure(RandomSource& random, int n);  // 1..n
 void DrawMeasures(Exercise& e, RandomSource& random);
 
-// Writes the statement labels, shows its hats and the property list.
-void ShowStatement(const Exercise& e, Screen& screen, const ControlTables& tables);
+// The four statement lines and the hats over their angle names. Only kind
+// TwoAnglesGiven has a first given line; the others leave that line hidden
+// and its old text in place.
+struct Statement {
+    std::string opening;
+    std::optional<std::string> firstGiven;
+    std::string secondGiven;
+    std::string question;
+    // Over the angle name opening firstGiven, secondGiven and question.
+    std::array<bool, 3> hats{};
+
+    bool operator==(const Statement&) const = default;
+};
+
+Statement StatementOf(const Exercise& e);
 
 }  // namespace tribulo

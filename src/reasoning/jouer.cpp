@@ -4,9 +4,9 @@
 
 #include "checking/angle_names.h"
 #include "checking/expressions.h"
-#include "checking/messages.h"
-#include "ui/layout.h"
-#include "ui/screen.h"
+#include "reasoning/rows.h"
+#include "screen/layout.h"
+#include "screen/screen.h"
 
 namespace tribulo {
 namespace {
@@ -20,45 +20,63 @@ bool IsPropertySentence(std::string_view text) {
 
 }  // namespace
 
-Jouer::Jouer(Screen& screen, RandomSource& random) : screen_(screen), random_(random) {}
+void ShowError(Screen& screen, ErrorCode code) { screen.ShowMessage(std::string(ErrorText(code))); }
+
+void ShowStatement(Screen& screen, const ControlTables& tables, const Statement& statement) {
+    screen.SetShown(C::consigne2, statement.firstGiven.has_value());
+    screen.SetText(C::consigne1, statement.opening);
+    if (statement.firstGiven) screen.SetText(C::consigne2, *statement.firstGiven);
+    screen.SetText(C::consigne3, statement.secondGiven);
+    screen.SetText(C::consigne4, statement.question);
+    // Hats are only ever shown here: the reset has hidden them all.
+    for (std::size_t i = 0; i < kStatementHats.size(); ++i) {
+        if (statement.hats[i]) ShowHat(screen, tables, kStatementHats[i], true);
+    }
+}
+
+Jouer::Jouer(Screen& screen, RandomSource& random)
+    : screen_(screen), random_(random), tables_(BindControlTables()) {}
 
 std::string Jouer::Cell(Control c) const { return screen_.Text(c); }
 
+std::string Jouer::Cell(SlotIndex slot) const { return screen_.Text(tables_.EditSlot(slot)); }
+
 void Jouer::Say(std::string_view text) { screen_.ShowMessage(std::string(text)); }
 
-bool Jouer::HatsRight(std::initializer_list<std::uint8_t> slots) const {
-    return std::all_of(slots.begin(), slots.end(), [this](std::uint8_t slot) {
-        return HatIsRight(screen_, tables_, exercise_, slot);
+bool& Jouer::HatNext(int term) {
+    return term == 0 ? state_.hatNext1 : term == 1 ? state_.hatNext2 : state_.hatNext3;
+}
+
+// The substitution row's terms whose hats must be right.
+bool Jouer::HatsRight(std::initializer_list<int> terms) const {
+    const SumRow& row = kSubstitutionRow;
+    return std::all_of(terms.begin(), terms.end(), [&](int term) {
+        return HatIsRight(Cell(TermSlot(row, term)), screen_.IsShown(tables_.Hat(row.hats[term])),
+                          exercise_);
     });
 }
 
-void Jouer::FormCreate() {
-    random_.SeedFromClock();
-    tables_ = BindControlTables();
-}
+void Jouer::FormCreate() { random_.SeedFromClock(); }
 
 void Jouer::Button1Click() {
     ResetExercise();
     DrawLetters(exercise_, random_);
     DrawMeasures(exercise_, random_);
-    ShowStatement(exercise_, screen_, tables_);
+    ShowStatement(screen_, tables_, StatementOf(exercise_));
+    screen_.SetShown(C::pptes, true);
 }
 
 void Jouer::Button2Click() { screen_.Close(); }
 
 void Jouer::ResetExercise() {
-    state_.reasoningMode = 0;
-    state_.equalityReasonPending = false;
-    state_.halvingReasonPending = false;
-    state_.hatNext1 = state_.hatNext2 = state_.hatNext3 = true;
-    state_.isoscelesUsed = false;
+    state_ = kNewExerciseState;
 
-    ShowCell(screen_, tables_, false, 1, 1);
-    ShowCell(screen_, tables_, false, 5, 4);
-    ShowSumRow(screen_, tables_, false, 2, 3, 4, 2, 3, 1);
-    ShowSumRow(screen_, tables_, false, 6, 7, 8, 5, 6, 2);
-    ShowResultRow(screen_, tables_, false, 9, 10, 7, 1, 10);
-    ShowResultRow(screen_, tables_, false, 11, 12, 8, 2, 11);
+    ShowCell(screen_, tables_, false, kEqualityRow.first);
+    ShowCell(screen_, tables_, false, kSubstitutionRow.first);
+    ShowSumRow(screen_, tables_, false, kEqualityRow);
+    ShowSumRow(screen_, tables_, false, kSubstitutionRow);
+    ShowResultRow(screen_, tables_, false, kCalculationRow);
+    ShowResultRow(screen_, tables_, false, kConclusionRow);
     ShowIsoscelesRow(screen_, false);
     for (Control c : {C::Label8, C::Label9, C::Label12, C::Edit16}) screen_.SetShown(c, false);
 
@@ -67,9 +85,14 @@ void Jouer::ResetExercise() {
     screen_.SetText(C::ppte1, "");
     screen_.SetShown(C::ppte1, false);
     for (Control c : {C::Edit14, C::Edit15, C::Edit16}) screen_.SetText(c, "");
-    for (std::uint8_t slot = 1; slot <= 12; ++slot) screen_.SetText(tables_.EditSlot(slot), "");
-    for (std::uint8_t hat = 1; hat <= 9; ++hat) screen_.SetShown(tables_.Hat(hat), false);
-    SetEditsReadOnly(screen_, tables_, 1, 15, false);
+    for (SlotIndex slot = kEqualityRow.first.slot; slot <= kConclusionRow.right; ++slot) {
+        screen_.SetText(tables_.EditSlot(slot), "");
+    }
+    // The statement's hats and those the pupil drew; the rows' own hats went with their rows.
+    for (HatIndex hat = kStatementHats.front(); hat <= kSubstitutionRow.hats.back(); ++hat) {
+        screen_.SetShown(tables_.Hat(hat), false);
+    }
+    SetEditsReadOnly(screen_, tables_, kEqualityRow.first.slot, kSideRowLast, false);
 }
 
 void Jouer::pptesChange() {
@@ -78,136 +101,150 @@ void Jouer::pptesChange() {
     if (!IsPropertySentence(chosen)) return;
 
     if (chosen == kIsoscelesSentence) {
-        if (exercise_.kind == 1 || exercise_.kind == 2) {
+        if (!IsIsosceles(exercise_.kind)) {
             Say(message::kNotIsosceles);
         } else if (state_.isoscelesUsed) {
             Say(message::kPropertyAlreadyUsed);
-        } else if (state_.equalityReasonPending) {
-            valid3Click();
-            screen_.SetListEnabled(false);
-        } else if (state_.halvingReasonPending) {
-            valid4Click();
+        } else if (JustificationPending()) {
+            JudgeJustification();
             screen_.SetListEnabled(false);
         } else {
-            state_.isoscelesUsed = true;
-            ShowIsoscelesRow(screen_, true);
-            if (exercise_.kind == 3) {
-                screen_.SetShown(C::Label12, true);
-                screen_.SetShown(C::Edit16, true);
-            }
-            screen_.SetText(C::ppte0, chosen + std::string(message::kSo));
-            screen_.SetListEnabled(false);
+            OpenSideRow(chosen);
         }
         return;
     }
 
     // A step waiting for its justification judges every other choice itself.
-    if (state_.equalityReasonPending) {
-        valid3Click();
-    } else if (state_.halvingReasonPending) {
-        valid4Click();
+    if (JustificationPending()) {
+        JudgeJustification();
     } else if (chosen == kRightTriangleSentence) {
-        if (exercise_.kind == 2) {
-            state_.reasoningMode = 2;
-            screen_.SetListEnabled(false);
-            OpenEqualityRow(chosen);
+        if (exercise_.kind == Kind::RightOneAcuteGiven) {
+            BeginReasoning(Reasoning::RightTriangle, chosen);
         } else {
             ShowError(screen_, ErrorCode::WrongProperty);
         }
     } else {
-        state_.reasoningMode = 1;
-        screen_.SetListEnabled(false);
-        OpenEqualityRow(chosen);
+        BeginReasoning(Reasoning::AngleSum, chosen);
     }
 }
 
-void Jouer::OpenEqualityRow(const std::string& chosen) {
+void Jouer::OpenSideRow(const std::string& chosen) {
+    state_.isoscelesUsed = true;
+    ShowIsoscelesRow(screen_, true);
+    if (exercise_.kind == Kind::IsoscelesBaseGiven) {
+        screen_.SetShown(C::Label12, true);
+        screen_.SetShown(C::Edit16, true);
+    }
+    screen_.SetText(C::ppte0, chosen + std::string(message::kSo));
+    screen_.SetListEnabled(false);
+}
+
+void Jouer::BeginReasoning(Reasoning reasoning, const std::string& chosen) {
+    state_.reasoningMode = reasoning;
+    screen_.SetListEnabled(false);
     screen_.SetText(C::ppte1, chosen + std::string(message::kSo));
     screen_.SetShown(C::ppte1, true);
-    ShowSumRow(screen_, tables_, true, 2, 3, 4, 2, 3, 1);
-    if (state_.reasoningMode == 1) {
-        ShowCell(screen_, tables_, true, 1, 1);
-        ShowHat(screen_, tables_, 4, true);
-        ShowHat(screen_, tables_, 5, true);
-        ShowHat(screen_, tables_, 6, true);
-    } else {
-        ShowHat(screen_, tables_, 5, true);
-        ShowHat(screen_, tables_, 6, true);
+    ShowSumRow(screen_, tables_, true, kEqualityRow);
+    // The right-triangle equality has two terms: the acute angles.
+    const bool allTerms = reasoning == Reasoning::AngleSum;
+    if (allTerms) ShowCell(screen_, tables_, true, kEqualityRow.first);
+    for (int term = allTerms ? 0 : 1; term < 3; ++term) {
+        ShowHat(screen_, tables_, kEqualityRow.hats[term], true);
     }
 }
 
 void Jouer::zone1Click(Control sender) {
-    std::uint8_t area = 0;
-    for (std::uint8_t a = 1; a <= 3; ++a) {
-        if (tables_.SignLabel(static_cast<std::uint8_t>(a + 8)) == sender) {
-            area = a;
-            break;
-        }
-    }
-    if (area == 0) return;
+    const auto area = std::find_if(kHatAreas.begin(), kHatAreas.end(), [&](const HatArea& a) {
+        return tables_.SignLabel(a.area) == sender;
+    });
+    if (area == kHatAreas.end()) return;
     // Once the cell below is locked, its hat is frozen with it.
-    if (screen_.IsReadOnly(tables_.EditSlot(static_cast<std::uint8_t>(area + 4)))) return;
+    if (screen_.IsReadOnly(tables_.EditSlot(TermSlot(kSubstitutionRow, area->term)))) return;
 
-    bool& next = area == 1 ? state_.hatNext1 : area == 2 ? state_.hatNext2 : state_.hatNext3;
-    ShowHat(screen_, tables_, static_cast<std::uint8_t>(area + 6), next);
+    bool& next = HatNext(area->term);
+    ShowHat(screen_, tables_, kSubstitutionRow.hats[area->term], next);
     next = !next;
 }
 
+void Jouer::CloseRow(Control button, SlotIndex first, SlotIndex last) {
+    screen_.SetShown(button, false);
+    SetEditsReadOnly(screen_, tables_, first, last, true);
+}
+
 void Jouer::valid2Click() {
-    if (Cell(C::Edit2).empty() || Cell(C::Edit3).empty() || Cell(C::Edit4).empty()) {
+    const SumRow& row = kEqualityRow;
+    if (Cell(row.second).empty() || Cell(row.third.slot).empty() || Cell(row.total.slot).empty()) {
         return ShowError(screen_, ErrorCode::EmptyCell);
     }
-    const std::string total = Cell(C::Edit4);
-    if (state_.reasoningMode == 1) {
-        if (Cell(C::Edit1).empty()) return ShowError(screen_, ErrorCode::EmptyCell);
+    const std::string total = Cell(row.total.slot);
+    if (state_.reasoningMode == Reasoning::AngleSum) {
+        if (Cell(row.first.slot).empty()) return ShowError(screen_, ErrorCode::EmptyCell);
         if (!TextEquals(total, "180") && !TextEquals(total, "180°")) {
             return ShowError(screen_, ErrorCode::WrongTotal);
         }
-        if (!MatchTriple(Cell(C::Edit1), Cell(C::Edit2), Cell(C::Edit3), exercise_.angleName1,
-                         exercise_.angleName2, exercise_.angleName3)) {
+        if (!MatchTriple(Cell(row.first.slot), Cell(row.second), Cell(row.third.slot),
+                         exercise_.angleName1, exercise_.angleName2, exercise_.angleName3)) {
             return ShowError(screen_, ErrorCode::WrongEqualityNames);
         }
     } else {
         // The right-triangle equality: its two acute angles make 90, and only "90".
         if (!TextEquals(total, "90")) return ShowError(screen_, ErrorCode::WrongTotal);
-        if (!MatchPair(Cell(C::Edit2), Cell(C::Edit3), exercise_.angleName1, exercise_.angleName3)) {
+        if (!MatchPair(Cell(row.second), Cell(row.third.slot), exercise_.angleName1,
+                       exercise_.angleName3)) {
             return ShowError(screen_, ErrorCode::WrongEqualityNames);
         }
     }
-    ShowSumRow(screen_, tables_, true, 6, 7, 8, 5, 6, 2);
-    if (state_.reasoningMode != 2) ShowCell(screen_, tables_, true, 5, 4);
-    screen_.SetShown(C::valid2, false);
-    SetEditsReadOnly(screen_, tables_, 1, 4, true);
+    ShowSumRow(screen_, tables_, true, kSubstitutionRow);
+    if (state_.reasoningMode != Reasoning::RightTriangle) {
+        ShowCell(screen_, tables_, true, kSubstitutionRow.first);
+    }
+    CloseRow(row.button, row.first.slot, row.total.slot);
 }
 
-void Jouer::AskForJustification(std::string_view request, std::uint8_t first, std::uint8_t last) {
+bool Jouer::JustificationPending() const {
+    return state_.equalityReasonPending || state_.halvingReasonPending;
+}
+
+// A row waits, locked, for the isosceles property: the choice in the list
+// decides, whether it comes from the list itself or from the row's button.
+void Jouer::JudgeJustification() {
+    const bool equality = state_.equalityReasonPending;
+    if (screen_.Text(C::pptes) != kIsoscelesSentence) {
+        ShowError(screen_, ErrorCode::WrongProperty);
+        if (equality) screen_.SetListEnabled(true);
+        return;
+    }
+    if (equality) {
+        ShowResultRow(screen_, tables_, true, kCalculationRow);
+        screen_.SetShown(C::Label8, true);
+        screen_.SetShown(kSubstitutionRow.button, false);
+        state_.equalityReasonPending = false;
+    } else {
+        ShowResultRow(screen_, tables_, true, kConclusionRow);
+        screen_.SetShown(C::Label9, true);
+        screen_.SetShown(kCalculationRow.button, false);
+        state_.halvingReasonPending = false;
+    }
+}
+
+void Jouer::AskForJustification(std::string_view request, SlotIndex first, SlotIndex last) {
     Say(request);
     screen_.SetListEnabled(true);
     SetEditsReadOnly(screen_, tables_, first, last, true);
 }
 
 void Jouer::valid3Click() {
-    if (state_.equalityReasonPending) {
-        if (screen_.Text(C::pptes) == kIsoscelesSentence) {
-            ShowResultRow(screen_, tables_, true, 9, 10, 7, 1, 10);
-            screen_.SetShown(C::Label8, true);
-            screen_.SetShown(C::valid3, false);
-            state_.equalityReasonPending = false;
-        } else {
-            ShowError(screen_, ErrorCode::WrongProperty);
-            screen_.SetListEnabled(true);
-        }
-        return;
-    }
+    if (state_.equalityReasonPending) return JudgeJustification();
 
-    if (Cell(C::Edit6).empty() || Cell(C::Edit7).empty() || Cell(C::Edit8).empty()) {
+    const SumRow& row = kSubstitutionRow;
+    if (Cell(row.second).empty() || Cell(row.third.slot).empty() || Cell(row.total.slot).empty()) {
         return ShowError(screen_, ErrorCode::EmptyCell);
     }
-    const std::string total = Cell(C::Edit8);
+    const std::string total = Cell(row.total.slot);
     const Exercise& e = exercise_;
 
-    if (state_.reasoningMode == 1) {
-        if (Cell(C::Edit5).empty()) return ShowError(screen_, ErrorCode::EmptyCell);
+    if (state_.reasoningMode == Reasoning::AngleSum) {
+        if (Cell(row.first.slot).empty()) return ShowError(screen_, ErrorCode::EmptyCell);
         std::string m1, m2;
         if (TextEquals(total, "180")) {
             m1 = e.measureText1;
@@ -218,23 +255,23 @@ void Jouer::valid3Click() {
         } else {
             return ShowError(screen_, ErrorCode::WrongTotal);
         }
-        const std::string e5 = Cell(C::Edit5), e6 = Cell(C::Edit6), e7 = Cell(C::Edit7);
+        const std::string e1 = Cell(row.first.slot), e2 = Cell(row.second), e3 = Cell(row.third.slot);
         auto triple = [&](const std::string& t1, const std::string& t2, const std::string& t3) {
-            return MatchTriple(e5, e6, e7, t1, t2, t3);
+            return MatchTriple(e1, e2, e3, t1, t2, t3);
         };
         // Equal base angles written as such need the isosceles property behind them.
         auto acceptOrWait = [&] {
             if (!state_.isoscelesUsed) state_.equalityReasonPending = true;
         };
 
-        if (e.kind != 4) {
+        if (e.kind != Kind::IsoscelesApexGiven) {
             if (!triple(m1, m2, e.angleName3)) return ShowError(screen_, ErrorCode::WrongSubstitution);
-            if (!HatsRight({5, 6, 7})) return ShowError(screen_, ErrorCode::WrongHats);
-            if (e.kind == 3) acceptOrWait();
+            if (!HatsRight({0, 1, 2})) return ShowError(screen_, ErrorCode::WrongHats);
+            if (e.kind == Kind::IsoscelesBaseGiven) acceptOrWait();
         } else if (triple(e.angleName2, e.angleName3, m1)) {
-            if (!HatsRight({5, 6, 7})) return ShowError(screen_, ErrorCode::WrongHats);
+            if (!HatsRight({0, 1, 2})) return ShowError(screen_, ErrorCode::WrongHats);
         } else if (triple(e.angleName3, e.angleName3, m1)) {
-            if (!HatsRight({5, 6, 7})) return ShowError(screen_, ErrorCode::WrongHats);
+            if (!HatsRight({0, 1, 2})) return ShowError(screen_, ErrorCode::WrongHats);
             acceptOrWait();
         } else if (triple(e.angleName2, e.angleName2, m1)) {
             return Say(message::kAskedAngleLost);
@@ -243,8 +280,9 @@ void Jouer::valid3Click() {
         }
 
         if (state_.equalityReasonPending) {
-            return AskForJustification(
-                e.kind == 3 ? message::kTwoEqualValues : message::kTwoEqualAngles, 5, 8);
+            return AskForJustification(e.kind == Kind::IsoscelesBaseGiven ? message::kTwoEqualValues
+                                                                          : message::kTwoEqualAngles,
+                                       row.first.slot, row.total.slot);
         }
     } else {
         std::string m1;
@@ -255,83 +293,75 @@ void Jouer::valid3Click() {
         } else {
             return ShowError(screen_, ErrorCode::WrongTotal);
         }
-        if (!MatchPair(Cell(C::Edit6), Cell(C::Edit7), m1, e.angleName3)) {
+        if (!MatchPair(Cell(row.second), Cell(row.third.slot), m1, e.angleName3)) {
             return ShowError(screen_, ErrorCode::WrongSubstitution);
         }
-        if (!HatsRight({6, 7})) return ShowError(screen_, ErrorCode::WrongHats);
+        if (!HatsRight({1, 2})) return ShowError(screen_, ErrorCode::WrongHats);
     }
 
-    ShowResultRow(screen_, tables_, true, 9, 10, 7, 1, 10);
-    screen_.SetShown(C::valid3, false);
-    SetEditsReadOnly(screen_, tables_, 5, 8, true);
+    ShowResultRow(screen_, tables_, true, kCalculationRow);
+    CloseRow(row.button, row.first.slot, row.total.slot);
 }
 
 void Jouer::valid4Click() {
-    if (state_.halvingReasonPending) {
-        if (screen_.Text(C::pptes) == kIsoscelesSentence) {
-            ShowResultRow(screen_, tables_, true, 11, 12, 8, 2, 11);
-            screen_.SetShown(C::Label9, true);
-            screen_.SetShown(C::valid4, false);
-            state_.halvingReasonPending = false;
-        } else {
-            ShowError(screen_, ErrorCode::WrongProperty);
-        }
-        return;
-    }
+    if (state_.halvingReasonPending) return JudgeJustification();
 
-    const std::string name = Cell(C::Edit9), expression = Cell(C::Edit10);
+    const ResultRow& row = kCalculationRow;
+    const std::string name = Cell(row.left.slot), expression = Cell(row.right);
     if (name.empty() || expression.empty()) return ShowError(screen_, ErrorCode::EmptyCell);
     if (!SameAngle(name, exercise_.angleName3)) return Say(message::kNotThisAngle);
 
     const Exercise& e = exercise_;
-    if (state_.reasoningMode == 1) {
+    if (state_.reasoningMode == Reasoning::AngleSum) {
         bool needsJustification = false;
         switch (e.kind) {
-            case 1:
-            case 2:
+            case Kind::TwoAnglesGiven:
+            case Kind::RightOneAcuteGiven:
                 if (!IsThirdAngleExpression(e, expression)) {
                     return ShowError(screen_, ErrorCode::WrongExpression);
                 }
                 break;
-            case 3:
+            case Kind::IsoscelesBaseGiven:
                 if (!IsThirdAngleExpression(e, expression) && !IsApexExpression(e, expression)) {
                     return ShowError(screen_, ErrorCode::WrongExpression);
                 }
                 needsJustification = true;
                 break;
-            default:
+            case Kind::IsoscelesApexGiven:
+            case Kind::None:
                 if (!IsBaseAngleExpression(e, expression)) {
                     return ShowError(screen_, ErrorCode::WrongExpression);
                 }
                 needsJustification = true;
                 break;
         }
-        // The isosceles property counts whether it was cited on the side row
-        // or to justify the substitution.
+        // Label8, the justification line under the substitution row, is on
+        // screen exactly when the property was cited for the substitution: it
+        // counts like the side row, and no field of the state repeats it.
         if (needsJustification && !screen_.IsShown(C::Label8) && !state_.isoscelesUsed) {
             state_.halvingReasonPending = true;
-            return AskForJustification(e.kind == 3 ? message::kMultiplication : message::kDivision,
-                                       9, 10);
+            return AskForJustification(e.kind == Kind::IsoscelesBaseGiven ? message::kMultiplication
+                                                                          : message::kDivision,
+                                       row.left.slot, row.right);
         }
     } else if (expression != "90-" + e.measureText1 && expression != "90°-" + e.degreeText1) {
         return ShowError(screen_, ErrorCode::WrongExpression);
     }
 
-    ShowResultRow(screen_, tables_, true, 11, 12, 8, 2, 11);
-    screen_.SetShown(C::valid4, false);
-    SetEditsReadOnly(screen_, tables_, 9, 10, true);
+    ShowResultRow(screen_, tables_, true, kConclusionRow);
+    CloseRow(row.button, row.left.slot, row.right);
 }
 
 void Jouer::valid5Click() {
-    const std::string name = Cell(C::Edit11), measure = Cell(C::Edit12);
+    const ResultRow& row = kConclusionRow;
+    const std::string name = Cell(row.left.slot), measure = Cell(row.right);
     if (name.empty() || measure.empty()) return ShowError(screen_, ErrorCode::EmptyCell);
     if (!SameAngle(name, exercise_.angleName3)) {
         return ShowError(screen_, ErrorCode::WrongConclusionName);
     }
     if (measure == exercise_.degreeText3 || measure == exercise_.measureText3 + " °") {
         Say(message::kBravo);
-        screen_.SetShown(C::valid5, false);
-        SetEditsReadOnly(screen_, tables_, 11, 12, true);
+        CloseRow(row.button, row.left.slot, row.right);
     } else if (measure == exercise_.measureText3) {
         Say(message::kForgotUnit);
     } else {
@@ -342,18 +372,17 @@ void Jouer::valid5Click() {
 void Jouer::valid0Click() {
     const Exercise& e = exercise_;
     const std::string first = Cell(C::Edit14), second = Cell(C::Edit15), common = Cell(C::Edit16);
-    if (first.empty() || second.empty() || (e.kind == 3 && common.empty()) ||
-        (e.kind != 3 && e.kind != 4)) {
+    const bool withCommon = e.kind == Kind::IsoscelesBaseGiven;
+    if (first.empty() || second.empty() || (withCommon && common.empty()) || !IsIsosceles(e.kind)) {
         ShowError(screen_, ErrorCode::EmptyCell);
     } else if (!MatchBaseAngles(e, first, second)) {
         ShowError(screen_, ErrorCode::WrongBaseAngles);
-    } else if (e.kind == 3 && common != e.degreeText1 && common != e.measureText1) {
-        // In kind 4 the common measure is hidden and plays no part.
+    } else if (withCommon && common != e.degreeText1 && common != e.measureText1) {
+        // In kind IsoscelesApexGiven the common measure is hidden and plays no part.
         ShowError(screen_, ErrorCode::WrongCommonValue);
     } else {
         Say(message::kSideRowDone);
-        screen_.SetShown(C::valid0, false);
-        SetEditsReadOnly(screen_, tables_, 13, 15, true);
+        CloseRow(C::valid0, kSideRowFirst, kSideRowLast);
     }
     // Pressed at any time, refused or not, the side row hands the list back.
     screen_.SetListEnabled(true);

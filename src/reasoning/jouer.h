@@ -1,17 +1,24 @@
 #pragma once
 
-#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
+#include "checking/messages.h"
 #include "exercise/exercise.h"
 #include "reasoning/reasoning_state.h"
-#include "ui/control_tables.h"
-#include "ui/controls.h"
+#include "screen/control_tables.h"
+#include "screen/controls.h"
 
 namespace tribulo {
 
 class Screen;
+
+// Shows the code's text in the window's modal message box.
+void ShowError(Screen& screen, ErrorCode code);
+
+// Writes the statement lines and shows their hats.
+void ShowStatement(Screen& screen, const ControlTables& tables, const Statement& statement);
 
 // The program's one exercise session: the current Exercise, the reasoning
 // state and the window's event handlers. It sees the window only through
@@ -37,11 +44,18 @@ public:
 
 private:
     void ResetExercise();
-    void OpenEqualityRow(const std::string& chosen);
-    void AskForJustification(std::string_view request, std::uint8_t first, std::uint8_t last);
+    void OpenSideRow(const std::string& chosen);
+    void BeginReasoning(Reasoning reasoning, const std::string& chosen);
+    void CloseRow(Control button, SlotIndex first, SlotIndex last);
+
+    bool JustificationPending() const;
+    void JudgeJustification();
+    void AskForJustification(std::string_view request, SlotIndex first, SlotIndex last);
 
     std::string Cell(Control c) const;
-    bool HatsRight(std::initializer_list<std::uint8_t> slots) const;
+    std::string Cell(SlotIndex slot) const;
+    bool HatsRight(std::initializer_list<int> terms) const;
+    bool& HatNext(int term);
     void Say(std::string_view text);
 
     Screen& screen_;

@@ -8,16 +8,13 @@
 
 #include "checking/angle_names.h"
 #include "exercise/exercise.h"
-#include "support/memory_screen.h"
-#include "ui/control_tables.h"
+#include "support/printers.h"
 
 namespace tribulo {
 namespace {
 
-using testing::MemoryScreen;
-
 // Triangle RST: the angle at R is SRT, at S RST, at T (the one asked for) STR.
-Exercise TriangleRST(int kind) {
+Exercise TriangleRST(Kind kind = Kind::TwoAnglesGiven) {
     Exercise e;
     e.triangleName = "RST";
     e.vertex1 = 'R';
@@ -108,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
     RowName<SameAngleRow>);
 
 TEST(SameAngle, anEmptyEntryMatchesNoTargetTheProgramPasses) {
-    const Exercise e = TriangleRST(1);
+    const Exercise e = TriangleRST();
     for (const std::string& target :
          {e.angleName1, e.angleName2, e.angleName3, std::string("7"), std::string("45"),
           std::string("123"), std::string("7°"), std::string("45°"), std::string("123°")}) {
@@ -291,9 +288,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct HatRow {
     const char* name;
-    Control cell;
-    Control hat;
-    std::uint8_t slot;
     std::string entry;
     bool hatShown;
     bool expected;
@@ -304,76 +298,44 @@ class HatIsRightTest : public ::testing::TestWithParam<HatRow> {};
 
 TEST_P(HatIsRightTest, answers) {
     const HatRow& r = GetParam();
-    MemoryScreen screen;
-    const ControlTables tables = BindControlTables();
-    screen.SetText(r.cell, r.entry);
-    screen.SetShown(r.hat, r.hatShown);
-    EXPECT_EQ(HatIsRight(screen, tables, TriangleRST(1), r.slot), r.expected);
+    EXPECT_EQ(HatIsRight(r.entry, r.hatShown, TriangleRST()), r.expected);
 }
-
-constexpr Control E5 = Control::Edit5, E6 = Control::Edit6, E7 = Control::Edit7;
-constexpr Control H7 = Control::chap7, H8 = Control::chap8, H9 = Control::chap9;
 
 INSTANTIATE_TEST_SUITE_P(
     AngleNames, HatIsRightTest,
     ::testing::Values(
-        HatRow{"nameWithItsHat", E6, H8, 6, "STR", true, true},
-        HatRow{"measureUnderAHat", E5, H7, 5, "40", true, false},
-        HatRow{"measureWithoutHat", E5, H7, 5, "40", false, true},
-        HatRow{"nameWithoutHat", E7, H9, 7, "STR", false, false},
-        HatRow{"nameBackwardsWithItsHat", E7, H9, 7, "RTS", true, true},
-        HatRow{"nameFromTheThirdVertexWithItsHat", E5, H7, 5, "TRS", true, true},
-        HatRow{"nameFromTheThirdVertexWithoutHat", E6, H8, 6, "TSR", false, false},
-        HatRow{"degreeTextWithoutHat", E6, H8, 6, "40°", false, true},
-        HatRow{"letterThenDigitNeedsAHat", E5, H7, 5, "S5", true, true},
-        HatRow{"letterThenDigitWithoutHat", E5, H7, 5, "S5", false, false},
-        HatRow{"digitThenLetterUnderAHat", E6, H8, 6, "5S", true, false},
-        HatRow{"digitThenLetterWithoutHat", E6, H8, 6, "5S", false, true},
-        HatRow{"oneVertexLetterNeedsAHat", E7, H9, 7, "R", true, true},
-        HatRow{"lowerCaseNameUnderAHat", E5, H7, 5, "str", true, false},
-        HatRow{"lowerCaseNameWithoutHat", E5, H7, 5, "str", false, true},
-        HatRow{"lowerCaseVertexThenCapitals", E6, H8, 6, "sTR", true, false},
-        HatRow{"capitalThatIsNoVertexUnderAHat", E7, H9, 7, "ABC", true, false},
-        HatRow{"capitalThatIsNoVertexWithoutHat", E7, H9, 7, "ABC", false, true},
-        HatRow{"leadingSpaceBeforeAName", E5, H7, 5, " STR", true, false},
-        HatRow{"accentedLetterFirst", E6, H8, 6, "ÉST", false, true},
-        HatRow{"emptyUnderAHat", E5, H7, 5, "", true, false},
-        HatRow{"emptyWithoutHat", E5, H7, 5, "", false, true},
-        HatRow{"emptyWithoutHatLastSlot", E7, H9, 7, "", false, true}),
+        HatRow{"nameWithItsHat", "STR", true, true},
+        HatRow{"measureUnderAHat", "40", true, false},
+        HatRow{"measureWithoutHat", "40", false, true},
+        HatRow{"nameWithoutHat", "STR", false, false},
+        HatRow{"nameBackwardsWithItsHat", "RTS", true, true},
+        HatRow{"nameFromTheThirdVertexWithItsHat", "TRS", true, true},
+        HatRow{"nameFromTheThirdVertexWithoutHat", "TSR", false, false},
+        HatRow{"degreeTextWithoutHat", "40°", false, true},
+        HatRow{"letterThenDigitNeedsAHat", "S5", true, true},
+        HatRow{"letterThenDigitWithoutHat", "S5", false, false},
+        HatRow{"digitThenLetterUnderAHat", "5S", true, false},
+        HatRow{"digitThenLetterWithoutHat", "5S", false, true},
+        HatRow{"oneVertexLetterNeedsAHat", "R", true, true},
+        HatRow{"lowerCaseNameUnderAHat", "str", true, false},
+        HatRow{"lowerCaseNameWithoutHat", "str", false, true},
+        HatRow{"lowerCaseVertexThenCapitals", "sTR", true, false},
+        HatRow{"capitalThatIsNoVertexUnderAHat", "ABC", true, false},
+        HatRow{"capitalThatIsNoVertexWithoutHat", "ABC", false, true},
+        HatRow{"leadingSpaceBeforeAName", " STR", true, false},
+        HatRow{"accentedLetterFirst", "ÉST", false, true},
+        HatRow{"emptyUnderAHat", "", true, false},
+        HatRow{"emptyWithoutHat", "", false, true},
+        HatRow{"emptyWithoutHatLastSlot", "", false, true}),
     RowName<HatRow>);
 
-TEST(HatIsRight, eachSlotLooksOnlyAtItsOwnHat) {
-    const ControlTables tables = BindControlTables();
-    const std::array<std::pair<Control, Control>, 3> cells = {
-        std::pair{E5, H7}, std::pair{E6, H8}, std::pair{E7, H9}};
-    for (std::uint8_t slot = 5; slot <= 7; ++slot) {
-        const auto [cell, hat] = cells[slot - 5];
-        // A name in the cell; every other hat shown, its own hidden.
-        MemoryScreen screen;
-        for (const auto& [c, h] : cells) screen.SetShown(h, h != hat);
-        screen.SetText(cell, "STR");
-        EXPECT_FALSE(HatIsRight(screen, tables, TriangleRST(1), slot)) << int(slot);
-        // And the other way round: only its own hat shown.
-        for (const auto& [c, h] : cells) screen.SetShown(h, h == hat);
-        EXPECT_TRUE(HatIsRight(screen, tables, TriangleRST(1), slot)) << int(slot);
-        // The hat of the cell on the left or right does not count.
-        screen.SetText(cell, "40");
-        for (const auto& [c, h] : cells) screen.SetShown(h, h != hat);
-        EXPECT_TRUE(HatIsRight(screen, tables, TriangleRST(1), slot)) << int(slot);
-    }
-}
-
 TEST(HatIsRight, readsTheVertexLettersOfTheCurrentTriangle) {
-    MemoryScreen screen;
-    const ControlTables tables = BindControlTables();
-    screen.SetText(E5, "BAC");
-    screen.SetShown(H7, true);
-    EXPECT_FALSE(HatIsRight(screen, tables, TriangleRST(1), 5));
-    Exercise abc = TriangleRST(1);
+    EXPECT_FALSE(HatIsRight("BAC", true, TriangleRST()));
+    Exercise abc = TriangleRST();
     abc.vertex1 = 'A';
     abc.vertex2 = 'B';
     abc.vertex3 = 'C';
-    EXPECT_TRUE(HatIsRight(screen, tables, abc, 5));
+    EXPECT_TRUE(HatIsRight("BAC", true, abc));
 }
 
 // ---------------------------------------------------------------- MatchBaseAngles
@@ -391,7 +353,7 @@ std::vector<std::pair<std::string, std::string>> BothOrdersBothReadings(const st
 }
 
 TEST(MatchBaseAngles, kind3TakesTheAnglesAtTheFirstTwoVertices) {
-    const Exercise e = TriangleRST(3);  // apex at T
+    const Exercise e = TriangleRST(Kind::IsoscelesBaseGiven);  // apex at T
     for (const auto& [a, b] : BothOrdersBothReadings("SRT", "RST")) {
         EXPECT_TRUE(MatchBaseAngles(e, a, b)) << a << " " << b;
     }
@@ -399,7 +361,7 @@ TEST(MatchBaseAngles, kind3TakesTheAnglesAtTheFirstTwoVertices) {
 }
 
 TEST(MatchBaseAngles, kind4TakesTheAnglesAtTheLastTwoVertices) {
-    const Exercise e = TriangleRST(4);  // apex at R
+    const Exercise e = TriangleRST(Kind::IsoscelesApexGiven);  // apex at R
     for (const auto& [a, b] : BothOrdersBothReadings("STR", "RST")) {
         EXPECT_TRUE(MatchBaseAngles(e, a, b)) << a << " " << b;
     }
@@ -408,7 +370,7 @@ TEST(MatchBaseAngles, kind4TakesTheAnglesAtTheLastTwoVertices) {
 
 struct BaseRow {
     const char* name;
-    int kind;
+    Kind kind;
     std::string e1, e2;
 };
 void PrintTo(const BaseRow& row, std::ostream* os) { PrintRow(row, os); }
@@ -423,19 +385,19 @@ TEST_P(MatchBaseAnglesRefusal, refuses) {
 INSTANTIATE_TEST_SUITE_P(
     AngleNames, MatchBaseAnglesRefusal,
     ::testing::Values(
-        BaseRow{"kind3ApexFirst", 3, "STR", "RST"},
-        BaseRow{"kind3ApexSecond", 3, "SRT", "STR"},
-        BaseRow{"kind3ApexBackwards", 3, "RTS", "SRT"},
-        BaseRow{"kind3OneBaseAngleTwice", 3, "SRT", "TRS"},
-        BaseRow{"kind3TrailingSpace", 3, "SRT", "RST "},
-        BaseRow{"kind3LowerCase", 3, "srt", "rst"},
-        BaseRow{"kind3Empty", 3, "", "RST"},
-        BaseRow{"kind4ApexBackwardsFirst", 4, "TRS", "STR"},
-        BaseRow{"kind4ApexSecondBackwards", 4, "STR", "TRS"},
-        BaseRow{"kind4TheBaseAnglesOfKind3", 4, "SRT", "RST"},
-        BaseRow{"kind4OneBaseAngleTwice", 4, "STR", "STR"},
-        BaseRow{"kind4OneBaseAngleInItsTwoReadings", 4, "TSR", "RST"},
-        BaseRow{"kind4Empty", 4, "STR", ""}),
+        BaseRow{"kind3ApexFirst", Kind::IsoscelesBaseGiven, "STR", "RST"},
+        BaseRow{"kind3ApexSecond", Kind::IsoscelesBaseGiven, "SRT", "STR"},
+        BaseRow{"kind3ApexBackwards", Kind::IsoscelesBaseGiven, "RTS", "SRT"},
+        BaseRow{"kind3OneBaseAngleTwice", Kind::IsoscelesBaseGiven, "SRT", "TRS"},
+        BaseRow{"kind3TrailingSpace", Kind::IsoscelesBaseGiven, "SRT", "RST "},
+        BaseRow{"kind3LowerCase", Kind::IsoscelesBaseGiven, "srt", "rst"},
+        BaseRow{"kind3Empty", Kind::IsoscelesBaseGiven, "", "RST"},
+        BaseRow{"kind4ApexBackwardsFirst", Kind::IsoscelesApexGiven, "TRS", "STR"},
+        BaseRow{"kind4ApexSecondBackwards", Kind::IsoscelesApexGiven, "STR", "TRS"},
+        BaseRow{"kind4TheBaseAnglesOfKind3", Kind::IsoscelesApexGiven, "SRT", "RST"},
+        BaseRow{"kind4OneBaseAngleTwice", Kind::IsoscelesApexGiven, "STR", "STR"},
+        BaseRow{"kind4OneBaseAngleInItsTwoReadings", Kind::IsoscelesApexGiven, "TSR", "RST"},
+        BaseRow{"kind4Empty", Kind::IsoscelesApexGiven, "STR", ""}),
     RowName<BaseRow>);
 
 }  // namespace

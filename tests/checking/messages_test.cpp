@@ -4,6 +4,7 @@
 #include <string>
 
 #include "checking/messages.h"
+#include "reasoning/jouer.h"
 #include "support/memory_screen.h"
 
 namespace tribulo {

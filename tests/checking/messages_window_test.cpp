@@ -4,8 +4,9 @@
 #include <QStringList>
 
 #include "checking/messages.h"
+#include "reasoning/jouer.h"
 #include "support/scripted_random.h"
-#include "ui/main_window.h"
+#include "window/main_window.h"
 
 namespace tribulo {
 namespace {

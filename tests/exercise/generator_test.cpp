@@ -9,7 +9,8 @@
 #include "exercise/exercise.h"
 #include "support/memory_screen.h"
 #include "support/scripted_random.h"
-#include "ui/control_tables.h"
+#include "reasoning/jouer.h"
+#include "screen/control_tables.h"
 
 namespace tribulo {
 namespace {
@@ -23,7 +24,7 @@ using testing::ScriptExercise;
 int L(char letter) { return letter - 'A'; }
 
 // The exercise that these draws give, all of them used.
-Exercise Drawn(const char letters[4], int kind, int drawn, int drawn2 = 0) {
+Exercise Drawn(const char letters[4], Kind kind, int drawn, int drawn2 = 0) {
     ScriptedRandom random;
     ScriptExercise(random, letters, kind, drawn, drawn2);
     Exercise e;
@@ -88,7 +89,7 @@ TEST(DrawMeasures, kindOneRedrawsOnlyTheSecondMeasureUntilTheSumIsBelow160) {
     ScriptedRandom random{0, 149, 10, 9, 8};
     Exercise e;
     DrawMeasures(e, random);
-    EXPECT_EQ(e.kind, 1);
+    EXPECT_EQ(e.kind, Kind::TwoAnglesGiven);
     EXPECT_EQ(e.measure1, 150);
     EXPECT_EQ(e.measure2, 9);
     EXPECT_EQ(e.measure3, 21);
@@ -98,24 +99,25 @@ TEST(DrawMeasures, kindOneRedrawsOnlyTheSecondMeasureUntilTheSumIsBelow160) {
 struct MeasureCase {
     const char* name;
     std::vector<int> draws;  // the kind, then the measures, as the source gives them
-    int kind, measure1, measure2, measure3;
+    Kind kind;
+    int measure1, measure2, measure3;
     const char* text1;
     const char* degree3;
 };
 
 TEST(DrawMeasures, derivesTheOtherMeasuresOfEachKind) {
     const MeasureCase cases[] = {
-        {"kind 1, smallest", {0, 0, 0}, 1, 1, 1, 178, "1", "178°"},
-        {"kind 1, right angle stays kind 1", {0, 89, 29}, 1, 90, 30, 60, "90", "60°"},
-        {"kind 1, two equal", {0, 49, 49}, 1, 50, 50, 80, "50", "80°"},
-        {"kind 1, 150 with 9", {0, 149, 8}, 1, 150, 9, 21, "150", "21°"},
-        {"kind 2, smallest", {1, 0}, 2, 1, 90, 89, "1", "89°"},
-        {"kind 2, largest", {1, 79}, 2, 80, 90, 10, "80", "10°"},
-        {"kind 3, smallest base", {2, 0}, 3, 1, 1, 178, "1", "178°"},
-        {"kind 3, equilateral", {2, 59}, 3, 60, 60, 60, "60", "60°"},
-        {"kind 3, largest base", {2, 79}, 3, 80, 80, 20, "80", "20°"},
-        {"kind 4, smallest base", {3, 0}, 4, 178, 1, 1, "178", "1°"},
-        {"kind 4, largest base", {3, 79}, 4, 20, 80, 80, "20", "80°"},
+        {"kind 1, smallest", {0, 0, 0}, Kind::TwoAnglesGiven, 1, 1, 178, "1", "178°"},
+        {"kind 1, right angle stays kind 1", {0, 89, 29}, Kind::TwoAnglesGiven, 90, 30, 60, "90", "60°"},
+        {"kind 1, two equal", {0, 49, 49}, Kind::TwoAnglesGiven, 50, 50, 80, "50", "80°"},
+        {"kind 1, 150 with 9", {0, 149, 8}, Kind::TwoAnglesGiven, 150, 9, 21, "150", "21°"},
+        {"kind 2, smallest", {1, 0}, Kind::RightOneAcuteGiven, 1, 90, 89, "1", "89°"},
+        {"kind 2, largest", {1, 79}, Kind::RightOneAcuteGiven, 80, 90, 10, "80", "10°"},
+        {"kind 3, smallest base", {2, 0}, Kind::IsoscelesBaseGiven, 1, 1, 178, "1", "178°"},
+        {"kind 3, equilateral", {2, 59}, Kind::IsoscelesBaseGiven, 60, 60, 60, "60", "60°"},
+        {"kind 3, largest base", {2, 79}, Kind::IsoscelesBaseGiven, 80, 80, 20, "80", "20°"},
+        {"kind 4, smallest base", {3, 0}, Kind::IsoscelesApexGiven, 178, 1, 1, "178", "1°"},
+        {"kind 4, largest base", {3, 79}, Kind::IsoscelesApexGiven, 20, 80, 80, "20", "80°"},
     };
     for (const MeasureCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -147,32 +149,34 @@ TEST(DrawMeasures, keepsEveryKindInItsRangesOverManyRealDraws) {
         Exercise e;
         DrawLetters(e, random);
         DrawMeasures(e, random);
-        SCOPED_TRACE(::testing::Message() << "kind " << e.kind << ": " << e.measure1 << ", "
+        SCOPED_TRACE(::testing::Message() << NameOf(e.kind) << ": " << e.measure1 << ", "
                                           << e.measure2 << ", " << e.measure3);
-        ASSERT_TRUE(e.kind >= 1 && e.kind <= 4);
-        ++seen[e.kind];
+        ASSERT_TRUE(e.kind >= Kind::TwoAnglesGiven && e.kind <= Kind::IsoscelesApexGiven);
+        ++seen[static_cast<std::size_t>(e.kind)];
 
         ASSERT_EQ(e.measure1 + e.measure2 + e.measure3, 180);
         ASSERT_TRUE(e.measure1 >= 1 && e.measure2 >= 1 && e.measure3 >= 1);
         switch (e.kind) {
-            case 1:
+            case Kind::TwoAnglesGiven:
                 ASSERT_TRUE(e.measure1 <= 150 && e.measure2 <= 150);
                 ASSERT_LE(e.measure1 + e.measure2, 159);
                 ASSERT_GE(e.measure3, 21);
                 break;
-            case 2:
+            case Kind::RightOneAcuteGiven:
                 ASSERT_LE(e.measure1, 80);
                 ASSERT_EQ(e.measure2, 90);
                 ASSERT_GE(e.measure3, 10);
                 break;
-            case 3:
+            case Kind::IsoscelesBaseGiven:
                 ASSERT_LE(e.measure1, 80);
                 ASSERT_EQ(e.measure2, e.measure1);
                 break;
-            case 4:
+            case Kind::IsoscelesApexGiven:
                 ASSERT_LE(e.measure3, 80);
                 ASSERT_EQ(e.measure2, e.measure3);
                 break;
+            case Kind::None:
+                FAIL() << "no kind drawn";
         }
         ASSERT_TRUE(IsDecimal(e.measureText1, e.measure1));
         ASSERT_TRUE(IsDecimal(e.measureText2, e.measure2));
@@ -190,12 +194,15 @@ TEST(DrawMeasures, keepsEveryKindInItsRangesOverManyRealDraws) {
         ASSERT_EQ(e.angleName2, e.triangleName);
         ASSERT_EQ(e.angleName3, (std::string{e.vertex2, e.vertex3, e.vertex1}));
     }
-    for (int kind = 1; kind <= 4; ++kind) EXPECT_GT(seen[kind], 4000) << "kind " << kind;
+    for (Kind kind : kKinds) {
+        EXPECT_GT(seen[static_cast<std::size_t>(kind)], 4000) << NameOf(kind);
+    }
 }
 
 struct Example {
     const char* letters;
-    int kind, drawn, drawn2;
+    Kind kind;
+    int drawn, drawn2;
     const char* consigne1;
     const char* consigne2;  // nullptr: hidden, its text left as it was
     const char* consigne3;
@@ -205,13 +212,13 @@ struct Example {
 
 TEST(ShowStatement, writesTheFourWorkedExamplesTextForText) {
     const Example examples[] = {
-        {"RST", 1, 50, 70, "RST est tel que :", "SRT = 50°", "RST = 70 °", "Calculez STR.",
+        {"RST", Kind::TwoAnglesGiven, 50, 70, "RST est tel que :", "SRT = 50°", "RST = 70 °", "Calculez STR.",
          {C::chap1, C::chap2, C::chap3}},
-        {"KLM", 2, 35, 0, "KLM est rectangle en L tel que :", nullptr, "LKM = 35 °",
+        {"KLM", Kind::RightOneAcuteGiven, 35, 0, "KLM est rectangle en L tel que :", nullptr, "LKM = 35 °",
          "Calculez LMK.", {C::chap2, C::chap3}},
-        {"DEF", 3, 40, 0, "DEF est isocèle en F tel que :", nullptr, "EDF = 40 °", "Calculez EFD.",
+        {"DEF", Kind::IsoscelesBaseGiven, 40, 0, "DEF est isocèle en F tel que :", nullptr, "EDF = 40 °", "Calculez EFD.",
          {C::chap2, C::chap3}},
-        {"UVW", 4, 30, 0, "UVW est isocèle en U tel que ", nullptr, "VUW = 120 °", "Calculez VWU.",
+        {"UVW", Kind::IsoscelesApexGiven, 30, 0, "UVW est isocèle en U tel que ", nullptr, "VUW = 120 °", "Calculez VWU.",
          {C::chap2, C::chap3}},
     };
     const ControlTables tables = BindControlTables();
@@ -220,7 +227,7 @@ TEST(ShowStatement, writesTheFourWorkedExamplesTextForText) {
         const Exercise e = Drawn(x.letters, x.kind, x.drawn, x.drawn2);
         MemoryScreen screen;
         screen.SetText(C::consigne2, "earlier");
-        ShowStatement(e, screen, tables);
+        ShowStatement(screen, tables, StatementOf(e));
 
         EXPECT_EQ(screen.Text(C::consigne1), x.consigne1);
         if (x.consigne2) {
@@ -235,7 +242,6 @@ TEST(ShowStatement, writesTheFourWorkedExamplesTextForText) {
         for (C hat : {C::chap1, C::chap2, C::chap3}) {
             EXPECT_EQ(screen.IsShown(hat), x.hats.count(hat) == 1) << IndexOf(hat);
         }
-        EXPECT_TRUE(screen.IsShown(C::pptes));
         EXPECT_TRUE(screen.messages.empty());
     }
 }
@@ -244,14 +250,14 @@ TEST(ShowStatement, neverHidesAHat) {
     // The reset hides the statement hats; the statement only shows them.
     MemoryScreen screen;
     screen.SetShown(C::chap1, true);
-    ShowStatement(Drawn("KLM", 2, 35), screen, BindControlTables());
+    ShowStatement(screen, BindControlTables(), StatementOf(Drawn("KLM", Kind::RightOneAcuteGiven, 35)));
     EXPECT_TRUE(screen.IsShown(C::chap1));
 }
 
 TEST(ShowStatement, statesTheSmallestBaseAngleOfKind3) {
-    const Exercise e = Drawn("DEF", 3, 1);
+    const Exercise e = Drawn("DEF", Kind::IsoscelesBaseGiven, 1);
     MemoryScreen screen;
-    ShowStatement(e, screen, BindControlTables());
+    ShowStatement(screen, BindControlTables(), StatementOf(e));
     EXPECT_EQ(screen.Text(C::consigne3), "EDF = 1 °");
     EXPECT_EQ(e.measure3, 178);
 }

@@ -10,7 +10,8 @@
 
 #include "checking/messages.h"
 #include "reasoning/pupil.h"
-#include "ui/layout.h"
+#include "screen/layout.h"
+#include "support/solution.h"
 
 namespace tribulo {
 namespace {
@@ -73,9 +74,10 @@ enum class Road {
 };
 
 struct Solve {
-    int kind, drawn, drawn2;
+    Kind kind;
+    int drawn, drawn2;
     int a, b, asked;     // the two measures the statement gives or implies, the asked one
-    int mode;            // 1 angle-sum, 2 right-triangle
+    Reasoning mode;
     Road road;
     std::string calculation;
     int variant;         // which of the equivalent ways to write the other rows
@@ -83,8 +85,8 @@ struct Solve {
 };
 
 std::string Describe(const Solve& s) {
-    return "kind " + N(s.kind) + " drawn " + N(s.drawn) + (s.kind == 1 ? "/" + N(s.drawn2) : "") +
-           " mode " + N(s.mode) + " road " + N(static_cast<int>(s.road)) + " variant " +
+    return std::string(NameOf(s.kind)) + " drawn " + N(s.drawn) +
+           (s.kind == Kind::TwoAnglesGiven ? "/" + N(s.drawn2) : "") + " mode " + NameOf(s.mode) + " road " + N(static_cast<int>(s.road)) + " variant " +
            N(s.variant) + " calculation \"" + s.calculation + "\"";
 }
 
@@ -103,7 +105,7 @@ public:
         p_.screen.messages.clear();
         Step(p_.NewExercise("RST", s_.kind, s_.drawn, s_.drawn2), {}, "new exercise");
         if (s_.road == Road::SideRowFirst) SideRow();
-        if (s_.mode == 1) {
+        if (s_.mode == Reasoning::AngleSum) {
             Step(p_.Pick(kSum), {message::kContinueEquality}, "angle-sum");
             Equality();
             Substitution();
@@ -137,7 +139,7 @@ private:
     void SideRow() {
         Step(Pick(kIsosceles), {}, "isosceles first");
         const bool back = s_.variant % 2;
-        if (s_.kind == 3) {
+        if (s_.kind == Kind::IsoscelesBaseGiven) {
             Type(C::Edit14, back ? kAtSBack : kAtR);
             Type(C::Edit15, back ? kAtRBack : kAtS);
             Type(C::Edit16, N(s_.a) + (back ? kDeg : ""));
@@ -185,7 +187,7 @@ private:
         const std::string total = degrees ? "180°" : "180";
         const std::string a = N(s_.a) + d, b = N(s_.b) + d;
         bool waits = false;
-        if (s_.kind == 4) {
+        if (s_.kind == Kind::IsoscelesApexGiven) {
             // The base angles as names, or the asked angle twice.
             const bool askedTwice = s_.road == Road::AtSubstitution ||
                                     (s_.road == Road::SideRowFirst && s_.variant % 2);
@@ -201,13 +203,14 @@ private:
                 case 1: Write(b, kAtTBack, a, total); break;
                 default: Write(kAtT, a, b, total); break;
             }
-            waits = s_.kind == 3 && s_.road != Road::SideRowFirst;
+            waits = s_.kind == Kind::IsoscelesBaseGiven && s_.road != Road::SideRowFirst;
         }
         if (!waits) {
             Step(Press(C::valid3), {message::kContinueCalculation}, "substitution");
             return;
         }
-        Step(Press(C::valid3), {s_.kind == 3 ? message::kTwoEqualValues : message::kTwoEqualAngles},
+        Step(Press(C::valid3),
+             {s_.kind == Kind::IsoscelesBaseGiven ? message::kTwoEqualValues : message::kTwoEqualAngles},
              "substitution asks for its property");
         Step(Pick(kSum), {ErrorText(ErrorCode::WrongProperty)}, "angle-sum as the justification");
         Step(Pick(kIsosceles), {message::kContinueCalculation}, "isosceles as the justification");
@@ -294,7 +297,7 @@ TEST(EveryExercise, kind1WithTheAngleSum) {
     Pupil p;
     for (int a = 1; a <= 150; ++a) {
         for (int b = 1; b <= 150 && a + b < 160; ++b) {
-            const Solve s{1, a, b, a, b, 180 - a - b, 1, Road::None, "", 0, false};
+            const Solve s{Kind::TwoAnglesGiven, a, b, a, b, 180 - a - b, Reasoning::AngleSum, Road::None, "", 0, false};
             SolveAll(p, s, ThirdAngleForms(a, b), {Road::None}, failures);
         }
     }
@@ -305,10 +308,10 @@ TEST(EveryExercise, kind2WithEitherProperty) {
     std::vector<std::string> failures;
     Pupil p;
     for (int a = 1; a <= 80; ++a) {
-        const Solve s{2, a, 0, a, 90, 90 - a, 1, Road::None, "", 0, false};
+        const Solve s{Kind::RightOneAcuteGiven, a, 0, a, 90, 90 - a, Reasoning::AngleSum, Road::None, "", 0, false};
         SolveAll(p, s, ThirdAngleForms(a, 90), {Road::None}, failures);
         Solve right = s;
-        right.mode = 2;
+        right.mode = Reasoning::RightTriangle;
         SolveAll(p, right, RightTriangleForms(a), {Road::None}, failures);
     }
     Report(failures);
@@ -320,7 +323,7 @@ TEST(EveryExercise, kind3AlongEachRoadToTheIsoscelesProperty) {
     for (int a = 1; a <= 80; ++a) {
         std::vector<std::string> forms = Deduplicated(ThirdAngleForms(a, a));
         for (std::string& f : ApexForms(a)) forms.push_back(f);
-        const Solve s{3, a, 0, a, a, 180 - 2 * a, 1, Road::None, "", 0, false};
+        const Solve s{Kind::IsoscelesBaseGiven, a, 0, a, a, 180 - 2 * a, Reasoning::AngleSum, Road::None, "", 0, false};
         SolveAll(p, s, forms, {Road::SideRowFirst, Road::AtSubstitution}, failures);
     }
     Report(failures);
@@ -331,11 +334,35 @@ TEST(EveryExercise, kind4AlongEachRoadToTheIsoscelesProperty) {
     Pupil p;
     for (int asked = 1; asked <= 80; ++asked) {
         const int apex = 180 - 2 * asked;
-        const Solve s{4, asked, 0, apex, asked, asked, 1, Road::None, "", 0, false};
+        const Solve s{Kind::IsoscelesApexGiven, asked, 0, apex, asked, asked, Reasoning::AngleSum, Road::None, "", 0, false};
         SolveAll(p, s, BaseAngleForms(apex),
                  {Road::SideRowFirst, Road::AtSubstitution, Road::AtCalculation}, failures);
     }
     Report(failures);
+}
+
+// The solutions the benchmarks time: each must reach "Bravo !" with no refusal
+// on the way, or the benchmark would time a refusal instead.
+TEST(SharedSolutions, eachReachesBravoWithTheExpectedPromptsOnly) {
+    for (const testing::Solution& s : testing::Solutions()) {
+        SCOPED_TRACE(s.name);
+        testing::MemoryScreen screen;
+        testing::ScriptedRandom random;
+        Jouer jouer(screen, random);
+        testing::Solve(s, screen, random, jouer);
+        std::vector<std::string> expected = {std::string(message::kContinueEquality),
+                                             std::string(message::kContinueSubstitution)};
+        if (!s.sideRow.empty()) expected.insert(expected.begin(), std::string(message::kSideRowDone));
+        if (s.kind == Kind::IsoscelesBaseGiven && s.sideRow.empty()) {
+            expected.emplace_back(message::kTwoEqualValues);
+        }
+        expected.emplace_back(message::kContinueCalculation);
+        if (s.kind == Kind::IsoscelesApexGiven) expected.emplace_back(message::kDivision);
+        expected.emplace_back(message::kContinueConclusion);
+        expected.emplace_back(message::kBravo);
+        EXPECT_EQ(screen.MessageTexts(), expected);
+        EXPECT_FALSE(random.outOfRange);
+    }
 }
 
 }  // namespace

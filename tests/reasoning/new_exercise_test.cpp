@@ -11,7 +11,7 @@
 #include "reasoning/jouer.h"
 #include "support/memory_screen.h"
 #include "support/scripted_random.h"
-#include "ui/layout.h"
+#include "screen/layout.h"
 
 namespace tribulo {
 namespace {
@@ -27,7 +27,7 @@ const std::string kListPrompt = "Sélectionner une propriété pour commencer le
 struct Session {
     Session() { jouer.FormCreate(); }
 
-    void NewExercise(const char letters[4], int kind, int drawn, int drawn2 = 0) {
+    void NewExercise(const char letters[4], Kind kind, int drawn, int drawn2 = 0) {
         ScriptExercise(random, letters, kind, drawn, drawn2);
         jouer.Button1Click();
         EXPECT_EQ(random.Remaining(), 0u);
@@ -58,7 +58,7 @@ const std::vector<Mess>& Messes() {
     static const std::vector<Mess> messes = {
         {"substitution waiting for the isosceles property",
          [](Session& x) {
-             x.NewExercise("DEF", 3, 40);
+             x.NewExercise("DEF", Kind::IsoscelesBaseGiven, 40);
              x.Pick(kAngleSumSentence);
              x.Type({{C::Edit1, "EDF"}, {C::Edit2, "DEF"}, {C::Edit3, "EFD"}, {C::Edit4, "180"}});
              x.jouer.valid2Click();
@@ -66,10 +66,10 @@ const std::vector<Mess>& Messes() {
              x.jouer.zone1Click(C::zone3);
              x.jouer.valid3Click();
          },
-         [](const ReasoningState& s) { return s.equalityReasonPending && s.reasoningMode == 1; }},
+         [](const ReasoningState& s) { return s.equalityReasonPending && s.reasoningMode == Reasoning::AngleSum; }},
         {"calculation waiting for the isosceles property",
          [](Session& x) {
-             x.NewExercise("UVW", 4, 30);
+             x.NewExercise("UVW", Kind::IsoscelesApexGiven, 30);
              x.Pick(kAngleSumSentence);
              x.Type({{C::Edit1, "VUW"}, {C::Edit2, "UVW"}, {C::Edit3, "VWU"}, {C::Edit4, "180"}});
              x.jouer.valid2Click();
@@ -83,14 +83,14 @@ const std::vector<Mess>& Messes() {
          [](const ReasoningState& s) { return s.halvingReasonPending && !s.hatNext1; }},
         {"isosceles side row open",
          [](Session& x) {
-             x.NewExercise("DEF", 3, 40);
+             x.NewExercise("DEF", Kind::IsoscelesBaseGiven, 40);
              x.Pick(kIsoscelesSentence);
              x.Type({{C::Edit14, "EDF"}, {C::Edit15, "DEF"}, {C::Edit16, "40"}});
          },
          [](const ReasoningState& s) { return s.isoscelesUsed; }},
         {"after Bravo",
          [](Session& x) {
-             x.NewExercise("KLM", 2, 35);
+             x.NewExercise("KLM", Kind::RightOneAcuteGiven, 35);
              x.Pick(kRightTriangleSentence);
              x.Type({{C::Edit2, "LKM"}, {C::Edit3, "LMK"}, {C::Edit4, "90"}});
              x.jouer.valid2Click();
@@ -102,7 +102,7 @@ const std::vector<Mess>& Messes() {
              x.Type({{C::Edit11, "LMK"}, {C::Edit12, "55°"}});
              x.jouer.valid5Click();
          },
-         [](const ReasoningState& s) { return s.reasoningMode == 2; }},
+         [](const ReasoningState& s) { return s.reasoningMode == Reasoning::RightTriangle; }},
     };
     return messes;
 }
@@ -129,11 +129,12 @@ TEST(NewExercise, putsEverythingBackFromTheMiddleOfAnExerciseSilently) {
         screen.focus = C::Edit12;
         const std::size_t messagesBefore = screen.messages.size();
 
-        t.NewExercise("KLM", 2, 35);
+        t.NewExercise("KLM", Kind::RightOneAcuteGiven, 35);
 
         EXPECT_EQ(screen.messages.size(), messagesBefore) << screen.messages.back().text;
         EXPECT_EQ(screen.focus, C::Edit12);  // hiding moves no focus
-        EXPECT_EQ(t.jouer.state(), (ReasoningState{0, false, false, false, true, true, true}));
+        EXPECT_EQ(t.jouer.state(), kNewExerciseState);
+        EXPECT_EQ(t.jouer.state(), (ReasoningState{Reasoning::None, false, false, false, true, true, true}));
 
         const std::set<C> shown = {C::Button1,   C::Button2, C::consigne1, C::consigne3,
                                    C::consigne4, C::zone1,   C::zone2,     C::zone3,
@@ -157,14 +158,14 @@ TEST(NewExercise, putsEverythingBackFromTheMiddleOfAnExerciseSilently) {
 
 TEST_F(NewExerciseTest, startsWithEverythingZeroAndSeedsOnlyOnce) {
     EXPECT_EQ(jouer.state(), ReasoningState{});
-    EXPECT_EQ(jouer.state().reasoningMode, 0);
+    EXPECT_EQ(jouer.state().reasoningMode, Reasoning::None);
     EXPECT_FALSE(jouer.state().hatNext1 || jouer.state().hatNext2 || jouer.state().hatNext3);
     EXPECT_EQ(jouer.exercise(), Exercise{});
     EXPECT_EQ(random.seedings, 1);
     EXPECT_TRUE(random.bounds.empty());
 
-    NewExercise("RST", 1, 50, 70);
-    NewExercise("KLM", 2, 35);
+    NewExercise("RST", Kind::TwoAnglesGiven, 50, 70);
+    NewExercise("KLM", Kind::RightOneAcuteGiven, 35);
     EXPECT_EQ(random.seedings, 1);
     // Letters first, then the kind and its measures: nothing else is drawn.
     EXPECT_EQ(random.bounds, (std::vector<int>{26, 26, 26, 4, 150, 150, 26, 26, 26, 4, 80}));
@@ -177,7 +178,7 @@ TEST_F(NewExerciseTest, aClickAreaShowsItsHatOnTheFirstClickOnlyOnceAnExerciseEx
     jouer.zone1Click(C::zone1);
     EXPECT_TRUE(screen.IsShown(C::chap7));
 
-    NewExercise("RST", 1, 50, 70);
+    NewExercise("RST", Kind::TwoAnglesGiven, 50, 70);
     EXPECT_FALSE(screen.IsShown(C::chap7));
     for (C zone : {C::zone1, C::zone2, C::zone3}) jouer.zone1Click(zone);
     EXPECT_TRUE(screen.IsShown(C::chap7));
@@ -187,11 +188,11 @@ TEST_F(NewExerciseTest, aClickAreaShowsItsHatOnTheFirstClickOnlyOnceAnExerciseEx
 }
 
 TEST_F(NewExerciseTest, aSecondExerciseLeavesNothingOfTheFirstOnScreen) {
-    NewExercise("RST", 1, 50, 70);
+    NewExercise("RST", Kind::TwoAnglesGiven, 50, 70);
     EXPECT_TRUE(screen.IsShown(C::chap1));
     EXPECT_TRUE(screen.IsShown(C::consigne2));
 
-    NewExercise("UVW", 4, 30);
+    NewExercise("UVW", Kind::IsoscelesApexGiven, 30);
     EXPECT_FALSE(screen.IsShown(C::chap1));
     EXPECT_FALSE(screen.IsShown(C::consigne2));  // its old text stays, unseen
     EXPECT_EQ(screen.Text(C::consigne1), "UVW est isocèle en U tel que ");

@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "checking/messages.h"
 #include "reasoning/pupil.h"
-#include "ui/layout.h"
+#include "screen/layout.h"
 
 namespace tribulo {
 namespace {
@@ -15,6 +16,7 @@ namespace {
 using C = Control;
 using testing::Difference;
 using testing::NameOf;
+using testing::One;
 using testing::Pupil;
 using Said = Pupil::Said;
 
@@ -24,7 +26,6 @@ const std::string kIsosceles(kIsoscelesSentence);
 const std::string kPrompt(message::kListPrompt);
 const std::string kWrongProperty(ErrorText(ErrorCode::WrongProperty));
 
-Said One(std::string_view text) { return {std::string(text)}; }
 
 void ExpectShown(const Pupil& p, std::initializer_list<Control> controls, bool shown) {
     for (Control c : controls) EXPECT_EQ(p.screen.IsShown(c), shown) << NameOf(c);
@@ -33,7 +34,7 @@ void ExpectShown(const Pupil& p, std::initializer_list<Control> controls, bool s
 // The equality row as the angle-sum property opens it.
 TEST(PropertyList, angleSumOpensTheWholeEqualityRowAfterItsPrompt) {
     Pupil p;
-    p.NewExercise("RST", 1, 50, 70);
+    p.NewExercise("RST", Kind::TwoAnglesGiven, 50, 70);
     EXPECT_EQ(p.Pick(kSum), One(message::kContinueEquality));
 
     const auto& prompt = p.screen.messages.back();
@@ -48,12 +49,12 @@ TEST(PropertyList, angleSumOpensTheWholeEqualityRowAfterItsPrompt) {
                 true);
     EXPECT_EQ(p.screen.focus, C::Edit1);
     EXPECT_FALSE(p.screen.listEnabled);
-    EXPECT_EQ(p.jouer.state().reasoningMode, 1);
+    EXPECT_EQ(p.jouer.state().reasoningMode, Reasoning::AngleSum);
 }
 
 TEST(PropertyList, rightTriangleOpensTheRowWithoutItsFirstTermInKind2) {
     Pupil p;
-    p.NewExercise("KLM", 2, 35);
+    p.NewExercise("KLM", Kind::RightOneAcuteGiven, 35);
     EXPECT_EQ(p.Pick(kRight), One(message::kContinueEquality));
     EXPECT_EQ(p.screen.Text(C::ppte1), kRight + " donc");
     ExpectShown(p, {C::Edit2, C::Label2, C::Edit3, C::Label3, C::Edit4, C::valid2, C::chap5, C::chap6},
@@ -61,12 +62,12 @@ TEST(PropertyList, rightTriangleOpensTheRowWithoutItsFirstTermInKind2) {
     ExpectShown(p, {C::Edit1, C::Label1, C::chap4}, false);
     EXPECT_EQ(p.screen.focus, C::Edit4);
     EXPECT_FALSE(p.screen.listEnabled);
-    EXPECT_EQ(p.jouer.state().reasoningMode, 2);
+    EXPECT_EQ(p.jouer.state().reasoningMode, Reasoning::RightTriangle);
 }
 
 TEST(PropertyList, isoscelesFirstOpensTheSideRowQuietly) {
-    for (int kind : {3, 4}) {
-        SCOPED_TRACE("kind " + std::to_string(kind));
+    for (Kind kind : {Kind::IsoscelesBaseGiven, Kind::IsoscelesApexGiven}) {
+        SCOPED_TRACE(NameOf(kind));
         Pupil p;
         p.NewExercise("DEF", kind, 40);
         const auto focus = p.screen.focus;
@@ -74,22 +75,24 @@ TEST(PropertyList, isoscelesFirstOpensTheSideRowQuietly) {
         EXPECT_EQ(p.screen.Text(C::ppte0), kIsosceles + " donc");
         ExpectShown(p, {C::ppte0, C::Edit14, C::Label11, C::Edit15, C::chap12, C::chap13, C::valid0},
                     true);
-        ExpectShown(p, {C::Label12, C::Edit16}, kind == 3);
+        ExpectShown(p, {C::Label12, C::Edit16}, kind == Kind::IsoscelesBaseGiven);
         ExpectShown(p, {C::ppte1, C::Edit1, C::Edit4}, false);
         EXPECT_FALSE(p.screen.listEnabled);
         EXPECT_EQ(p.screen.focus, focus);
         EXPECT_TRUE(p.jouer.state().isoscelesUsed);
-        EXPECT_EQ(p.jouer.state().reasoningMode, 0);
+        EXPECT_EQ(p.jouer.state().reasoningMode, Reasoning::None);
     }
 }
 
 // Each refused choice shows its one message and leaves everything else as it was.
 struct RefusedChoice {
     const char* name;
-    int kind;
+    Kind kind;
     std::string item;
     std::string_view message;
 };
+
+void PrintTo(const RefusedChoice& c, std::ostream* os) { *os << c.name; }
 
 class RefusedChoices : public ::testing::TestWithParam<RefusedChoice> {};
 
@@ -109,16 +112,16 @@ TEST_P(RefusedChoices, showOneMessageAndChangeNothingElse) {
 INSTANTIATE_TEST_SUITE_P(
     PropertyList, RefusedChoices,
     ::testing::Values(
-        RefusedChoice{"rightTriangleInKind1", 1, kRight, ErrorText(ErrorCode::WrongProperty)},
-        RefusedChoice{"rightTriangleInKind3", 3, kRight, ErrorText(ErrorCode::WrongProperty)},
-        RefusedChoice{"rightTriangleInKind4", 4, kRight, ErrorText(ErrorCode::WrongProperty)},
-        RefusedChoice{"isoscelesInKind1", 1, kIsosceles, message::kNotIsosceles},
-        RefusedChoice{"isoscelesInKind2", 2, kIsosceles, message::kNotIsosceles}),
+        RefusedChoice{"rightTriangleInKind1", Kind::TwoAnglesGiven, kRight, ErrorText(ErrorCode::WrongProperty)},
+        RefusedChoice{"rightTriangleInKind3", Kind::IsoscelesBaseGiven, kRight, ErrorText(ErrorCode::WrongProperty)},
+        RefusedChoice{"rightTriangleInKind4", Kind::IsoscelesApexGiven, kRight, ErrorText(ErrorCode::WrongProperty)},
+        RefusedChoice{"isoscelesInKind1", Kind::TwoAnglesGiven, kIsosceles, message::kNotIsosceles},
+        RefusedChoice{"isoscelesInKind2", Kind::RightOneAcuteGiven, kIsosceles, message::kNotIsosceles}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PropertyList, aRefusedChoiceCanBeFollowedByAnotherAtOnce) {
     Pupil p;
-    p.NewExercise("ABC", 3, 35);
+    p.NewExercise("ABC", Kind::IsoscelesBaseGiven, 35);
     EXPECT_EQ(p.Pick(kRight), One(kWrongProperty));
     EXPECT_EQ(p.Pick(kSum), One(message::kContinueEquality));
     EXPECT_EQ(p.screen.Text(C::ppte1), kSum + " donc");
@@ -126,7 +129,7 @@ TEST(PropertyList, aRefusedChoiceCanBeFollowedByAnotherAtOnce) {
 
 TEST(PropertyList, isoscelesAgainAfterTheSideRowIsRefused) {
     Pupil p;
-    p.NewExercise("ABC", 3, 35);
+    p.NewExercise("ABC", Kind::IsoscelesBaseGiven, 35);
     p.Pick(kIsosceles);
     p.Type(C::Edit14, "BAC");
     p.Type(C::Edit15, "ABC");
@@ -154,9 +157,9 @@ TEST(ListField, textThatIsNoSentenceIsNoChoice) {
         {"a sentence without its degree sign", "Dans un triangle, la somme des angles est 180", true},
         {"a sentence with a leading space", " " + kSum, true},
     };
-    for (int kind = 1; kind <= 4; ++kind) {
+    for (Kind kind : kKinds) {
         for (const Typing& t : typings) {
-            SCOPED_TRACE(std::string(t.what) + ", kind " + std::to_string(kind));
+            SCOPED_TRACE(std::string(t.what) + ", " + NameOf(kind));
             Pupil p;
             p.NewExercise("RST", kind, 40, 50);
             const Pupil::Snapshot before = p.Look();
@@ -171,8 +174,8 @@ TEST(ListField, textThatIsNoSentenceIsNoChoice) {
 
 TEST(ListField, aSentenceTypedInFullCountsLikeAPick) {
     Pupil typed, picked;
-    typed.NewExercise("RST", 1, 50, 70);
-    picked.NewExercise("RST", 1, 50, 70);
+    typed.NewExercise("RST", Kind::TwoAnglesGiven, 50, 70);
+    picked.NewExercise("RST", Kind::TwoAnglesGiven, 50, 70);
     EXPECT_EQ(typed.TypeInList(kSum), One(message::kContinueEquality));
     picked.Pick(kSum);
     EXPECT_EQ(Difference(picked.Look(), typed.Look()), "");
@@ -181,12 +184,12 @@ TEST(ListField, aSentenceTypedInFullCountsLikeAPick) {
 
 TEST(ListField, aRefusedSentenceTypedInFullIsRefusedOnceAndTypingOnIsNoChoice) {
     Pupil p;
-    p.NewExercise("RST", 1, 50, 70);
+    p.NewExercise("RST", Kind::TwoAnglesGiven, 50, 70);
     EXPECT_EQ(p.TypeInList(kIsosceles), One(message::kNotIsosceles));
     EXPECT_EQ(p.TypeInList(" ", false), Said{});
     EXPECT_EQ(p.TypeInList(kRight), One(kWrongProperty));
     EXPECT_TRUE(p.screen.listEnabled);
-    EXPECT_EQ(p.jouer.state().reasoningMode, 0);
+    EXPECT_EQ(p.jouer.state().reasoningMode, Reasoning::None);
 }
 
 // --- Choices while a step waits for the isosceles property. ---
@@ -201,7 +204,7 @@ Said Equality(Pupil& p, const char* e1, const char* e2, const char* e3, const ch
 
 // Kind 3 (D, E, F; base angle 40): the substitution 40 + 40 + EFD waits.
 void WaitAtSubstitution(Pupil& p) {
-    p.NewExercise("DEF", 3, 40);
+    p.NewExercise("DEF", Kind::IsoscelesBaseGiven, 40);
     p.Pick(kSum);
     Equality(p, "EDF", "DEF", "EFD", "180");
     p.Type(C::Edit5, "40");
@@ -215,7 +218,7 @@ void WaitAtSubstitution(Pupil& p) {
 
 // Kind 4 (A, B, C; apex 110): names in the substitution, then (180-110)/2 waits.
 void WaitAtCalculation(Pupil& p) {
-    p.NewExercise("ABC", 4, 35);
+    p.NewExercise("ABC", Kind::IsoscelesApexGiven, 35);
     p.Pick(kSum);
     Equality(p, "BAC", "ABC", "BCA", "180");
     p.Type(C::Edit5, "110");
@@ -302,7 +305,7 @@ TEST(PendingChoice, isoscelesTypedInFullAtTheCalculationOpensTheConclusionWithLa
 
 TEST(PropertyList, aSecondAngleSumChoiceRepeatsTheOpeningOfTheEqualityRow) {
     Pupil p;
-    p.NewExercise("ABC", 3, 35);
+    p.NewExercise("ABC", Kind::IsoscelesBaseGiven, 35);
     p.Pick(kIsosceles);
     p.Type(C::Edit14, "BAC");
     p.Type(C::Edit15, "BCA");
@@ -338,7 +341,7 @@ TEST(ClickAreas, eachClickTogglesItsOwnHatStartingWithShown) {
     const Control hats[] = {C::chap7, C::chap8, C::chap9};
     for (int a = 0; a < 3; ++a) {
         Pupil p;
-        p.NewExercise("RST", 1, 50, 70);
+        p.NewExercise("RST", Kind::TwoAnglesGiven, 50, 70);
         for (bool expected : {true, false, true}) {
             EXPECT_EQ(p.Click(zones[a]), Said{});
             for (int h = 0; h < 3; ++h) {
@@ -359,11 +362,11 @@ TEST(ClickAreas, beforeTheFirstExerciseTheFirstClickLeavesTheHatHidden) {
 
 TEST(ClickAreas, newExerciseHidesTheHatsAndStartsAgainWithShown) {
     Pupil p;
-    p.NewExercise("RST", 1, 50, 70);
+    p.NewExercise("RST", Kind::TwoAnglesGiven, 50, 70);
     p.Click(C::zone1);
     p.Click(C::zone3);
     p.Click(C::zone3);
-    p.NewExercise("RST", 1, 50, 70);
+    p.NewExercise("RST", Kind::TwoAnglesGiven, 50, 70);
     ExpectShown(p, {C::chap7, C::chap8, C::chap9}, false);
     for (Control z : {C::zone1, C::zone2, C::zone3}) p.Click(z);
     ExpectShown(p, {C::chap7, C::chap8, C::chap9}, true);
@@ -371,7 +374,7 @@ TEST(ClickAreas, newExerciseHidesTheHatsAndStartsAgainWithShown) {
 
 TEST(ClickAreas, hatsDrawnBeforeTheSubstitutionRowIsShownCountLater) {
     Pupil p;
-    p.NewExercise("RST", 1, 50, 60);
+    p.NewExercise("RST", Kind::TwoAnglesGiven, 50, 60);
     p.Click(C::zone2);  // the substitution row is not even on screen yet
     p.Pick(kSum);
     Equality(p, "TRS", "RST", "STR", "180°");
@@ -392,7 +395,7 @@ TEST(ClickAreas, lockedCellsFreezeTheirHatsAndFlags) {
 
 TEST(ClickAreas, withTheRightTriangleZone1StillDrawsAHatThatIsNotRead) {
     Pupil p;
-    p.NewExercise("RST", 2, 30);
+    p.NewExercise("RST", Kind::RightOneAcuteGiven, 30);
     p.Pick(kRight);
     p.Type(C::Edit2, "STR");
     p.Type(C::Edit3, "SRT");

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ui/layout.h"
+#include "screen/layout.h"
 
 namespace tribulo::testing {
 namespace {
@@ -25,7 +25,7 @@ Pupil::Said Pupil::Since(std::size_t first) const {
     return said;
 }
 
-Pupil::Said Pupil::NewExercise(const char letters[4], int kind, int drawn, int drawn2) {
+Pupil::Said Pupil::NewExercise(const char letters[4], Kind kind, int drawn, int drawn2) {
     ScriptExercise(random, letters, kind, drawn, drawn2);
     Said said = Press(Control::Button1);
     EXPECT_EQ(random.Remaining(), 0u) << "the exercise did not use its scripted draws";

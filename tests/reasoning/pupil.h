@@ -8,6 +8,7 @@
 
 #include "reasoning/jouer.h"
 #include "support/memory_screen.h"
+#include "support/said.h"
 #include "support/scripted_random.h"
 
 namespace tribulo::testing {
@@ -18,11 +19,11 @@ namespace tribulo::testing {
 // since no pupil could do it. Each action returns the messages it brought.
 class Pupil {
 public:
-    using Said = std::vector<std::string>;
+    using Said = testing::Said;
 
     Pupil();
 
-    Said NewExercise(const char letters[4], int kind, int drawn, int drawn2 = 0);
+    Said NewExercise(const char letters[4], Kind kind, int drawn, int drawn2 = 0);
 
     // A pick in the drop-down: the field takes the item's text, then the change runs.
     Said Pick(std::string_view item);

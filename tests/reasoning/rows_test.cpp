@@ -3,13 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "checking/messages.h"
 #include "reasoning/pupil.h"
-#include "ui/layout.h"
+#include "screen/layout.h"
 
 namespace tribulo {
 namespace {
@@ -30,7 +32,7 @@ std::string_view Error(ErrorCode code) { return ErrorText(code); }
 
 void FillEquality(Pupil& p) {
     const Exercise& e = p.jouer.exercise();
-    if (p.jouer.state().reasoningMode == 1) {
+    if (p.jouer.state().reasoningMode == Reasoning::AngleSum) {
         p.Type(C::Edit1, e.angleName1);
         p.Type(C::Edit2, e.angleName2);
         p.Type(C::Edit3, e.angleName3);
@@ -47,12 +49,12 @@ void FillEquality(Pupil& p) {
 // names, which asks for no justification.
 void FillSubstitution(Pupil& p) {
     const Exercise& e = p.jouer.exercise();
-    if (p.jouer.state().reasoningMode == 2) {
+    if (p.jouer.state().reasoningMode == Reasoning::RightTriangle) {
         p.Type(C::Edit6, e.measureText1);
         p.Type(C::Edit7, e.angleName3);
         p.Type(C::Edit8, "90");
         p.Click(C::zone3);
-    } else if (e.kind == 4) {
+    } else if (e.kind == Kind::IsoscelesApexGiven) {
         p.Type(C::Edit5, e.measureText1);
         p.Type(C::Edit6, e.angleName2);
         p.Type(C::Edit7, e.angleName3);
@@ -74,11 +76,11 @@ void FillCalculation(Pupil& p) {
     const Exercise& e = p.jouer.exercise();
     const std::string& a = e.measureText1;
     p.Type(C::Edit9, e.angleName3);
-    if (p.jouer.state().reasoningMode == 2) {
+    if (p.jouer.state().reasoningMode == Reasoning::RightTriangle) {
         p.Type(C::Edit10, "90-" + a);
-    } else if (e.kind == 3) {
+    } else if (e.kind == Kind::IsoscelesBaseGiven) {
         p.Type(C::Edit10, "180-2x" + a);
-    } else if (e.kind == 4) {
+    } else if (e.kind == Kind::IsoscelesApexGiven) {
         p.Type(C::Edit10, "(180-" + a + ")/2");
     } else {
         p.Type(C::Edit10, "180-(" + a + "+" + e.measureText2 + ")");
@@ -90,9 +92,9 @@ void FillCalculation(Pupil& p) {
 void FillSideRow(Pupil& p) {
     const Exercise& e = p.jouer.exercise();
     p.Pick(kIsosceles);
-    p.Type(C::Edit14, e.kind == 3 ? e.angleName1 : e.angleName3);
+    p.Type(C::Edit14, e.kind == Kind::IsoscelesBaseGiven ? e.angleName1 : e.angleName3);
     p.Type(C::Edit15, e.angleName2);
-    if (e.kind == 3) p.Type(C::Edit16, e.measureText1);
+    if (e.kind == Kind::IsoscelesBaseGiven) p.Type(C::Edit16, e.measureText1);
     p.Press(C::valid0);
 }
 
@@ -152,13 +154,16 @@ using Entries = std::vector<std::pair<Control, std::string>>;
 struct RowCase {
     const char* name;
     const char* letters;
-    int kind, drawn, drawn2;
+    Kind kind;
+    int drawn, drawn2;
     void (*reach)(Pupil&);
     Entries entries;
     std::vector<Control> zones;
     Control button;
     std::string_view message;
 };
+
+void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
 
 void PlayUpTo(Pupil& p, const RowCase& c) {
     p.NewExercise(c.letters, c.kind, c.drawn, c.drawn2);
@@ -188,113 +193,113 @@ TEST_P(Refusals, showTheirOneMessageAndChangeNothingElse) {
 INSTANTIATE_TEST_SUITE_P(
     EqualityRow, Refusals,
     ::testing::Values(
-        RowCase{"emptyFirstTerm", "RST", 1, 50, 60, ToEquality,
+        RowCase{"emptyFirstTerm", "RST", Kind::TwoAnglesGiven, 50, 60, ToEquality,
                 {{C::Edit2, "RST"}, {C::Edit3, "STR"}, {C::Edit4, "180"}}, {}, C::valid2,
                 Error(ErrorCode::EmptyCell)},
-        RowCase{"emptyTotalBeforeWrongNames", "RST", 1, 50, 60, ToEquality,
+        RowCase{"emptyTotalBeforeWrongNames", "RST", Kind::TwoAnglesGiven, 50, 60, ToEquality,
                 {{C::Edit1, "XYZ"}, {C::Edit2, "XYZ"}, {C::Edit3, "XYZ"}}, {}, C::valid2,
                 Error(ErrorCode::EmptyCell)},
-        RowCase{"totalWithATrailingSpace", "RST", 1, 50, 60, ToEquality,
+        RowCase{"totalWithATrailingSpace", "RST", Kind::TwoAnglesGiven, 50, 60, ToEquality,
                 {{C::Edit1, "SRT"}, {C::Edit2, "RST"}, {C::Edit3, "STR"}, {C::Edit4, "180 "}}, {},
                 C::valid2, Error(ErrorCode::WrongTotal)},
-        RowCase{"totalWithASpaceBeforeTheDegreeSign", "RST", 1, 50, 60, ToEquality,
+        RowCase{"totalWithASpaceBeforeTheDegreeSign", "RST", Kind::TwoAnglesGiven, 50, 60, ToEquality,
                 {{C::Edit1, "SRT"}, {C::Edit2, "RST"}, {C::Edit3, "STR"}, {C::Edit4, "180 °"}}, {},
                 C::valid2, Error(ErrorCode::WrongTotal)},
-        RowCase{"total90WithTheAngleSum", "RST", 2, 30, 0, ToEquality,
+        RowCase{"total90WithTheAngleSum", "RST", Kind::RightOneAcuteGiven, 30, 0, ToEquality,
                 {{C::Edit1, "SRT"}, {C::Edit2, "RST"}, {C::Edit3, "STR"}, {C::Edit4, "90"}}, {},
                 C::valid2, Error(ErrorCode::WrongTotal)},
-        RowCase{"wrongTotalBeforeWrongNames", "RST", 1, 50, 60, ToEquality,
+        RowCase{"wrongTotalBeforeWrongNames", "RST", Kind::TwoAnglesGiven, 50, 60, ToEquality,
                 {{C::Edit1, "XYZ"}, {C::Edit2, "RST"}, {C::Edit3, "STR"}, {C::Edit4, "18"}}, {},
                 C::valid2, Error(ErrorCode::WrongTotal)},
-        RowCase{"nameInLowerCase", "RST", 1, 50, 60, ToEquality,
+        RowCase{"nameInLowerCase", "RST", Kind::TwoAnglesGiven, 50, 60, ToEquality,
                 {{C::Edit1, "srt"}, {C::Edit2, "RST"}, {C::Edit3, "STR"}, {C::Edit4, "180"}}, {},
                 C::valid2, Error(ErrorCode::WrongEqualityNames)},
-        RowCase{"nameWithASpace", "RST", 1, 50, 60, ToEquality,
+        RowCase{"nameWithASpace", "RST", Kind::TwoAnglesGiven, 50, 60, ToEquality,
                 {{C::Edit1, "SRT "}, {C::Edit2, "RST"}, {C::Edit3, "STR"}, {C::Edit4, "180"}}, {},
                 C::valid2, Error(ErrorCode::WrongEqualityNames)},
-        RowCase{"lettersInAnotherArrangement", "RST", 1, 50, 60, ToEquality,
+        RowCase{"lettersInAnotherArrangement", "RST", Kind::TwoAnglesGiven, 50, 60, ToEquality,
                 {{C::Edit1, "STR"}, {C::Edit2, "RST"}, {C::Edit3, "RTS"}, {C::Edit4, "180"}}, {},
                 C::valid2, Error(ErrorCode::WrongEqualityNames)},
-        RowCase{"rightTriangleTotalWithDegreeSign", "RST", 2, 30, 0, ToRightEquality,
+        RowCase{"rightTriangleTotalWithDegreeSign", "RST", Kind::RightOneAcuteGiven, 30, 0, ToRightEquality,
                 {{C::Edit2, "STR"}, {C::Edit3, "SRT"}, {C::Edit4, "90°"}}, {}, C::valid2,
                 Error(ErrorCode::WrongTotal)},
-        RowCase{"rightTriangleTotal180", "RST", 2, 30, 0, ToRightEquality,
+        RowCase{"rightTriangleTotal180", "RST", Kind::RightOneAcuteGiven, 30, 0, ToRightEquality,
                 {{C::Edit2, "STR"}, {C::Edit3, "SRT"}, {C::Edit4, "180"}}, {}, C::valid2,
                 Error(ErrorCode::WrongTotal)},
-        RowCase{"rightTriangleNamingTheRightAngle", "RST", 2, 30, 0, ToRightEquality,
+        RowCase{"rightTriangleNamingTheRightAngle", "RST", Kind::RightOneAcuteGiven, 30, 0, ToRightEquality,
                 {{C::Edit2, "RST"}, {C::Edit3, "SRT"}, {C::Edit4, "90"}}, {}, C::valid2,
                 Error(ErrorCode::WrongEqualityNames)},
-        RowCase{"rightTriangleEmptyTerm", "RST", 2, 30, 0, ToRightEquality,
+        RowCase{"rightTriangleEmptyTerm", "RST", Kind::RightOneAcuteGiven, 30, 0, ToRightEquality,
                 {{C::Edit2, "STR"}, {C::Edit4, "90"}}, {}, C::valid2, Error(ErrorCode::EmptyCell)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     SubstitutionRow, Refusals,
     ::testing::Values(
-        RowCase{"degreeSignOnOneMeasureOnly", "RST", 1, 50, 60, ToSubstitution,
+        RowCase{"degreeSignOnOneMeasureOnly", "RST", Kind::TwoAnglesGiven, 50, 60, ToSubstitution,
                 {{C::Edit5, "60°"}, {C::Edit6, "STR"}, {C::Edit7, "50"}, {C::Edit8, "180°"}},
                 {C::zone2}, C::valid3, Error(ErrorCode::WrongSubstitution)},
-        RowCase{"degreeTotalWithBareMeasures", "RST", 1, 50, 60, ToSubstitution,
+        RowCase{"degreeTotalWithBareMeasures", "RST", Kind::TwoAnglesGiven, 50, 60, ToSubstitution,
                 {{C::Edit5, "60"}, {C::Edit6, "STR"}, {C::Edit7, "50"}, {C::Edit8, "180°"}},
                 {C::zone2}, C::valid3, Error(ErrorCode::WrongSubstitution)},
-        RowCase{"hatsOverTheFirstTwoCells", "RST", 1, 50, 60, ToSubstitution,
+        RowCase{"hatsOverTheFirstTwoCells", "RST", Kind::TwoAnglesGiven, 50, 60, ToSubstitution,
                 {{C::Edit5, "60"}, {C::Edit6, "STR"}, {C::Edit7, "50"}, {C::Edit8, "180"}},
                 {C::zone1, C::zone2}, C::valid3, Error(ErrorCode::WrongHats)},
-        RowCase{"noHatOverTheName", "RST", 1, 50, 60, ToSubstitution,
+        RowCase{"noHatOverTheName", "RST", Kind::TwoAnglesGiven, 50, 60, ToSubstitution,
                 {{C::Edit5, "60"}, {C::Edit6, "STR"}, {C::Edit7, "50"}, {C::Edit8, "180"}}, {},
                 C::valid3, Error(ErrorCode::WrongHats)},
-        RowCase{"hatDrawnTwiceIsErased", "RST", 1, 50, 60, ToSubstitution,
+        RowCase{"hatDrawnTwiceIsErased", "RST", Kind::TwoAnglesGiven, 50, 60, ToSubstitution,
                 {{C::Edit5, "60"}, {C::Edit6, "STR"}, {C::Edit7, "50"}, {C::Edit8, "180"}},
                 {C::zone2, C::zone2}, C::valid3, Error(ErrorCode::WrongHats)},
-        RowCase{"wrongTermsBeforeWrongHats", "RST", 1, 50, 60, ToSubstitution,
+        RowCase{"wrongTermsBeforeWrongHats", "RST", Kind::TwoAnglesGiven, 50, 60, ToSubstitution,
                 {{C::Edit5, "61"}, {C::Edit6, "STR"}, {C::Edit7, "50"}, {C::Edit8, "180"}},
                 {C::zone1}, C::valid3, Error(ErrorCode::WrongSubstitution)},
-        RowCase{"knownMeasureLeftAsAName", "RST", 1, 50, 60, ToSubstitution,
+        RowCase{"knownMeasureLeftAsAName", "RST", Kind::TwoAnglesGiven, 50, 60, ToSubstitution,
                 {{C::Edit5, "SRT"}, {C::Edit6, "STR"}, {C::Edit7, "60"}, {C::Edit8, "180"}},
                 {C::zone1, C::zone2}, C::valid3, Error(ErrorCode::WrongSubstitution)},
-        RowCase{"emptyFirstCell", "RST", 1, 50, 60, ToSubstitution,
+        RowCase{"emptyFirstCell", "RST", Kind::TwoAnglesGiven, 50, 60, ToSubstitution,
                 {{C::Edit6, "STR"}, {C::Edit7, "50"}, {C::Edit8, "180"}}, {C::zone2}, C::valid3,
                 Error(ErrorCode::EmptyCell)},
-        RowCase{"emptyTotalBeforeWrongTerms", "RST", 1, 50, 60, ToSubstitution,
+        RowCase{"emptyTotalBeforeWrongTerms", "RST", Kind::TwoAnglesGiven, 50, 60, ToSubstitution,
                 {{C::Edit5, "1"}, {C::Edit6, "2"}, {C::Edit7, "3"}}, {}, C::valid3,
                 Error(ErrorCode::EmptyCell)},
-        RowCase{"total90WithTheAngleSum", "RST", 1, 50, 60, ToSubstitution,
+        RowCase{"total90WithTheAngleSum", "RST", Kind::TwoAnglesGiven, 50, 60, ToSubstitution,
                 {{C::Edit5, "60"}, {C::Edit6, "STR"}, {C::Edit7, "50"}, {C::Edit8, "90"}},
                 {C::zone2}, C::valid3, Error(ErrorCode::WrongTotal)},
-        RowCase{"totalWithASpace", "RST", 1, 50, 60, ToSubstitution,
+        RowCase{"totalWithASpace", "RST", Kind::TwoAnglesGiven, 50, 60, ToSubstitution,
                 {{C::Edit5, "60"}, {C::Edit6, "STR"}, {C::Edit7, "50"}, {C::Edit8, "180 "}},
                 {C::zone2}, C::valid3, Error(ErrorCode::WrongTotal)},
-        RowCase{"kind3EqualValuesWithoutTheirHat", "DEF", 3, 40, 0, ToSubstitution,
+        RowCase{"kind3EqualValuesWithoutTheirHat", "DEF", Kind::IsoscelesBaseGiven, 40, 0, ToSubstitution,
                 {{C::Edit5, "40"}, {C::Edit6, "40"}, {C::Edit7, "EFD"}, {C::Edit8, "180"}}, {},
                 C::valid3, Error(ErrorCode::WrongHats)},
-        RowCase{"kind4BaseAnglesWithAMissingHat", "RST", 4, 40, 0, ToSubstitution,
+        RowCase{"kind4BaseAnglesWithAMissingHat", "RST", Kind::IsoscelesApexGiven, 40, 0, ToSubstitution,
                 {{C::Edit5, "100"}, {C::Edit6, "RST"}, {C::Edit7, "STR"}, {C::Edit8, "180"}},
                 {C::zone2}, C::valid3, Error(ErrorCode::WrongHats)},
-        RowCase{"kind4AskedAngleTwiceWithAMissingHat", "RST", 4, 40, 0, ToSubstitution,
+        RowCase{"kind4AskedAngleTwiceWithAMissingHat", "RST", Kind::IsoscelesApexGiven, 40, 0, ToSubstitution,
                 {{C::Edit5, "100"}, {C::Edit6, "STR"}, {C::Edit7, "RTS"}, {C::Edit8, "180"}},
                 {C::zone3}, C::valid3, Error(ErrorCode::WrongHats)},
-        RowCase{"kind4LosesTheAskedAngle", "RST", 4, 40, 0, ToSubstitution,
+        RowCase{"kind4LosesTheAskedAngle", "RST", Kind::IsoscelesApexGiven, 40, 0, ToSubstitution,
                 {{C::Edit5, "100"}, {C::Edit6, "TSR"}, {C::Edit7, "RST"}, {C::Edit8, "180"}},
                 {C::zone2, C::zone3}, C::valid3, message::kAskedAngleLost},
-        RowCase{"kind4LosesTheAskedAngleWhateverTheHats", "RST", 4, 40, 0, ToSubstitution,
+        RowCase{"kind4LosesTheAskedAngleWhateverTheHats", "RST", Kind::IsoscelesApexGiven, 40, 0, ToSubstitution,
                 {{C::Edit5, "100"}, {C::Edit6, "TSR"}, {C::Edit7, "RST"}, {C::Edit8, "180"}}, {},
                 C::valid3, message::kAskedAngleLost},
-        RowCase{"kind4UnknownBaseAngleValue", "RST", 4, 40, 0, ToSubstitution,
+        RowCase{"kind4UnknownBaseAngleValue", "RST", Kind::IsoscelesApexGiven, 40, 0, ToSubstitution,
                 {{C::Edit5, "100"}, {C::Edit6, "40"}, {C::Edit7, "STR"}, {C::Edit8, "180"}},
                 {C::zone3}, C::valid3, Error(ErrorCode::WrongSubstitution)},
-        RowCase{"rightTriangleDegreeOnTheTotalOnly", "RST", 2, 30, 0, ToRightSubstitution,
+        RowCase{"rightTriangleDegreeOnTheTotalOnly", "RST", Kind::RightOneAcuteGiven, 30, 0, ToRightSubstitution,
                 {{C::Edit6, "30"}, {C::Edit7, "STR"}, {C::Edit8, "90°"}}, {C::zone3}, C::valid3,
                 Error(ErrorCode::WrongSubstitution)},
-        RowCase{"rightTriangleTotal180", "RST", 2, 30, 0, ToRightSubstitution,
+        RowCase{"rightTriangleTotal180", "RST", Kind::RightOneAcuteGiven, 30, 0, ToRightSubstitution,
                 {{C::Edit6, "30"}, {C::Edit7, "STR"}, {C::Edit8, "180"}}, {C::zone3}, C::valid3,
                 Error(ErrorCode::WrongTotal)},
-        RowCase{"rightTriangleNoHat", "RST", 2, 30, 0, ToRightSubstitution,
+        RowCase{"rightTriangleNoHat", "RST", Kind::RightOneAcuteGiven, 30, 0, ToRightSubstitution,
                 {{C::Edit6, "30°"}, {C::Edit7, "STR"}, {C::Edit8, "90°"}}, {}, C::valid3,
                 Error(ErrorCode::WrongHats)},
-        RowCase{"rightTriangleEmptyCell", "RST", 2, 30, 0, ToRightSubstitution,
+        RowCase{"rightTriangleEmptyCell", "RST", Kind::RightOneAcuteGiven, 30, 0, ToRightSubstitution,
                 {{C::Edit7, "STR"}, {C::Edit8, "90"}}, {C::zone3}, C::valid3,
                 Error(ErrorCode::EmptyCell)},
-        RowCase{"waitingRowPressedWithTheAngleSumStillInTheList", "DEF", 3, 40, 0,
+        RowCase{"waitingRowPressedWithTheAngleSumStillInTheList", "DEF", Kind::IsoscelesBaseGiven, 40, 0,
                 ToWaitingSubstitution, {}, {}, C::valid3, Error(ErrorCode::WrongProperty)}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -303,107 +308,107 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     CalculationRow, Refusals,
     ::testing::Values(
-        RowCase{"emptyName", "ABC", 1, 47, 68, ToCalculation, {{C::Edit10, "180-(47+68)"}}, {},
+        RowCase{"emptyName", "ABC", Kind::TwoAnglesGiven, 47, 68, ToCalculation, {{C::Edit10, "180-(47+68)"}}, {},
                 C::valid4, Error(ErrorCode::EmptyCell)},
-        RowCase{"emptyExpression", "ABC", 1, 47, 68, ToCalculation, {{C::Edit9, "BCA"}}, {},
+        RowCase{"emptyExpression", "ABC", Kind::TwoAnglesGiven, 47, 68, ToCalculation, {{C::Edit9, "BCA"}}, {},
                 C::valid4, Error(ErrorCode::EmptyCell)},
-        RowCase{"otherAngleEvenWithTheRightExpression", "ABC", 1, 47, 68, ToCalculation,
+        RowCase{"otherAngleEvenWithTheRightExpression", "ABC", Kind::TwoAnglesGiven, 47, 68, ToCalculation,
                 {{C::Edit9, "BAC"}, {C::Edit10, "180-(47+68)"}}, {}, C::valid4,
                 message::kNotThisAngle},
-        RowCase{"askedAngleInLowerCase", "ABC", 1, 47, 68, ToCalculation,
+        RowCase{"askedAngleInLowerCase", "ABC", Kind::TwoAnglesGiven, 47, 68, ToCalculation,
                 {{C::Edit9, "bca"}, {C::Edit10, "180-(47+68)"}}, {}, C::valid4,
                 message::kNotThisAngle},
-        RowCase{"sumComputed", "ABC", 1, 47, 68, ToCalculation,
+        RowCase{"sumComputed", "ABC", Kind::TwoAnglesGiven, 47, 68, ToCalculation,
                 {{C::Edit9, "BCA"}, {C::Edit10, "180-115"}}, {}, C::valid4,
                 Error(ErrorCode::WrongExpression)},
-        RowCase{"valueComputed", "ABC", 1, 47, 68, ToCalculation,
+        RowCase{"valueComputed", "ABC", Kind::TwoAnglesGiven, 47, 68, ToCalculation,
                 {{C::Edit9, "BCA"}, {C::Edit10, "115"}}, {}, C::valid4,
                 Error(ErrorCode::WrongExpression)},
-        RowCase{"spacesAroundTheSigns", "ABC", 1, 47, 68, ToCalculation,
+        RowCase{"spacesAroundTheSigns", "ABC", Kind::TwoAnglesGiven, 47, 68, ToCalculation,
                 {{C::Edit9, "BCA"}, {C::Edit10, "180 - (47 + 68)"}}, {}, C::valid4,
                 Error(ErrorCode::WrongExpression)},
-        RowCase{"degreeSignsOnSomeNumbers", "ABC", 1, 47, 68, ToCalculation,
+        RowCase{"degreeSignsOnSomeNumbers", "ABC", Kind::TwoAnglesGiven, 47, 68, ToCalculation,
                 {{C::Edit9, "BCA"}, {C::Edit10, "180-(47°+68°)"}}, {}, C::valid4,
                 Error(ErrorCode::WrongExpression)},
-        RowCase{"rightTriangleDegreeOnOneNumber", "ABC", 2, 35, 0, ToRightCalculation,
+        RowCase{"rightTriangleDegreeOnOneNumber", "ABC", Kind::RightOneAcuteGiven, 35, 0, ToRightCalculation,
                 {{C::Edit9, "BCA"}, {C::Edit10, "90-35°"}}, {}, C::valid4,
                 Error(ErrorCode::WrongExpression)},
-        RowCase{"rightTriangleDegreeOnTheOtherNumber", "ABC", 2, 35, 0, ToRightCalculation,
+        RowCase{"rightTriangleDegreeOnTheOtherNumber", "ABC", Kind::RightOneAcuteGiven, 35, 0, ToRightCalculation,
                 {{C::Edit9, "BCA"}, {C::Edit10, "90°-35"}}, {}, C::valid4,
                 Error(ErrorCode::WrongExpression)},
-        RowCase{"rightTriangleWithSpaces", "ABC", 2, 35, 0, ToRightCalculation,
+        RowCase{"rightTriangleWithSpaces", "ABC", Kind::RightOneAcuteGiven, 35, 0, ToRightCalculation,
                 {{C::Edit9, "BCA"}, {C::Edit10, "90 - 35"}}, {}, C::valid4,
                 Error(ErrorCode::WrongExpression)},
-        RowCase{"rightTriangleWithTheAngleSumForm", "ABC", 2, 35, 0, ToRightCalculation,
+        RowCase{"rightTriangleWithTheAngleSumForm", "ABC", Kind::RightOneAcuteGiven, 35, 0, ToRightCalculation,
                 {{C::Edit9, "BCA"}, {C::Edit10, "180-(35+90)"}}, {}, C::valid4,
                 Error(ErrorCode::WrongExpression)},
-        RowCase{"angleSumWithTheRightTriangleForm", "ABC", 2, 35, 0, ToCalculation,
+        RowCase{"angleSumWithTheRightTriangleForm", "ABC", Kind::RightOneAcuteGiven, 35, 0, ToCalculation,
                 {{C::Edit9, "BCA"}, {C::Edit10, "90-35"}}, {}, C::valid4,
                 Error(ErrorCode::WrongExpression)},
-        RowCase{"doublingWrittenAfterWithAStar", "ABC", 3, 35, 0, ToCalculation,
+        RowCase{"doublingWrittenAfterWithAStar", "ABC", Kind::IsoscelesBaseGiven, 35, 0, ToCalculation,
                 {{C::Edit9, "BCA"}, {C::Edit10, "180-35*2"}}, {}, C::valid4,
                 Error(ErrorCode::WrongExpression)},
-        RowCase{"doublingInBrackets", "ABC", 3, 35, 0, ToCalculation,
+        RowCase{"doublingInBrackets", "ABC", Kind::IsoscelesBaseGiven, 35, 0, ToCalculation,
                 {{C::Edit9, "BCA"}, {C::Edit10, "180-(35x2)"}}, {}, C::valid4,
                 Error(ErrorCode::WrongExpression)},
-        RowCase{"halvingWithoutBrackets", "ABC", 4, 35, 0, ToCalculation,
+        RowCase{"halvingWithoutBrackets", "ABC", Kind::IsoscelesApexGiven, 35, 0, ToCalculation,
                 {{C::Edit9, "BCA"}, {C::Edit10, "180-110/2"}}, {}, C::valid4,
                 Error(ErrorCode::WrongExpression)},
-        RowCase{"halvingWithTheDivisionSign", "ABC", 4, 35, 0, ToCalculation,
+        RowCase{"halvingWithTheDivisionSign", "ABC", Kind::IsoscelesApexGiven, 35, 0, ToCalculation,
                 {{C::Edit9, "BCA"}, {C::Edit10, "(180-110)÷2"}}, {}, C::valid4,
                 Error(ErrorCode::WrongExpression)},
-        RowCase{"halvingWithAUnitOnTheResult", "ABC", 4, 35, 0, ToCalculation,
+        RowCase{"halvingWithAUnitOnTheResult", "ABC", Kind::IsoscelesApexGiven, 35, 0, ToCalculation,
                 {{C::Edit9, "BCA"}, {C::Edit10, "(180-110)/2°"}}, {}, C::valid4,
                 Error(ErrorCode::WrongExpression)},
-        RowCase{"waitingRowPressedWithTheAngleSumStillInTheList", "ABC", 4, 35, 0,
+        RowCase{"waitingRowPressedWithTheAngleSumStillInTheList", "ABC", Kind::IsoscelesApexGiven, 35, 0,
                 ToWaitingCalculation, {}, {}, C::valid4, Error(ErrorCode::WrongProperty)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     ConclusionRow, Refusals,
     ::testing::Values(
-        RowCase{"bareNumber", "ABC", 1, 47, 68, ToConclusion, {{C::Edit11, "BCA"}, {C::Edit12, "65"}},
+        RowCase{"bareNumber", "ABC", Kind::TwoAnglesGiven, 47, 68, ToConclusion, {{C::Edit11, "BCA"}, {C::Edit12, "65"}},
                 {}, C::valid5, message::kForgotUnit},
-        RowCase{"numberAndASpace", "ABC", 1, 47, 68, ToConclusion,
+        RowCase{"numberAndASpace", "ABC", Kind::TwoAnglesGiven, 47, 68, ToConclusion,
                 {{C::Edit11, "BCA"}, {C::Edit12, "65 "}}, {}, C::valid5, message::kCalculationError},
-        RowCase{"wrongMeasure", "ABC", 1, 47, 68, ToConclusion,
+        RowCase{"wrongMeasure", "ABC", Kind::TwoAnglesGiven, 47, 68, ToConclusion,
                 {{C::Edit11, "BCA"}, {C::Edit12, "66°"}}, {}, C::valid5, message::kCalculationError},
-        RowCase{"unitWithALetter", "ABC", 1, 47, 68, ToConclusion,
+        RowCase{"unitWithALetter", "ABC", Kind::TwoAnglesGiven, 47, 68, ToConclusion,
                 {{C::Edit11, "BCA"}, {C::Edit12, "65°C"}}, {}, C::valid5, message::kCalculationError},
-        RowCase{"ordinalIndicatorForTheDegreeSign", "ABC", 1, 47, 68, ToConclusion,
+        RowCase{"ordinalIndicatorForTheDegreeSign", "ABC", Kind::TwoAnglesGiven, 47, 68, ToConclusion,
                 {{C::Edit11, "BCA"}, {C::Edit12, "65º"}}, {}, C::valid5, message::kCalculationError},
-        RowCase{"otherAngle", "ABC", 1, 47, 68, ToConclusion, {{C::Edit11, "BAC"}, {C::Edit12, "65°"}},
+        RowCase{"otherAngle", "ABC", Kind::TwoAnglesGiven, 47, 68, ToConclusion, {{C::Edit11, "BAC"}, {C::Edit12, "65°"}},
                 {}, C::valid5, Error(ErrorCode::WrongConclusionName)},
-        RowCase{"nameBeforeMeasure", "ABC", 1, 47, 68, ToConclusion,
+        RowCase{"nameBeforeMeasure", "ABC", Kind::TwoAnglesGiven, 47, 68, ToConclusion,
                 {{C::Edit11, "ABC"}, {C::Edit12, "65"}}, {}, C::valid5,
                 Error(ErrorCode::WrongConclusionName)},
-        RowCase{"emptyName", "ABC", 1, 47, 68, ToConclusion, {{C::Edit12, "65°"}}, {}, C::valid5,
+        RowCase{"emptyName", "ABC", Kind::TwoAnglesGiven, 47, 68, ToConclusion, {{C::Edit12, "65°"}}, {}, C::valid5,
                 Error(ErrorCode::EmptyCell)},
-        RowCase{"emptyMeasure", "ABC", 1, 47, 68, ToConclusion, {{C::Edit11, "BCA"}}, {}, C::valid5,
+        RowCase{"emptyMeasure", "ABC", Kind::TwoAnglesGiven, 47, 68, ToConclusion, {{C::Edit11, "BCA"}}, {}, C::valid5,
                 Error(ErrorCode::EmptyCell)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     SideRow, Refusals,
     ::testing::Values(
-        RowCase{"measureWithASpaceBeforeTheDegreeSign", "ABC", 3, 35, 0, ToSideRow,
+        RowCase{"measureWithASpaceBeforeTheDegreeSign", "ABC", Kind::IsoscelesBaseGiven, 35, 0, ToSideRow,
                 {{C::Edit14, "BAC"}, {C::Edit15, "ABC"}, {C::Edit16, "35 °"}}, {}, C::valid0,
                 Error(ErrorCode::WrongCommonValue)},
-        RowCase{"measureInWords", "ABC", 3, 35, 0, ToSideRow,
+        RowCase{"measureInWords", "ABC", Kind::IsoscelesBaseGiven, 35, 0, ToSideRow,
                 {{C::Edit14, "BAC"}, {C::Edit15, "ABC"}, {C::Edit16, "35 degrés"}}, {}, C::valid0,
                 Error(ErrorCode::WrongCommonValue)},
-        RowCase{"emptyMeasure", "ABC", 3, 35, 0, ToSideRow, {{C::Edit14, "BAC"}, {C::Edit15, "ABC"}},
+        RowCase{"emptyMeasure", "ABC", Kind::IsoscelesBaseGiven, 35, 0, ToSideRow, {{C::Edit14, "BAC"}, {C::Edit15, "ABC"}},
                 {}, C::valid0, Error(ErrorCode::EmptyCell)},
-        RowCase{"apexNamedBeforeAnyMeasure", "ABC", 3, 35, 0, ToSideRow,
+        RowCase{"apexNamedBeforeAnyMeasure", "ABC", Kind::IsoscelesBaseGiven, 35, 0, ToSideRow,
                 {{C::Edit14, "BAC"}, {C::Edit15, "BCA"}, {C::Edit16, "n'importe quoi"}}, {},
                 C::valid0, Error(ErrorCode::WrongBaseAngles)},
-        RowCase{"emptyFirstName", "ABC", 3, 35, 0, ToSideRow,
+        RowCase{"emptyFirstName", "ABC", Kind::IsoscelesBaseGiven, 35, 0, ToSideRow,
                 {{C::Edit15, "ABC"}, {C::Edit16, "35"}}, {}, C::valid0, Error(ErrorCode::EmptyCell)},
-        RowCase{"emptySecondName", "ABC", 3, 35, 0, ToSideRow,
+        RowCase{"emptySecondName", "ABC", Kind::IsoscelesBaseGiven, 35, 0, ToSideRow,
                 {{C::Edit14, "BAC"}, {C::Edit16, "35"}}, {}, C::valid0, Error(ErrorCode::EmptyCell)},
-        RowCase{"kind4ApexNamed", "ABC", 4, 35, 0, ToSideRow, {{C::Edit14, "BAC"}, {C::Edit15, "ABC"}},
+        RowCase{"kind4ApexNamed", "ABC", Kind::IsoscelesApexGiven, 35, 0, ToSideRow, {{C::Edit14, "BAC"}, {C::Edit15, "ABC"}},
                 {}, C::valid0, Error(ErrorCode::WrongBaseAngles)},
-        RowCase{"kind4EmptyName", "ABC", 4, 35, 0, ToSideRow, {{C::Edit15, "ABC"}}, {}, C::valid0,
+        RowCase{"kind4EmptyName", "ABC", Kind::IsoscelesApexGiven, 35, 0, ToSideRow, {{C::Edit15, "ABC"}}, {}, C::valid0,
                 Error(ErrorCode::EmptyCell)}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -416,10 +421,10 @@ struct Acceptance {
     Control focus;
 };
 
-Acceptance AcceptanceOf(Control button, int mode) {
+Acceptance AcceptanceOf(Control button, Reasoning mode) {
     switch (button) {
         case C::valid2:
-            return mode == 2 ? Acceptance{button, C::Edit1, C::Edit4,
+            return mode == Reasoning::RightTriangle ? Acceptance{button, C::Edit1, C::Edit4,
                                           {C::valid3, C::Edit6, C::Edit7, C::Edit8, C::Label5, C::Label6},
                                           C::Edit8}
                              : Acceptance{button, C::Edit1, C::Edit4,
@@ -466,50 +471,50 @@ TEST_P(Accepted, rowsAreLockedAndTheNextOneOpensAfterItsPrompt) {
 INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, Accepted,
     ::testing::Values(
-        RowCase{"equalityNamesReversedWithDegreeTotal", "RST", 1, 50, 60, ToEquality,
+        RowCase{"equalityNamesReversedWithDegreeTotal", "RST", Kind::TwoAnglesGiven, 50, 60, ToEquality,
                 {{C::Edit1, "TRS"}, {C::Edit2, "RST"}, {C::Edit3, "STR"}, {C::Edit4, "180°"}}, {},
                 C::valid2, message::kContinueSubstitution},
-        RowCase{"equalityInAnyOrder", "RST", 1, 50, 60, ToEquality,
+        RowCase{"equalityInAnyOrder", "RST", Kind::TwoAnglesGiven, 50, 60, ToEquality,
                 {{C::Edit1, "RTS"}, {C::Edit2, "TSR"}, {C::Edit3, "SRT"}, {C::Edit4, "180"}}, {},
                 C::valid2, message::kContinueSubstitution},
-        RowCase{"substitutionWithTheHatOverTheName", "RST", 1, 50, 60, ToSubstitution,
+        RowCase{"substitutionWithTheHatOverTheName", "RST", Kind::TwoAnglesGiven, 50, 60, ToSubstitution,
                 {{C::Edit5, "60"}, {C::Edit6, "STR"}, {C::Edit7, "50"}, {C::Edit8, "180"}},
                 {C::zone2}, C::valid3, message::kContinueCalculation},
-        RowCase{"substitutionKind1WithTwoEqualMeasures", "RST", 1, 50, 50, ToSubstitution,
+        RowCase{"substitutionKind1WithTwoEqualMeasures", "RST", Kind::TwoAnglesGiven, 50, 50, ToSubstitution,
                 {{C::Edit5, "50"}, {C::Edit6, "50"}, {C::Edit7, "STR"}, {C::Edit8, "180"}},
                 {C::zone3}, C::valid3, message::kContinueCalculation},
-        RowCase{"rightTriangleEquality", "RST", 2, 30, 0, ToRightEquality,
+        RowCase{"rightTriangleEquality", "RST", Kind::RightOneAcuteGiven, 30, 0, ToRightEquality,
                 {{C::Edit2, "STR"}, {C::Edit3, "SRT"}, {C::Edit4, "90"}}, {}, C::valid2,
                 message::kContinueSubstitution},
-        RowCase{"rightTriangleSubstitutionWithDegrees", "RST", 2, 30, 0, ToRightSubstitution,
+        RowCase{"rightTriangleSubstitutionWithDegrees", "RST", Kind::RightOneAcuteGiven, 30, 0, ToRightSubstitution,
                 {{C::Edit6, "30°"}, {C::Edit7, "STR"}, {C::Edit8, "90°"}}, {C::zone3}, C::valid3,
                 message::kContinueCalculation},
-        RowCase{"kind3EqualValuesAfterTheSideRow", "RST", 3, 40, 0, ToSubstitutionAfterSideRow,
+        RowCase{"kind3EqualValuesAfterTheSideRow", "RST", Kind::IsoscelesBaseGiven, 40, 0, ToSubstitutionAfterSideRow,
                 {{C::Edit5, "40"}, {C::Edit6, "40"}, {C::Edit7, "STR"}, {C::Edit8, "180"}},
                 {C::zone3}, C::valid3, message::kContinueCalculation},
-        RowCase{"kind4BaseAnglesAsNames", "RST", 4, 40, 0, ToSubstitution,
+        RowCase{"kind4BaseAnglesAsNames", "RST", Kind::IsoscelesApexGiven, 40, 0, ToSubstitution,
                 {{C::Edit5, "100"}, {C::Edit6, "RST"}, {C::Edit7, "STR"}, {C::Edit8, "180"}},
                 {C::zone2, C::zone3}, C::valid3, message::kContinueCalculation},
-        RowCase{"kind4AskedAngleTwiceAfterTheSideRow", "RST", 4, 40, 0, ToSubstitutionAfterSideRow,
+        RowCase{"kind4AskedAngleTwiceAfterTheSideRow", "RST", Kind::IsoscelesApexGiven, 40, 0, ToSubstitutionAfterSideRow,
                 {{C::Edit5, "100"}, {C::Edit6, "STR"}, {C::Edit7, "RTS"}, {C::Edit8, "180"}},
                 {C::zone2, C::zone3}, C::valid3, message::kContinueCalculation},
-        RowCase{"calculationNameReversed", "ABC", 1, 47, 68, ToCalculation,
+        RowCase{"calculationNameReversed", "ABC", Kind::TwoAnglesGiven, 47, 68, ToCalculation,
                 {{C::Edit9, "ACB"}, {C::Edit10, "180-(68+47)"}}, {}, C::valid4,
                 message::kContinueConclusion},
-        RowCase{"calculationRightTriangleDegrees", "ABC", 2, 35, 0, ToRightCalculation,
+        RowCase{"calculationRightTriangleDegrees", "ABC", Kind::RightOneAcuteGiven, 35, 0, ToRightCalculation,
                 {{C::Edit9, "BCA"}, {C::Edit10, "90°-35°"}}, {}, C::valid4,
                 message::kContinueConclusion},
-        RowCase{"calculationKind2WithTheAngleSum", "ABC", 2, 35, 0, ToCalculation,
+        RowCase{"calculationKind2WithTheAngleSum", "ABC", Kind::RightOneAcuteGiven, 35, 0, ToCalculation,
                 {{C::Edit9, "BCA"}, {C::Edit10, "180-(35+90)"}}, {}, C::valid4,
                 message::kContinueConclusion},
-        RowCase{"calculationKind3AfterTheSideRow", "ABC", 3, 35, 0,
+        RowCase{"calculationKind3AfterTheSideRow", "ABC", Kind::IsoscelesBaseGiven, 35, 0,
                 [](Pupil& p) {
     FillSideRow(p);
     ToCalculation(p);
 },
                 {{C::Edit9, "BCA"}, {C::Edit10, "180-35x2"}}, {}, C::valid4,
                 message::kContinueConclusion},
-        RowCase{"calculationKind4WithLabel8", "ABC", 4, 35, 0,
+        RowCase{"calculationKind4WithLabel8", "ABC", Kind::IsoscelesApexGiven, 35, 0,
                 [](Pupil& p) {
                     ToSubstitution(p);
                     p.Type(C::Edit5, "110");
@@ -523,25 +528,25 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 {{C::Edit9, "BCA"}, {C::Edit10, "(180-110)/2"}}, {}, C::valid4,
                 message::kContinueConclusion},
-        RowCase{"conclusionWithTheDegreeSign", "ABC", 1, 47, 68, ToConclusion,
+        RowCase{"conclusionWithTheDegreeSign", "ABC", Kind::TwoAnglesGiven, 47, 68, ToConclusion,
                 {{C::Edit11, "BCA"}, {C::Edit12, "65°"}}, {}, C::valid5, message::kBravo},
-        RowCase{"conclusionWithASpaceBeforeTheDegreeSign", "ABC", 1, 47, 68, ToConclusion,
+        RowCase{"conclusionWithASpaceBeforeTheDegreeSign", "ABC", Kind::TwoAnglesGiven, 47, 68, ToConclusion,
                 {{C::Edit11, "ACB"}, {C::Edit12, "65 °"}}, {}, C::valid5, message::kBravo},
-        RowCase{"sideRowNamesAndBareMeasure", "ABC", 3, 35, 0, ToSideRow,
+        RowCase{"sideRowNamesAndBareMeasure", "ABC", Kind::IsoscelesBaseGiven, 35, 0, ToSideRow,
                 {{C::Edit14, "BAC"}, {C::Edit15, "ABC"}, {C::Edit16, "35"}}, {}, C::valid0,
                 message::kSideRowDone},
-        RowCase{"sideRowOtherOrderWithDegrees", "ABC", 3, 35, 0, ToSideRow,
+        RowCase{"sideRowOtherOrderWithDegrees", "ABC", Kind::IsoscelesBaseGiven, 35, 0, ToSideRow,
                 {{C::Edit14, "ABC"}, {C::Edit15, "BAC"}, {C::Edit16, "35°"}}, {}, C::valid0,
                 message::kSideRowDone},
-        RowCase{"sideRowNamesReversed", "ABC", 3, 35, 0, ToSideRow,
+        RowCase{"sideRowNamesReversed", "ABC", Kind::IsoscelesBaseGiven, 35, 0, ToSideRow,
                 {{C::Edit14, "CAB"}, {C::Edit15, "CBA"}, {C::Edit16, "35"}}, {}, C::valid0,
                 message::kSideRowDone},
-        RowCase{"sideRowOneNameReversed", "ABC", 3, 35, 0, ToSideRow,
+        RowCase{"sideRowOneNameReversed", "ABC", Kind::IsoscelesBaseGiven, 35, 0, ToSideRow,
                 {{C::Edit14, "BAC"}, {C::Edit15, "CBA"}, {C::Edit16, "35°"}}, {}, C::valid0,
                 message::kSideRowDone},
-        RowCase{"sideRowKind4", "ABC", 4, 35, 0, ToSideRow, {{C::Edit14, "ABC"}, {C::Edit15, "BCA"}},
+        RowCase{"sideRowKind4", "ABC", Kind::IsoscelesApexGiven, 35, 0, ToSideRow, {{C::Edit14, "ABC"}, {C::Edit15, "BCA"}},
                 {}, C::valid0, message::kSideRowDone},
-        RowCase{"sideRowKind4OtherOrder", "ABC", 4, 35, 0, ToSideRow,
+        RowCase{"sideRowKind4OtherOrder", "ABC", Kind::IsoscelesApexGiven, 35, 0, ToSideRow,
                 {{C::Edit14, "BCA"}, {C::Edit15, "ABC"}}, {}, C::valid0, message::kSideRowDone}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -550,7 +555,8 @@ INSTANTIATE_TEST_SUITE_P(
 struct Waiting {
     const char* name;
     const char* letters;
-    int kind, drawn;
+    Kind kind;
+    int drawn;
     void (*reach)(Pupil&);
     Entries entries;
     std::vector<Control> zones;
@@ -558,6 +564,8 @@ struct Waiting {
     std::string_view request;
     Control first, last;
 };
+
+void PrintTo(const Waiting& w, std::ostream* os) { *os << w.name; }
 
 class Waits : public ::testing::TestWithParam<Waiting> {};
 
@@ -587,19 +595,44 @@ TEST_P(Waits, lockTheRowKeepTheButtonAndHandTheListBack) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, Waits,
     ::testing::Values(
-        Waiting{"kind3TwoEqualValues", "RST", 3, 40, ToSubstitution,
+        Waiting{"kind3TwoEqualValues", "RST", Kind::IsoscelesBaseGiven, 40, ToSubstitution,
                 {{C::Edit5, "40"}, {C::Edit6, "40"}, {C::Edit7, "STR"}, {C::Edit8, "180"}},
                 {C::zone3}, C::valid3, message::kTwoEqualValues, C::Edit5, C::Edit8},
-        Waiting{"kind3TwoEqualValuesWithDegrees", "RST", 3, 40, ToSubstitution,
+        Waiting{"kind3TwoEqualValuesWithDegrees", "RST", Kind::IsoscelesBaseGiven, 40, ToSubstitution,
                 {{C::Edit5, "STR"}, {C::Edit6, "40°"}, {C::Edit7, "40°"}, {C::Edit8, "180°"}},
                 {C::zone1}, C::valid3, message::kTwoEqualValues, C::Edit5, C::Edit8},
-        Waiting{"kind4AskedAngleTwice", "RST", 4, 40, ToSubstitution,
+        Waiting{"kind4AskedAngleTwice", "RST", Kind::IsoscelesApexGiven, 40, ToSubstitution,
                 {{C::Edit5, "100"}, {C::Edit6, "STR"}, {C::Edit7, "RTS"}, {C::Edit8, "180"}},
                 {C::zone2, C::zone3}, C::valid3, message::kTwoEqualAngles, C::Edit5, C::Edit8},
-        Waiting{"kind4Halving", "ABC", 4, 35, ToCalculation,
+        Waiting{"kind4Halving", "ABC", Kind::IsoscelesApexGiven, 35, ToCalculation,
                 {{C::Edit9, "BCA"}, {C::Edit10, "(180°-110°):2"}}, {}, C::valid4, message::kDivision,
                 C::Edit9, C::Edit10}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Each cell of the substitution row is judged by the hat of its own click
+// area, whatever the hats of its neighbours show.
+TEST(SubstitutionRow, eachCellLooksOnlyAtItsOwnHat) {
+    const std::array<Control, 3> cells = {C::Edit5, C::Edit6, C::Edit7};
+    const std::array<Control, 3> zones = {C::zone1, C::zone2, C::zone3};
+    for (std::size_t named = 0; named < 3; ++named) {
+        for (bool ownHatOnly : {false, true}) {
+            SCOPED_TRACE(NameOf(cells[named]) + (ownHatOnly ? ", its own hat only" : ", every other hat"));
+            Pupil p;
+            p.NewExercise("RST", Kind::TwoAnglesGiven, 50, 60);
+            ToSubstitution(p);
+            const std::array<std::string, 2> measures = {"50", "60"};
+            std::size_t m = 0;
+            for (std::size_t i = 0; i < 3; ++i) p.Type(cells[i], i == named ? "STR" : measures[m++]);
+            p.Type(C::Edit8, "180");
+            for (std::size_t i = 0; i < 3; ++i) {
+                if ((i == named) == ownHatOnly) p.Click(zones[i]);
+            }
+            EXPECT_EQ(p.Press(C::valid3),
+                      Said{std::string(ownHatOnly ? message::kContinueCalculation
+                                                  : Error(ErrorCode::WrongHats))});
+        }
+    }
+}
 
 // In kind 3 the substitution always needs the property, so by the calculation
 // Label8 or the side row has given it. The calculation looks at Label8 itself:
@@ -607,7 +640,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CalculationRow, theDoublingCountsLabel8AsItsJustification) {
     for (bool label8 : {true, false}) {
         Pupil p;
-        p.NewExercise("ABC", 3, 35);
+        p.NewExercise("ABC", Kind::IsoscelesBaseGiven, 35);
         ToCalculation(p);
         ASSERT_TRUE(p.screen.IsShown(C::Label8));
         p.screen.SetShown(C::Label8, label8);
@@ -621,7 +654,7 @@ TEST(CalculationRow, theDoublingCountsLabel8AsItsJustification) {
 
 TEST(CalculationRow, aRefusedExpressionAsksForNoJustification) {
     Pupil p;
-    p.NewExercise("ABC", 4, 35);
+    p.NewExercise("ABC", Kind::IsoscelesApexGiven, 35);
     ToCalculation(p);
     p.Type(C::Edit9, "BCA");
     p.Type(C::Edit10, "70/2");
@@ -632,7 +665,7 @@ TEST(CalculationRow, aRefusedExpressionAsksForNoJustification) {
 
 TEST(ConclusionRow, afterBravoNothingMoreHappensInTheLastRows) {
     Pupil p;
-    p.NewExercise("ABC", 1, 47, 68);
+    p.NewExercise("ABC", Kind::TwoAnglesGiven, 47, 68);
     ToConclusion(p);
     p.Type(C::Edit11, "BCA");
     p.Type(C::Edit12, "65°");
@@ -645,7 +678,7 @@ TEST(ConclusionRow, afterBravoNothingMoreHappensInTheLastRows) {
 
 TEST(SideRow, aRefusedRowStaysOpenAndCanBePressedLaterInTheChain) {
     Pupil p;
-    p.NewExercise("ABC", 3, 35);
+    p.NewExercise("ABC", Kind::IsoscelesBaseGiven, 35);
     p.Pick(kIsosceles);
     p.Type(C::Edit14, "BAC");
     p.Type(C::Edit15, "ABC");

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "checking/messages.h"
-#include "ui/window_pupil.h"
+#include "window/window_pupil.h"
 
 namespace tribulo::testing {
 namespace {
@@ -50,7 +50,7 @@ protected:
 public:
     // Triangle ABC: BAC = 47°, ABC = 68°, BCA asked (65°).
     void ToEqualityRow() {
-        NewExercise("ABC", 1, 47, 68);
+        NewExercise("ABC", Kind::TwoAnglesGiven, 47, 68);
         PickWithMouse(0);
     }
     void ToSubstitutionRow() {
@@ -130,7 +130,7 @@ TEST_F(HostileInput, aMegabyteInAnyBoxGetsTheRowsOrdinaryRefusal) {
 }
 
 TEST_F(HostileInput, aMegabyteInTheIsoscelesSideRowGetsItsRefusals) {
-    NewExercise("ABC", 3, 35);  // base angles BAC and ABC, 35° each
+    NewExercise("ABC", Kind::IsoscelesBaseGiven, 35);  // base angles BAC and ABC, 35° each
     PickWithMouse(2);
     Type("Edit15", "ABC");
     Type("Edit16", "35");
@@ -142,7 +142,7 @@ TEST_F(HostileInput, aMegabyteInTheIsoscelesSideRowGetsItsRefusals) {
 }
 
 TEST_F(HostileInput, aMegabyteInTheListsFieldChoosesNothing) {
-    NewExercise("ABC", 1, 47, 68);
+    NewExercise("ABC", Kind::TwoAnglesGiven, 47, 68);
     const QString pasted = Megabyte("Dans un triangle, la somme des angles est 180°");
     EXPECT_EQ(Paste("pptes", pasted), Said{});
     EXPECT_EQ(List()->currentText(), pasted);

@@ -3,7 +3,9 @@
 // "Nouvelle consigne" at any moment), mixed with a pupil who knows the right
 // answers so that exercises really run to "Bravo !". After every action the
 // window and the reasoning state are checked against rules that must always
-// hold.
+// hold. Its right answers are drawn at random among the accepted forms
+// (pupil_texts), not taken from support/solution.h: one fixed way through
+// would leave most forms and most orders of actions untried.
 //
 //   TRIBULO_MONKEY_SEED=n      replay that one seed
 //   TRIBULO_MONKEY_SEEDS=n     number of seeds (default 20), from
@@ -33,8 +35,9 @@
 
 #include "checking/messages.h"
 #include "robustness/pupil_texts.h"
-#include "ui/layout.h"
-#include "ui/main_window.h"
+#include "support/printers.h"
+#include "screen/layout.h"
+#include "window/main_window.h"
 
 namespace tribulo::testing {
 namespace {
@@ -282,12 +285,12 @@ private:
             }
         };
 
-        if (e.kind == 0 || (shown(C::Edit11) && !shown(C::valid5) && Chance(0.9))) {
+        if (e.kind == Kind::None || (shown(C::Edit11) && !shown(C::valid5) && Chance(0.9))) {
             plan.push_back(ClickOn(C::Button1, "Nouvelle consigne"));
         } else if (s.equalityReasonPending || s.halvingReasonPending) {
             pick(kIsoscelesSentence, "justify");
         } else if (shown(C::valid0) && Chance(0.7)) {
-            const bool kind3 = e.kind == 3;
+            const bool kind3 = e.kind == Kind::IsoscelesBaseGiven;
             const std::string a = Name(kind3 ? e.angleName1 : e.angleName3);
             const std::string b = Name(e.angleName2);
             const bool swap = Chance(0.5);
@@ -295,11 +298,11 @@ private:
             Fill(plan, C::Edit15, swap ? a : b);
             if (kind3) Fill(plan, C::Edit16, Chance(0.5) ? e.measureText1 : e.degreeText1);
             plan.push_back(ClickOn(C::valid0, "validate"));
-        } else if (s.reasoningMode == 0 || (now.listEnabled && !shown(C::valid2) && Chance(0.2))) {
+        } else if (s.reasoningMode == Reasoning::None || (now.listEnabled && !shown(C::valid2) && Chance(0.2))) {
             if (now.listEnabled) {
-                if ((e.kind == 3 || e.kind == 4) && !s.isoscelesUsed && Chance(0.4)) {
+                if ((e.kind == Kind::IsoscelesBaseGiven || e.kind == Kind::IsoscelesApexGiven) && !s.isoscelesUsed && Chance(0.4)) {
                     pick(kIsoscelesSentence, "side row");
-                } else if (e.kind == 2 && Chance(0.5)) {
+                } else if (e.kind == Kind::RightOneAcuteGiven && Chance(0.5)) {
                     pick(kRightTriangleSentence, "property");
                 } else {
                     pick(kAngleSumSentence, "property");
@@ -311,7 +314,7 @@ private:
             std::vector<std::string> names = {Name(e.angleName1), Name(e.angleName2),
                                               Name(e.angleName3)};
             std::shuffle(names.begin(), names.end(), rng_);
-            if (s.reasoningMode == 1) {
+            if (s.reasoningMode == Reasoning::AngleSum) {
                 Fill(plan, C::Edit1, names[0]);
                 Fill(plan, C::Edit2, names[1]);
                 Fill(plan, C::Edit3, names[2]);
@@ -326,10 +329,10 @@ private:
         } else if (shown(C::valid3) && !now.readOnly[5]) {
             const bool degrees = Chance(0.5);
             std::vector<std::string> terms;
-            if (s.reasoningMode == 1) {
+            if (s.reasoningMode == Reasoning::AngleSum) {
                 const std::string m1 = degrees ? e.degreeText1 : e.measureText1;
                 const std::string m2 = degrees ? e.degreeText2 : e.measureText2;
-                if (e.kind != 4) {
+                if (e.kind != Kind::IsoscelesApexGiven) {
                     terms = {m1, m2, Name(e.angleName3)};
                 } else if (Chance(0.6)) {
                     terms = {Name(e.angleName2), Name(e.angleName3), m1};
@@ -484,7 +487,7 @@ private:
         };
         const ReasoningState& st = after.state;
         const Exercise& e = after.exercise;
-        const bool isosceles = e.kind == 3 || e.kind == 4;
+        const bool isosceles = e.kind == Kind::IsoscelesBaseGiven || e.kind == Kind::IsoscelesApexGiven;
         const bool newExercise = after.newExercises != before.newExercises;
 
         // Messages: only the catalogue's, none from "Nouvelle consigne".
@@ -496,15 +499,15 @@ private:
 
         // The reasoning state.
         rule(!(st.equalityReasonPending && st.halvingReasonPending), "both reasons pending");
-        rule(!st.equalityReasonPending || (isosceles && !st.isoscelesUsed && st.reasoningMode == 1),
+        rule(!st.equalityReasonPending || (isosceles && !st.isoscelesUsed && st.reasoningMode == Reasoning::AngleSum),
              "equality reason pending outside kinds 3 and 4, or with isoscelesUsed");
-        rule(!st.halvingReasonPending || (isosceles && !st.isoscelesUsed && st.reasoningMode == 1),
+        rule(!st.halvingReasonPending || (isosceles && !st.isoscelesUsed && st.reasoningMode == Reasoning::AngleSum),
              "halving reason pending outside kinds 3 and 4, or with isoscelesUsed");
         rule(!st.isoscelesUsed || isosceles, "isoscelesUsed outside kinds 3 and 4");
-        rule(st.reasoningMode != 2 || e.kind == 2, "right-triangle reasoning outside kind 2");
+        rule(st.reasoningMode != Reasoning::RightTriangle || e.kind == Kind::RightOneAcuteGiven, "right-triangle reasoning outside kind 2");
 
-        if (e.kind == 0) {  // before the first exercise only the hats of the click areas move
-            rule(st.reasoningMode == 0 && !st.equalityReasonPending && !st.halvingReasonPending &&
+        if (e.kind == Kind::None) {  // before the first exercise only the hats of the click areas move
+            rule(st.reasoningMode == Reasoning::None && !st.equalityReasonPending && !st.halvingReasonPending &&
                      !st.isoscelesUsed,
                  "reasoning state moved before the first exercise");
             for (std::size_t i = 0; i < kControlCount; ++i) {
@@ -523,20 +526,20 @@ private:
         rule(S(C::Edit3) == eqRow && S(C::Edit4) == eqRow && S(C::Label2) == eqRow &&
                  S(C::Label3) == eqRow && S(C::chap5) == eqRow && S(C::chap6) == eqRow,
              "equality row partly shown");
-        const bool firstTerm = eqRow && st.reasoningMode == 1;
+        const bool firstTerm = eqRow && st.reasoningMode == Reasoning::AngleSum;
         rule(S(C::Edit1) == firstTerm && S(C::Label1) == firstTerm && S(C::chap4) == firstTerm,
              "equality row's first term does not follow the reasoning");
-        rule(eqRow == (st.reasoningMode != 0) && S(C::ppte1) == eqRow,
+        rule(eqRow == (st.reasoningMode != Reasoning::None) && S(C::ppte1) == eqRow,
              "equality row or echo shown without a chosen reasoning");
-        if (st.reasoningMode != 0) {
+        if (st.reasoningMode != Reasoning::None) {
             const std::string_view sentence =
-                st.reasoningMode == 1 ? kAngleSumSentence : kRightTriangleSentence;
+                st.reasoningMode == Reasoning::AngleSum ? kAngleSumSentence : kRightTriangleSentence;
             rule(after.ppte1.toStdString() == std::string(sentence) + " donc", "wrong echo in ppte1");
         }
         rule(S(C::Edit7) == subRow && S(C::Edit8) == subRow && S(C::Label5) == subRow &&
                  S(C::Label6) == subRow,
              "substitution row partly shown");
-        rule(S(C::Edit5) == (subRow && st.reasoningMode == 1) && S(C::Label4) == S(C::Edit5),
+        rule(S(C::Edit5) == (subRow && st.reasoningMode == Reasoning::AngleSum) && S(C::Label4) == S(C::Edit5),
              "substitution row's first term does not follow the reasoning");
         rule(S(C::Label7) == calcRow && S(C::chap10) == calcRow && S(C::Edit10) == calcRow,
              "calculation row partly shown");
@@ -545,7 +548,7 @@ private:
         rule(S(C::ppte0) == sideRow && S(C::Edit15) == sideRow && S(C::Label11) == sideRow &&
                  S(C::chap12) == sideRow && S(C::chap13) == sideRow && sideRow == st.isoscelesUsed,
              "isosceles side row partly shown, or shown without isoscelesUsed");
-        rule(S(C::Edit16) == (sideRow && e.kind == 3) && S(C::Label12) == S(C::Edit16),
+        rule(S(C::Edit16) == (sideRow && e.kind == Kind::IsoscelesBaseGiven) && S(C::Label12) == S(C::Edit16),
              "common measure box shown outside kind 3's side row");
         if (sideRow) {
             rule(after.ppte0.toStdString() == std::string(kIsoscelesSentence) + " donc",
@@ -583,7 +586,7 @@ private:
         rule(!st.halvingReasonPending || (locked(9, 10) && S(C::valid4) && after.listEnabled &&
                                           !concRow && !S(C::Label8) && !S(C::Label9)),
              "halving reason pending but the row is not waiting");
-        rule(e.kind == 0 || st.reasoningMode != 0 || st.isoscelesUsed || after.listEnabled,
+        rule(e.kind == Kind::None || st.reasoningMode != Reasoning::None || st.isoscelesUsed || after.listEnabled,
              "list disabled before any property was chosen");
         rule(after.sideRowPresses == before.sideRowPresses || after.listEnabled,
              "the side row's valider left the list disabled");
@@ -592,12 +595,12 @@ private:
         const std::array<bool, 3> next = {st.hatNext1, st.hatNext2, st.hatNext3};
         for (int a = 0; a < 3; ++a) {
             const bool hat = S(static_cast<Control>(IndexOf(C::chap7) + a));
-            const bool untouched = e.kind == 0 && !hat && !next[static_cast<std::size_t>(a)];
+            const bool untouched = e.kind == Kind::None && !hat && !next[static_cast<std::size_t>(a)];
             rule(hat == !next[static_cast<std::size_t>(a)] || untouched, "a hat disagrees with its click area");
         }
 
         if (newExercise) {
-            rule(st == ReasoningState{0, false, false, false, true, true, true},
+            rule(st == kNewExerciseState,
                  "reasoning state not reset");
             for (std::size_t i = 0; i < kEdits.size(); ++i) {
                 rule(after.texts[i].isEmpty() && !after.readOnly[i], "a box not emptied and unlocked");
@@ -605,7 +608,7 @@ private:
             for (std::size_t i = 0; i < kControlCount; ++i) {
                 const Control c = static_cast<Control>(i);
                 bool expected = LayoutOf(c).shownAtStart || c == C::pptes || c == C::chap2 || c == C::chap3;
-                if (c == C::consigne2 || c == C::chap1) expected = e.kind == 1;
+                if (c == C::consigne2 || c == C::chap1) expected = e.kind == Kind::TwoAnglesGiven;
                 rule(after.shown[i] == expected, "a control not as a new exercise leaves it");
             }
             rule(after.listEnabled && after.listText.toStdString() == message::kListPrompt,
@@ -620,7 +623,7 @@ private:
                      after.shown[IndexOf(C::chap2)] == before.shown[IndexOf(C::chap2)] &&
                      after.shown[IndexOf(C::chap3)] == before.shown[IndexOf(C::chap3)],
                  "the statement changed within an exercise");
-            rule(before.state.reasoningMode == 0 || after.state.reasoningMode == before.state.reasoningMode,
+            rule(before.state.reasoningMode == Reasoning::None || after.state.reasoningMode == before.state.reasoningMode,
                  "the reasoning changed once chosen");
             rule(!before.state.isoscelesUsed || after.state.isoscelesUsed, "isoscelesUsed cleared");
             for (std::size_t i = 0; i < kEdits.size(); ++i) {
@@ -662,7 +665,7 @@ private:
         for (std::size_t i = messagesBefore; i < messages_.size(); ++i) {
             ++stats["messages"];
             if (messages_[i] == message::kBravo) {
-                ++stats["bravo (kind " + std::to_string(after.exercise.kind) + ")"];
+                ++stats["bravo (" + std::string(NameOf(after.exercise.kind)) + ")"];
             }
         }
     }
@@ -688,7 +691,7 @@ private:
             << " monkey_test\nlast actions:\n";
         for (const std::string& line : log_) out << "  " << line << "\n";
         const Exercise& e = window_.jouer().exercise();
-        out << "exercise: kind " << e.kind << ", " << e.triangleName << ", " << e.measureText1 << "/"
+        out << "exercise: " << NameOf(e.kind) << ", " << e.triangleName << ", " << e.measureText1 << "/"
             << e.measureText2 << "/" << e.measureText3 << "\nlast messages:\n";
         for (std::size_t i = messages_.size() > 5 ? messages_.size() - 5 : 0; i < messages_.size(); ++i) {
             out << "  " << messages_[i] << "\n";

@@ -1,6 +1,6 @@
 #include "robustness/pupil_texts.h"
 
-#include "ui/layout.h"
+#include "screen/layout.h"
 
 namespace tribulo::testing {
 namespace {
@@ -30,15 +30,15 @@ const std::vector<std::string>& OddPieces() {
 
 }  // namespace
 
-std::vector<std::string> PupilTexts::Calculations(const Exercise& e, int reasoningMode) {
+std::vector<std::string> PupilTexts::Calculations(const Exercise& e, Reasoning reasoningMode) {
     const std::string& a = e.measureText1;
     const std::string& b = e.measureText2;
-    if (reasoningMode == 2) return {"90-" + a, "90°-" + a + kDeg};
+    if (reasoningMode == Reasoning::RightTriangle) return {"90-" + a, "90°-" + a + kDeg};
     switch (e.kind) {
-        case 4:
+        case Kind::IsoscelesApexGiven:
             return {"(180-" + a + ")/2", "(180-" + a + "):2", "(180°-" + a + "°)/2",
                     "(180°-" + a + "°):2"};
-        case 3:
+        case Kind::IsoscelesBaseGiven:
             return {"180-(" + a + "+" + a + ")", "180°-(" + a + "°+" + a + "°)", "180-" + a + "-" + a,
                     "180°-" + a + "°-" + a + "°", "180-" + a + "x2", "180-2x" + a, "180-2" + a,
                     "180-2*" + a, "180°-" + a + "°x2", "180°-2x" + a + "°", "180°-2" + a + "°",
@@ -53,7 +53,7 @@ std::vector<std::string> PupilTexts::Calculations(const Exercise& e, int reasoni
 
 std::vector<std::string> PupilTexts::RightTexts(const Exercise& e) const {
     std::vector<std::string> texts = {"180", "180°", "90", "90°"};
-    if (e.kind == 0) return texts;
+    if (e.kind == Kind::None) return texts;
     for (const std::string* name : {&e.angleName1, &e.angleName2, &e.angleName3}) {
         texts.push_back(*name);
         texts.emplace_back(name->rbegin(), name->rend());
@@ -63,7 +63,7 @@ std::vector<std::string> PupilTexts::RightTexts(const Exercise& e) const {
         texts.push_back(*m);
     }
     texts.push_back(e.measureText3 + " °");
-    for (int mode : {1, 2}) {
+    for (Reasoning mode : {Reasoning::AngleSum, Reasoning::RightTriangle}) {
         for (std::string& c : Calculations(e, mode)) texts.push_back(std::move(c));
     }
     for (std::string_view sentence : kPropertySentences) texts.emplace_back(sentence);

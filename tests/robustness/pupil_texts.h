@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "exercise/exercise.h"
+#include "reasoning/reasoning_state.h"
 
 namespace tribulo::testing {
 
@@ -15,7 +16,7 @@ class PupilTexts {
 public:
     // Every accepted calculation for the exercise and the chosen reasoning,
     // written out here independently of the recognisers.
-    static std::vector<std::string> Calculations(const Exercise& e, int reasoningMode);
+    static std::vector<std::string> Calculations(const Exercise& e, Reasoning reasoningMode);
 
     // Right answers for any box of the current exercise.
     std::vector<std::string> RightTexts(const Exercise& e) const;

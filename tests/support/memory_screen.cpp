@@ -1,6 +1,6 @@
 #include "support/memory_screen.h"
 
-#include "ui/layout.h"
+#include "screen/layout.h"
 
 namespace tribulo::testing {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/screen.h"
+#include "screen/screen.h"
 
 namespace tribulo::testing {
 

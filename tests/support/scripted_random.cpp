@@ -11,10 +11,11 @@ int ScriptedRandom::Draw(int bound) {
     return value;
 }
 
-void ScriptExercise(ScriptedRandom& random, const char letters[4], int kind, int drawn,
+void ScriptExercise(ScriptedRandom& random, const char letters[4], Kind kind, int drawn,
                     int drawn2) {
-    random.Then({letters[0] - 'A', letters[1] - 'A', letters[2] - 'A', kind - 1, drawn - 1});
-    if (kind == 1) random.Then({drawn2 - 1});
+    random.Then({letters[0] - 'A', letters[1] - 'A', letters[2] - 'A',
+                 static_cast<int>(kind) - 1, drawn - 1});
+    if (kind == Kind::TwoAnglesGiven) random.Then({drawn2 - 1});
 }
 
 }  // namespace tribulo::testing

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "exercise/exercise.h"
+#include "support/printers.h"
 
 namespace tribulo::testing {
 
@@ -33,7 +34,7 @@ private:
 // Appends the draws that make "Nouvelle consigne" give this exercise: the
 // letters, the kind, then the drawn measures (kind 1: measure1 and measure2;
 // kinds 2 and 3: measure1; kind 4: measure3).
-void ScriptExercise(ScriptedRandom& random, const char letters[4], int kind, int drawn,
+void ScriptExercise(ScriptedRandom& random, const char letters[4], Kind kind, int drawn,
                     int drawn2 = 0);
 
 }  // namespace tribulo::testing

@@ -1,6 +1,8 @@
 // Whole exercises solved at the real window as a pupil would, with the mouse
 // and the keyboard, from "Nouvelle consigne" to "Bravo !", making on the way
-// the mistakes each row refuses.
+// the mistakes each row refuses. They press keys one by one in the real
+// widgets, so they play their own sequences rather than support/solution.h,
+// which calls the handlers directly.
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -8,20 +10,20 @@
 #include <gtest/gtest.h>
 
 #include "checking/messages.h"
-#include "ui/layout.h"
-#include "ui/window_pupil.h"
+#include "screen/layout.h"
+#include "window/text.h"
+#include "window/window_pupil.h"
 
 namespace tribulo {
 namespace {
 
+using testing::One;
 using testing::WindowPupil;
 using Said = WindowPupil::Said;
 
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 const QString kIsosceles = Q(kIsoscelesSentence);
 
-Said One(std::string_view text) { return {std::string(text)}; }
 Said Error(ErrorCode code) { return One(ErrorText(code)); }
 
 class SolveInWindow : public WindowPupil {
@@ -76,7 +78,7 @@ protected:
 // Kind 1, R S T with SRT = 50 and RST = 60: the angle-sum reasoning, every
 // row refused once in its own way before it is right.
 TEST_F(SolveInWindow, kind1WithTheAngleSum) {
-    NewExercise("RST", 1, 50, 60);
+    NewExercise("RST", Kind::TwoAnglesGiven, 50, 60);
     EXPECT_EQ(PickWithMouse(0), One(message::kContinueEquality));
     ExpectOpenedAfterPrompt({"Edit1", "Edit2", "Edit3", "Edit4", "valid2", "chap4"}, "Edit1");
     EXPECT_FALSE(List()->isEnabled());
@@ -130,7 +132,7 @@ TEST_F(SolveInWindow, kind1WithTheAngleSum) {
 
 // Kind 2, K L M with LKM = 35: the angle-sum reasoning, picked with the arrow key.
 TEST_F(SolveInWindow, kind2WithTheAngleSum) {
-    NewExercise("KLM", 2, 35);
+    NewExercise("KLM", Kind::RightOneAcuteGiven, 35);
     EXPECT_EQ(PressInList(Qt::Key_Down), One(message::kContinueEquality));
     EXPECT_EQ(Equality("LKM", "KLM", "LMK", "180"), One(message::kContinueSubstitution));
     Substitute("35", "90", "LMK", "180");
@@ -146,7 +148,7 @@ TEST_F(SolveInWindow, kind2WithTheAngleSum) {
 
 // The same triangle with the right-triangle property, picked with the keys of the drop-down.
 TEST_F(SolveInWindow, kind2WithTheRightTriangle) {
-    NewExercise("KLM", 2, 35);
+    NewExercise("KLM", Kind::RightOneAcuteGiven, 35);
     EXPECT_EQ(PickWithPopupKeys(1), One(message::kContinueEquality));
     ExpectOpenedAfterPrompt({"Edit2", "Edit3", "Edit4", "valid2", "chap5"}, "Edit4");
     EXPECT_FALSE(Shown("Edit1"));
@@ -179,7 +181,7 @@ TEST_F(SolveInWindow, kind2WithTheRightTriangle) {
 
 // Kind 3, D E F isosceles at F with EDF = 40: the side row first, typed into the list.
 TEST_F(SolveInWindow, kind3ThroughTheSideRowFirst) {
-    NewExercise("DEF", 3, 40);
+    NewExercise("DEF", Kind::IsoscelesBaseGiven, 40);
     EXPECT_EQ(TypeInList(kIsosceles), Said{});
     for (const char* c : {"ppte0", "Edit14", "Edit15", "Label12", "Edit16", "valid0"}) {
         EXPECT_TRUE(Shown(c)) << c;
@@ -215,7 +217,7 @@ TEST_F(SolveInWindow, kind3ThroughTheSideRowFirst) {
 
 // Kind 3 without the side row: the two equal values wait for the property.
 TEST_F(SolveInWindow, kind3ThroughThePendingJustification) {
-    NewExercise("DEF", 3, 40);
+    NewExercise("DEF", Kind::IsoscelesBaseGiven, 40);
     EXPECT_EQ(PickWithMouse(0), One(message::kContinueEquality));
     EXPECT_EQ(Equality("FDE", "DEF", "DFE", "180°"), One(message::kContinueSubstitution));
     Substitute("40°", "40°", "EFD", "180°");
@@ -246,7 +248,7 @@ TEST_F(SolveInWindow, kind3ThroughThePendingJustification) {
 // Kind 4, U V W isosceles at U with apex VUW = 120: the side row first, then
 // the asked angle written twice needs no further justification.
 TEST_F(SolveInWindow, kind4ThroughTheSideRowFirst) {
-    NewExercise("UVW", 4, 30);
+    NewExercise("UVW", Kind::IsoscelesApexGiven, 30);
     EXPECT_EQ(PickWithPopupKeys(2), Said{});
     EXPECT_FALSE(Shown("Edit16"));
     EXPECT_FALSE(Shown("Label12"));
@@ -271,7 +273,7 @@ TEST_F(SolveInWindow, kind4ThroughTheSideRowFirst) {
 
 // Kind 4 with the base angles as names: the halving waits for the property.
 TEST_F(SolveInWindow, kind4ThroughThePendingHalving) {
-    NewExercise("ABC", 4, 35);
+    NewExercise("ABC", Kind::IsoscelesApexGiven, 35);
     EXPECT_EQ(PickWithMouse(0), One(message::kContinueEquality));
     Equality("BAC", "ABC", "BCA", "180");
     Substitute("110", "TSR", "BCA", "180");
@@ -303,7 +305,7 @@ TEST_F(SolveInWindow, kind4ThroughThePendingHalving) {
 // Kind 4 with the asked angle written twice: the substitution waits, then
 // Label8 stands for the halving too.
 TEST_F(SolveInWindow, kind4ThroughThePendingSubstitution) {
-    NewExercise("ABC", 4, 35);
+    NewExercise("ABC", Kind::IsoscelesApexGiven, 35);
     PickWithMouse(0);
     Equality("BAC", "ABC", "BCA", "180");
     Substitute("110", "ABC", "ABC", "180");
@@ -327,7 +329,7 @@ TEST_F(SolveInWindow, kind4ThroughThePendingSubstitution) {
 // Each click area answers over its whole 73 x 25 pixels, except where the
 // box below it lies on top.
 TEST_F(SolveInWindow, clickAreasAnswerOverTheirWholeAreaButNotOverTheBoxes) {
-    NewExercise("RST", 1, 50, 60);
+    NewExercise("RST", Kind::TwoAnglesGiven, 50, 60);
     const char* zones[] = {"zone1", "zone2", "zone3"};
     const char* hats[] = {"chap7", "chap8", "chap9"};
     const QPoint corners[] = {{0, 0}, {72, 0}, {0, 24}, {72, 24}, {36, 12}};

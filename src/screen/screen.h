@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/controls.h"
+#include "screen/controls.h"
 
 namespace tribulo {
 

@@ -1,4 +1,4 @@
-#include "ui/main_window.h"
+#include "window/main_window.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -16,8 +16,9 @@
 #include <utility>
 #include <vector>
 
-#include "ui/hat.h"
-#include "ui/layout.h"
+#include "window/hat.h"
+#include "window/text.h"
+#include "screen/layout.h"
 
 namespace tribulo {
 namespace {
@@ -80,10 +81,6 @@ QFont FontOfHeight(const QFont& base, int pixelHeight) {
 bool IsWindowed(ControlKind kind) {
     return kind == ControlKind::Button || kind == ControlKind::List || kind == ControlKind::Edit ||
            kind == ControlKind::Echo;
-}
-
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace

@@ -24,10 +24,12 @@
 #include <string>
 #include <vector>
 
+#include "reasoning/rows.h"
 #include "support/scripted_random.h"
-#include "ui/control_tables.h"
-#include "ui/hat.h"
-#include "ui/main_window.h"
+#include "screen/control_tables.h"
+#include "window/hat.h"
+#include "window/main_window.h"
+#include "support/window_support.h"
 
 namespace tribulo {
 namespace {
@@ -69,14 +71,7 @@ protected:
 
     QWidget* area() { return Find("controlArea"); }
 
-    // The control (by object name) that holds the keyboard focus: the list's
-    // field counts as the list.
-    std::string FocusedControl() {
-        for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
-            if (w->parentWidget() == area()) return w->objectName().toStdString();
-        }
-        return "(none)";
-    }
+    std::string FocusedControl() { return testing::FocusedControl(window); }
 
     void PressTab(Qt::Key key = Qt::Key_Tab) {
         QTest::keyClick(QApplication::focusWidget(), key);
@@ -305,7 +300,7 @@ TEST_F(MainWindowTest, quitterClosesTheWindow) {
 
 TEST_F(MainWindowTest, nouvelleConsigneWritesTheStatementAndShowsTheList) {
     ShowWindow();
-    ScriptExercise(random, "RST", 1, 50, 70);
+    ScriptExercise(random, "RST", Kind::TwoAnglesGiven, 50, 70);
     QTest::mouseClick(Find("Button1"), Qt::LeftButton);
 
     EXPECT_TRUE(messages.empty());
@@ -372,7 +367,7 @@ TEST_F(MainWindowTest, clickAreasDrawNothingButShowTheirHint) {
 
 TEST_F(MainWindowTest, aClickOverAHatReachesItsClickAreaButNotOverTheBoxBelow) {
     ShowWindow();
-    ScriptExercise(random, "RST", 1, 50, 70);
+    ScriptExercise(random, "RST", Kind::TwoAnglesGiven, 50, 70);
     QTest::mouseClick(Find("Button1"), Qt::LeftButton);
     QWidget* hat = Find("chap7");
 
@@ -406,7 +401,7 @@ TEST_F(MainWindowTest, aClickOverAHatReachesItsClickAreaButNotOverTheBoxBelow) {
 
 TEST_F(MainWindowTest, aDoubleClickOnAClickAreaTogglesItsHatOnce) {
     ShowWindow();
-    ScriptExercise(random, "RST", 1, 50, 70);
+    ScriptExercise(random, "RST", Kind::TwoAnglesGiven, 50, 70);
     QTest::mouseClick(Find("Button1"), Qt::LeftButton);
     const QPoint inZone2 = area()->mapTo(&window, QPoint(236, 318));
 
@@ -500,7 +495,7 @@ TEST_F(MainWindowTest, aRowPromptComesBeforeTheRowAndTheFocusThenGoesToItsTotal)
     ShowWindow();
     bool rowShownDuringPrompt = true;
     onMessage = [&] { rowShownDuringPrompt = Find("Edit4")->isVisible() || Find("valid2")->isVisible(); };
-    ShowSumRow(window, window.jouer().tables(), true, 2, 3, 4, 2, 3, 1);
+    ShowSumRow(window, window.jouer().tables(), true, kEqualityRow);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "Continuez : écrivez l'égalité qui en découle avec les noms des angles.");
     EXPECT_FALSE(rowShownDuringPrompt);

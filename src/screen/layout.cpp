@@ -1,4 +1,4 @@
-#include "ui/layout.h"
+#include "screen/layout.h"
 
 namespace tribulo {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/hat.h"
+#include "window/hat.h"
 
 #include <QImage>
 #include <algorithm>

@@ -10,23 +10,23 @@
 #include <gtest/gtest.h>
 
 #include "checking/messages.h"
-#include "ui/layout.h"
-#include "ui/window_pupil.h"
+#include "screen/layout.h"
+#include "window/text.h"
+#include "window/window_pupil.h"
 
 namespace tribulo {
 namespace {
 
+using testing::One;
 using testing::WindowPupil;
 using Said = WindowPupil::Said;
 
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 const QString kSum = Q(kAngleSumSentence);
 const QString kRight = Q(kRightTriangleSentence);
 const QString kIsosceles = Q(kIsoscelesSentence);
 const QString kPrompt = Q(message::kListPrompt);
 
-Said One(std::string_view text) { return {std::string(text)}; }
 
 class PropertyListWindow : public WindowPupil {
 protected:
@@ -37,7 +37,7 @@ protected:
         EXPECT_FALSE(Shown("Edit4"));
         EXPECT_FALSE(Shown("ppte0"));
         EXPECT_TRUE(List()->isEnabled());
-        EXPECT_EQ(window.jouer().state().reasoningMode, 0);
+        EXPECT_EQ(window.jouer().state().reasoningMode, Reasoning::None);
         EXPECT_FALSE(window.jouer().state().isoscelesUsed);
     }
 
@@ -66,7 +66,7 @@ TEST_F(PropertyListWindow, textThatIsNoSentenceIsNoChoiceAndIsKeptAsTyped) {
     };
     for (const Typing& t : typings) {
         SCOPED_TRACE(t.what);
-        NewExercise("RST", 1, 50, 70);
+        NewExercise("RST", Kind::TwoAnglesGiven, 50, 70);
         messages.clear();
         EXPECT_EQ(TypeInList(t.text, t.replace), Said{});
         EXPECT_EQ(Field()->text(), t.field);
@@ -80,7 +80,7 @@ TEST_F(PropertyListWindow, textThatIsNoSentenceIsNoChoiceAndIsKeptAsTyped) {
 }
 
 TEST_F(PropertyListWindow, aSentenceTypedInFullIsOneChoice) {
-    NewExercise("RST", 1, 50, 70);
+    NewExercise("RST", Kind::TwoAnglesGiven, 50, 70);
     EXPECT_EQ(TypeInList(kSum), One(message::kContinueEquality));
     EXPECT_EQ(Text("ppte1"), (kSum + " donc").toStdString());
     EXPECT_TRUE(Shown("Edit4"));
@@ -94,7 +94,7 @@ TEST_F(PropertyListWindow, aSentenceTypedInFullIsOneChoice) {
 }
 
 TEST_F(PropertyListWindow, aRefusedSentenceTypedInFullIsRefusedOnlyOnce) {
-    NewExercise("RST", 1, 50, 70);
+    NewExercise("RST", Kind::TwoAnglesGiven, 50, 70);
     EXPECT_EQ(TypeInList(kIsosceles), One(message::kNotIsosceles));
     EXPECT_EQ(PressInList(Qt::Key_Return), Said{});
     EXPECT_EQ(PressInList(Qt::Key_Enter), Said{});
@@ -105,17 +105,17 @@ TEST_F(PropertyListWindow, aRefusedSentenceTypedInFullIsRefusedOnlyOnce) {
 }
 
 TEST_F(PropertyListWindow, aMouseClickInTheDropDownPicksTheItem) {
-    NewExercise("KLM", 2, 35);
+    NewExercise("KLM", Kind::RightOneAcuteGiven, 35);
     EXPECT_EQ(PickWithMouse(1), One(message::kContinueEquality));
     EXPECT_EQ(Field()->text(), kRight);
     EXPECT_EQ(Text("ppte1"), (kRight + " donc").toStdString());
     EXPECT_FALSE(Shown("Edit1"));
     EXPECT_TRUE(Shown("Edit2"));
-    EXPECT_EQ(window.jouer().state().reasoningMode, 2);
+    EXPECT_EQ(window.jouer().state().reasoningMode, Reasoning::RightTriangle);
 }
 
 TEST_F(PropertyListWindow, enterInTheOpenDropDownPicksTheItem) {
-    NewExercise("KLM", 3, 35);
+    NewExercise("KLM", Kind::IsoscelesBaseGiven, 35);
     EXPECT_EQ(PickWithPopupKeys(2), Said{});
     EXPECT_EQ(Field()->text(), kIsosceles);
     EXPECT_TRUE(Shown("Edit16"));
@@ -123,7 +123,7 @@ TEST_F(PropertyListWindow, enterInTheOpenDropDownPicksTheItem) {
 }
 
 TEST_F(PropertyListWindow, anItemPickedOverTypedTextReplacesIt) {
-    NewExercise("KLM", 1, 35, 40);
+    NewExercise("KLM", Kind::TwoAnglesGiven, 35, 40);
     TypeInList("Dans un tri");
     EXPECT_EQ(PickWithMouse(0), One(message::kContinueEquality));
     EXPECT_EQ(Field()->text(), kSum);
@@ -131,7 +131,7 @@ TEST_F(PropertyListWindow, anItemPickedOverTypedTextReplacesIt) {
 }
 
 TEST_F(PropertyListWindow, theArrowKeysOnTheClosedListStepFromTheItemShown) {
-    NewExercise("ABC", 1, 47, 68);
+    NewExercise("ABC", Kind::TwoAnglesGiven, 47, 68);
     // From the prompt no item is current: Up goes nowhere.
     EXPECT_EQ(PressInList(Qt::Key_Up), Said{});
     EXPECT_EQ(Field()->text(), kPrompt);
@@ -146,34 +146,34 @@ TEST_F(PropertyListWindow, theArrowKeysOnTheClosedListStepFromTheItemShown) {
 }
 
 TEST_F(PropertyListWindow, downFromThePromptPicksTheFirstSentence) {
-    NewExercise("ABC", 1, 47, 68);
+    NewExercise("ABC", Kind::TwoAnglesGiven, 47, 68);
     EXPECT_EQ(PressInList(Qt::Key_Down), One(message::kContinueEquality));
     EXPECT_EQ(Text("ppte1"), (kSum + " donc").toStdString());
 }
 
 TEST_F(PropertyListWindow, theWheelOnTheClosedListPicksLikeTheArrowKeys) {
-    NewExercise("ABC", 3, 35);
+    NewExercise("ABC", Kind::IsoscelesBaseGiven, 35);
     const QPointF at(20, 10);
     QWheelEvent down(at, List()->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
                      Qt::NoScrollPhase, false);
     QApplication::sendEvent(List(), &down);
     EXPECT_EQ(messages.size(), 1u);
     EXPECT_EQ(Field()->text(), kSum);
-    EXPECT_EQ(window.jouer().state().reasoningMode, 1);
+    EXPECT_EQ(window.jouer().state().reasoningMode, Reasoning::AngleSum);
 }
 
 TEST_F(PropertyListWindow, pickingTheItemShownAgainIsAnotherChoice) {
-    NewExercise("ABC", 1, 47, 68);
+    NewExercise("ABC", Kind::TwoAnglesGiven, 47, 68);
     EXPECT_EQ(PickWithMouse(1), One(ErrorText(ErrorCode::WrongProperty)));
     EXPECT_EQ(PickWithMouse(1), One(ErrorText(ErrorCode::WrongProperty)));
 }
 
 TEST_F(PropertyListWindow, theProgramsOwnWritesAreNoChoice) {
-    NewExercise("ABC", 1, 47, 68);
+    NewExercise("ABC", Kind::TwoAnglesGiven, 47, 68);
     EXPECT_EQ(Field()->text(), kPrompt);
     EXPECT_EQ(PickWithMouse(2), One(message::kNotIsosceles));
     // "Nouvelle consigne" writes the prompt over the picked sentence.
-    EXPECT_EQ(NewExercise("ABC", 3, 35), Said{});
+    EXPECT_EQ(NewExercise("ABC", Kind::IsoscelesBaseGiven, 35), Said{});
     EXPECT_EQ(Field()->text(), kPrompt);
     EXPECT_TRUE(List()->isEnabled());
     EXPECT_FALSE(Shown("ppte0"));
@@ -182,7 +182,7 @@ TEST_F(PropertyListWindow, theProgramsOwnWritesAreNoChoice) {
 }
 
 TEST_F(PropertyListWindow, aDisabledListTakesNeitherTypingNorPicks) {
-    NewExercise("ABC", 1, 47, 68);
+    NewExercise("ABC", Kind::TwoAnglesGiven, 47, 68);
     PickWithMouse(0);
     ASSERT_FALSE(List()->isEnabled());
     messages.clear();

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "support/memory_screen.h"
-#include "ui/control_tables.h"
+#include "reasoning/rows.h"
+#include "screen/control_tables.h"
 
 namespace tribulo {
 namespace {
@@ -60,26 +61,26 @@ struct RowCase {
 const std::vector<RowCase>& RowCases() {
     static const std::vector<RowCase> cases = {
         {"equality row",
-         [](Screen& s, const ControlTables& t, bool v) { ShowSumRow(s, t, v, 2, 3, 4, 2, 3, 1); },
+         [](Screen& s, const ControlTables& t, bool v) { ShowSumRow(s, t, v, kEqualityRow); },
          "Continuez : écrivez l'égalité qui en découle avec les noms des angles.",
          {C::Edit2, C::Label2, C::Edit3, C::Label3, C::Edit4, C::valid2},
          C::Edit4,
          {C::Edit1, C::Label1, C::valid3, C::chap4}},
         {"substitution row",
-         [](Screen& s, const ControlTables& t, bool v) { ShowSumRow(s, t, v, 6, 7, 8, 5, 6, 2); },
+         [](Screen& s, const ControlTables& t, bool v) { ShowSumRow(s, t, v, kSubstitutionRow); },
          "Continuez : remplacez les noms par les mesures connues. Cliquez au-dessus des fenêtres "
          "pour placer des chapeaux.",
          {C::Edit6, C::Label5, C::Edit7, C::Label6, C::Edit8, C::valid3},
          C::Edit8,
          {C::Edit5, C::Label4, C::valid2, C::chap7, C::Label8}},
         {"calculation row",
-         [](Screen& s, const ControlTables& t, bool v) { ShowResultRow(s, t, v, 9, 10, 7, 1, 10); },
+         [](Screen& s, const ControlTables& t, bool v) { ShowResultRow(s, t, v, kCalculationRow); },
          "Continuez : écrivez le calcul qui vous permet de trouver l'angle demandé.",
          {C::Edit9, C::Label7, C::chap10, C::Edit10, C::valid4},
          C::Edit9,
          {C::valid5, C::Label9, C::Label10}},
         {"conclusion row",
-         [](Screen& s, const ControlTables& t, bool v) { ShowResultRow(s, t, v, 11, 12, 8, 2, 11); },
+         [](Screen& s, const ControlTables& t, bool v) { ShowResultRow(s, t, v, kConclusionRow); },
          "Continuez. Ecrivez la conclusion sans oublier l'unité.",
          {C::Edit11, C::Label10, C::chap11, C::Edit12, C::valid5},
          C::Edit11,
@@ -121,20 +122,20 @@ TEST_F(RowSwitchTest, hidingARowShowsNoMessageAndMovesNoFocus) {
 }
 
 TEST_F(RowSwitchTest, theFirstTermShownAfterItsRowTakesTheFocus) {
-    ShowSumRow(screen, tables, true, 2, 3, 4, 2, 3, 1);
+    ShowSumRow(screen, tables, true, kEqualityRow);
     EXPECT_FALSE(Shown(C::Edit1));
     EXPECT_FALSE(Shown(C::Label1));
-    ShowCell(screen, tables, true, 1, 1);
+    ShowCell(screen, tables, true, kEqualityRow.first);
     EXPECT_TRUE(Shown(C::Edit1));
     EXPECT_TRUE(Shown(C::Label1));
     EXPECT_EQ(screen.focus, C::Edit1);
 
-    ShowCell(screen, tables, true, 5, 4);
+    ShowCell(screen, tables, true, kSubstitutionRow.first);
     EXPECT_TRUE(Shown(C::Edit5));
     EXPECT_TRUE(Shown(C::Label4));
     EXPECT_EQ(screen.focus, C::Edit5);
 
-    ShowCell(screen, tables, false, 1, 1);
+    ShowCell(screen, tables, false, kEqualityRow.first);
     EXPECT_FALSE(Shown(C::Edit1));
     EXPECT_FALSE(Shown(C::Label1));
     EXPECT_EQ(screen.focus, C::Edit5);

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "ui/controls.h"
+#include "screen/controls.h"
 
 namespace tribulo {
 

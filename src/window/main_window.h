@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "reasoning/jouer.h"
-#include "ui/screen.h"
+#include "screen/screen.h"
 
 class QComboBox;
 class QScrollArea;

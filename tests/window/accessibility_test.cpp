@@ -10,15 +10,12 @@
 #include <vector>
 
 #include "support/scripted_random.h"
-#include "ui/layout.h"
-#include "ui/main_window.h"
+#include "screen/layout.h"
+#include "window/main_window.h"
+#include "window/text.h"
 
 namespace tribulo {
 namespace {
-
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 bool HasOwnCaption(ControlKind kind) {
     return kind == ControlKind::Button || kind == ControlKind::Label;
@@ -87,7 +84,7 @@ TEST_F(AccessibilityTest, labelsAndButtonsAreNamedByTheirCaption) {
 }
 
 TEST_F(AccessibilityTest, statementIsReadAsItIsWrittenAfterNouvelleConsigne) {
-    testing::ScriptExercise(random, "RST", 1, 62, 48);
+    testing::ScriptExercise(random, "RST", Kind::TwoAnglesGiven, 62, 48);
     QTest::mouseClick(Widget("Button1"), Qt::LeftButton);
 
     EXPECT_EQ(Name("consigne1"), QString::fromUtf8("RST est tel que :"));
@@ -105,7 +102,7 @@ TEST_F(AccessibilityTest, statementHatsAreReportedOnlyOnceDrawn) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     EXPECT_TRUE(Interface("chap1")->state().invisible);
 
-    testing::ScriptExercise(random, "RST", 1, 62, 48);
+    testing::ScriptExercise(random, "RST", Kind::TwoAnglesGiven, 62, 48);
     QTest::mouseClick(Widget("Button1"), Qt::LeftButton);
 
     EXPECT_FALSE(Interface("chap1")->state().invisible);

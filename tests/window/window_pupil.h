@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "support/said.h"
 #include "support/scripted_random.h"
-#include "ui/main_window.h"
+#include "window/main_window.h"
 
 class QAbstractItemView;
 class QComboBox;
@@ -22,7 +23,7 @@ namespace tribulo::testing {
 // notes what was on screen while each message was up.
 class WindowPupil : public ::testing::Test {
 public:
-    using Said = std::vector<std::string>;
+    using Said = testing::Said;
 
 protected:
     struct Message {
@@ -35,7 +36,7 @@ protected:
     WindowPupil();
     void SetUp() override;
 
-    Said NewExercise(const char letters[4], int kind, int drawn, int drawn2 = 0);
+    Said NewExercise(const char letters[4], Kind kind, int drawn, int drawn2 = 0);
 
     // Each action asserts that a pupil could do it (the control is on screen,
     // enabled, and for a box not locked) and returns the messages it brought.

@@ -1,4 +1,4 @@
-#include "ui/window_pupil.h"
+#include "window/window_pupil.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QStyleHints>
 #include <QTest>
+
+#include "support/window_support.h"
 
 namespace tribulo::testing {
 
@@ -55,13 +57,7 @@ std::string WindowPupil::Text(const char* name) {
     return {};
 }
 
-// The list's field counts as the list.
-std::string WindowPupil::FocusedControl() {
-    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
-        if (w->parentWidget() == Area()) return w->objectName().toStdString();
-    }
-    return "(none)";
-}
+std::string WindowPupil::FocusedControl() { return testing::FocusedControl(window); }
 
 void WindowPupil::TypeKeys(QWidget* w, const QString& text) {
     for (QChar c : text) {
@@ -70,7 +66,7 @@ void WindowPupil::TypeKeys(QWidget* w, const QString& text) {
     }
 }
 
-WindowPupil::Said WindowPupil::NewExercise(const char letters[4], int kind, int drawn, int drawn2) {
+WindowPupil::Said WindowPupil::NewExercise(const char letters[4], Kind kind, int drawn, int drawn2) {
     ScriptExercise(random, letters, kind, drawn, drawn2);
     Said said = Press("Button1");
     EXPECT_EQ(random.Remaining(), 0u);

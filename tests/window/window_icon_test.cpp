@@ -5,7 +5,7 @@
 #include <set>
 
 #include "support/scripted_random.h"
-#include "ui/main_window.h"
+#include "window/main_window.h"
 
 namespace tribulo {
 namespace {
