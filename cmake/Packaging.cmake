@@ -13,6 +13,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 
+# The version is the project's, with no Debian revision: a native package, so
+# its changelog is usr/share/doc/tribulo/changelog.gz (data/CMakeLists.txt
+# installs it, with the copyright and the manual pages).
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # The libraries (Qt, the C++ runtime) come from dpkg-shlibdeps; the window's

@@ -20,11 +20,12 @@ source tools/packages.sh
 packages=("${base_packages[@]}")
 case "$mode" in
   package) packages+=(dpkg-dev) ;;
-  # The tests also validate the menu entry and the package, start the program
-  # under Xvfb, and fuzz and sanitize with clang.
+  # The tests also validate the menu entry and the package (lintian, and man
+  # for its manual pages), start the program under Xvfb, and fuzz and
+  # sanitize with clang.
   test) packages+=(
     libgtest-dev libgmock-dev
-    appstream desktop-file-utils dpkg-dev
+    appstream desktop-file-utils dpkg-dev lintian man-db
     xvfb xauth x11-utils
     clang libclang-rt-14-dev
   ) ;;
@@ -41,7 +42,8 @@ if [ "$mode" = run ]; then
 fi
 
 if [ "$mode" = package ]; then
-  (cd build && cpack -G DEB)
+  # The package's folders follow the umask; Debian wants 755.
+  (umask 022 && cd build && cpack -G DEB)
   exit
 fi
 
