@@ -137,6 +137,8 @@ void Jouer::OpenSideRow(const std::string& chosen) {
     }
     screen_.SetText(C::ppte0, chosen + std::string(message::kSo));
     screen_.SetListEnabled(false);
+    // The disabled list held the focus: the pupil goes on in the side row.
+    screen_.Focus(C::Edit14);
 }
 
 void Jouer::BeginReasoning(Reasoning reasoning, const std::string& chosen) {
@@ -231,6 +233,7 @@ void Jouer::AskForJustification(std::string_view request, SlotIndex first, SlotI
     Say(request);
     screen_.SetListEnabled(true);
     SetEditsReadOnly(screen_, tables_, first, last, true);
+    screen_.Focus(C::pptes);  // where the pupil must answer
 }
 
 void Jouer::valid3Click() {
@@ -362,6 +365,7 @@ void Jouer::valid5Click() {
     if (measure == exercise_.degreeText3 || measure == exercise_.measureText3 + " °") {
         Say(message::kBravo);
         CloseRow(row.button, row.left.slot, row.right);
+        screen_.Focus(C::Button1);  // the exercise is over: on to the next one
     } else if (measure == exercise_.measureText3) {
         Say(message::kForgotUnit);
     } else {
@@ -373,6 +377,7 @@ void Jouer::valid0Click() {
     const Exercise& e = exercise_;
     const std::string first = Cell(C::Edit14), second = Cell(C::Edit15), common = Cell(C::Edit16);
     const bool withCommon = e.kind == Kind::IsoscelesBaseGiven;
+    bool accepted = false;
     if (first.empty() || second.empty() || (withCommon && common.empty()) || !IsIsosceles(e.kind)) {
         ShowError(screen_, ErrorCode::EmptyCell);
     } else if (!MatchBaseAngles(e, first, second)) {
@@ -383,9 +388,12 @@ void Jouer::valid0Click() {
     } else {
         Say(message::kSideRowDone);
         CloseRow(C::valid0, kSideRowFirst, kSideRowLast);
+        accepted = true;
     }
-    // Pressed at any time, refused or not, the side row hands the list back.
+    // Pressed at any time, refused or not, the side row hands the list back;
+    // once it is done, the pupil goes on there.
     screen_.SetListEnabled(true);
+    if (accepted) screen_.Focus(C::pptes);
 }
 
 }  // namespace tribulo

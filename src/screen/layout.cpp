@@ -12,6 +12,10 @@ constexpr std::string_view kTermHint = "Ecrivez le nom de l'angle ou sa mesure s
 constexpr std::string_view kAskedHint = "Ecrivez le nom de l'angle cherché";
 constexpr std::string_view kCommonHint = "Tapez la mesure commune aux deux angles";
 constexpr std::string_view kZoneHint = "Clique pour dessiner ou effacer un chapeau";
+// The substitution boxes also draw their hat from the keyboard.
+constexpr std::string_view kTermDescription =
+    "Ecrivez le nom de l'angle ou sa mesure si vous la connaissez. Ctrl+Flèche haut dessine ou "
+    "efface le chapeau au-dessus de la case.";
 constexpr std::string_view kBecause =
     "(car dans un triangle isocèle, les angles à la base ont la même mesure)";
 
@@ -40,11 +44,11 @@ constexpr std::array<ControlLayout, kControlCount> kLayout = {{
     {C::valid2, "valid2", K::Button, 672, 280, 82, 25, W, "valider", "", 8, false},
 
     {C::Edit5, "Edit5", K::Edit, 136, 328, 45, 28, A, "", kTermHint, 9, false,
-     "Remplacement, premier terme"},
+     "Remplacement, premier terme", kTermDescription},
     {C::Edit6, "Edit6", K::Edit, 216, 328, 45, 28, A, "", kTermHint, 10, false,
-     "Remplacement, deuxième terme"},
+     "Remplacement, deuxième terme", kTermDescription},
     {C::Edit7, "Edit7", K::Edit, 296, 328, 45, 28, A, "", kTermHint, 11, false,
-     "Remplacement, troisième terme"},
+     "Remplacement, troisième terme", kTermDescription},
     {C::Edit8, "Edit8", K::Edit, 376, 328, 49, 28, A, "", kSumHint, 12, false,
      "Remplacement, somme des angles"},
     {C::valid3, "valid3", K::Button, 672, 328, 82, 25, W, "valider", "", 13, false},

@@ -34,11 +34,14 @@ struct ControlLayout {
     // What a screen reader says for a control without a caption of its own
     // (boxes, the list, click areas, hats); empty: the caption is the name.
     std::string_view accessibleName = {};
+    // What a screen reader says of the control's use; empty: the hint.
+    std::string_view accessibleDescription = {};
 };
 
 inline constexpr int kWindowPixelHeight = 13;
+// The scroll range: every control, the buttons at the bottom included.
 inline constexpr int kAreaWidth = 800;
-inline constexpr int kAreaHeight = 537;
+inline constexpr int kAreaHeight = 600;
 inline constexpr int kListItemHeight = 18;
 
 // The restored bounds of the window; it opens maximised.

@@ -24,7 +24,8 @@ public:
     virtual void SetReadOnly(Control edit, bool readOnly) = 0;
     virtual bool IsReadOnly(Control edit) const = 0;
 
-    virtual void Focus(Control edit) = 0;
+    // Gives the keyboard focus to a control that is shown and enabled.
+    virtual void Focus(Control c) = 0;
     virtual void SetListEnabled(bool enabled) = 0;
 
     // A modal box with one OK button; returns once the pupil has dismissed it.

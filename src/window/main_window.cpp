@@ -1,5 +1,7 @@
 #include "window/main_window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QFont>
 #include <QIcon>
@@ -10,12 +12,14 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <limits>
 #include <utility>
 #include <vector>
 
+#include "reasoning/rows.h"
 #include "window/hat.h"
 #include "window/text.h"
 #include "screen/layout.h"
@@ -51,6 +55,54 @@ private:
     bool secondOfDouble_ = false;
 };
 
+// A button that Return and keypad Enter press too, as Space does, when it
+// has the focus. It is never a default button: Enter in a box presses nothing.
+class Button : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+        if (enter && modifiers == Qt::NoModifier) {
+            // Held down, the key presses once: each press may bring a message.
+            if (!event->isAutoRepeat()) click();
+            event->accept();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+};
+
+// The property list. The wheel picks a property only while the list has the
+// keyboard focus; over a list the pupil is not using, it scrolls the window,
+// since a pick opens rows and cannot be taken back.
+class PropertyList : public QComboBox {
+public:
+    explicit PropertyList(QWidget* parent) : QComboBox(parent) {
+        setFocusPolicy(Qt::StrongFocus);  // the wheel alone gives no focus
+    }
+
+protected:
+    void wheelEvent(QWheelEvent* event) override {
+        if (hasFocus()) return QComboBox::wheelEvent(event);
+        // Handed to the scroll area's viewport directly: an ignored wheel
+        // event does not always travel that far up.
+        QAbstractScrollArea* scroll = nullptr;
+        for (QWidget* w = parentWidget(); w && !scroll; w = w->parentWidget()) {
+            scroll = qobject_cast<QAbstractScrollArea*>(w);
+        }
+        if (!scroll) return event->ignore();
+        QWidget* viewport = scroll->viewport();
+        QWheelEvent there(viewport->mapFromGlobal(event->globalPosition()), event->globalPosition(),
+                          event->pixelDelta(), event->angleDelta(), event->buttons(),
+                          event->modifiers(), event->phase(), event->inverted(), event->source());
+        QCoreApplication::sendEvent(viewport, &there);
+        event->setAccepted(there.isAccepted());
+    }
+};
+
 // A picture box showing the hat at its top-left corner, scaled to its width.
 class HatBox : public QWidget {
 public:
@@ -62,6 +114,20 @@ protected:
         painter.drawPixmap(0, 0, HatPixmap(width(), devicePixelRatioF()));
     }
 };
+
+// Assistive technology sees a hat as the picture it is (an image, with its
+// name), not as an empty filler.
+class HatAccessible : public QAccessibleWidget {
+public:
+    explicit HatAccessible(QWidget* hat) : QAccessibleWidget(hat, QAccessible::Graphic) {}
+};
+
+// HatBox has no meta-object of its own: Qt asks for it as a "QWidget".
+QAccessibleInterface* HatAccessibleFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String("QWidget")) return nullptr;
+    auto* hat = dynamic_cast<HatBox*>(object);
+    return hat ? new HatAccessible(hat) : nullptr;
+}
 
 // The list's rows are 18 pixels high, whatever height the style would give them.
 class FixedRowHeight : public QStyledItemDelegate {
@@ -95,6 +161,8 @@ void InstallFontSubstitution() { QFont::insertSubstitution(kFontFamily, "Comic N
 
 MainWindow::MainWindow(RandomSource& random, MessagePresenter presenter)
     : presenter_(std::move(presenter)), jouer_(*this, random) {
+    static const bool hatsAreImages = (QAccessible::installFactory(HatAccessibleFactory), true);
+    (void)hatsAreImages;
     setWindowTitle(Q(kCaption));
     QIcon icon(":/icons/32x32/apps/org.tribulo.Tribulo.png");
     icon.addFile(":/icons/64x64/apps/org.tribulo.Tribulo.png");  // for screens scaled by 2
@@ -132,9 +200,9 @@ void MainWindow::BuildControls() {
     scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    // The scroll range is a fixed 800 x 537, smaller than the controls (the
-    // buttons lie below it): the area fills the client area when that is
-    // larger, so nothing is clipped then, and never shrinks below the range.
+    // The scroll range is a fixed 800 x 600, which holds every control down
+    // to the buttons: the area fills the client area when that is larger, and
+    // never shrinks below the range, so a small window scrolls to them.
     scroll_->setWidgetResizable(true);
 
     auto* area = new QWidget;
@@ -156,13 +224,13 @@ QWidget* MainWindow::BuildControl(const ControlLayout& row, QWidget* area) {
     QWidget* w = nullptr;
     switch (row.kind) {
         case ControlKind::Button: {
-            auto* button = new QPushButton(Q(row.text), area);
+            auto* button = new Button(Q(row.text), area);
             button->setAutoDefault(false);
             w = button;
             break;
         }
         case ControlKind::List: {
-            list_ = new QComboBox(area);
+            list_ = new PropertyList(area);
             list_->setEditable(true);
             // The field holds exactly what the pupil typed: no inline
             // completion (the default completer), no typed text kept as an item.
@@ -200,10 +268,10 @@ QWidget* MainWindow::BuildControl(const ControlLayout& row, QWidget* area) {
     }
     w->setObjectName(Q(row.name));
     if (row.pixelHeight != kWindowPixelHeight) w->setFont(FontOfHeight(font(), row.pixelHeight));
-    if (!row.hint.empty()) {
-        w->setToolTip(Q(row.hint));
-        w->setAccessibleDescription(Q(row.hint));
-    }
+    if (!row.hint.empty()) w->setToolTip(Q(row.hint));
+    const std::string_view description =
+        row.accessibleDescription.empty() ? row.hint : row.accessibleDescription;
+    if (!description.empty()) w->setAccessibleDescription(Q(description));
     if (!row.accessibleName.empty()) w->setAccessibleName(Q(row.accessibleName));
     if (row.width > 0) {
         w->setGeometry(row.left, row.top, row.width, row.height);
@@ -228,8 +296,18 @@ void MainWindow::WireEvents() {
     onClick(Control::valid4, &Jouer::valid4Click);
     onClick(Control::valid5, &Jouer::valid5Click);
 
-    for (Control zone : {Control::zone1, Control::zone2, Control::zone3}) {
+    // Each click area draws or erases the hat of the box below it; in that
+    // box, Ctrl+Up does the same through the same handler, for a pupil
+    // without a mouse.
+    const ControlTables& tables = jouer_.tables();
+    for (const HatArea& a : kHatAreas) {
+        const Control zone = tables.SignLabel(a.area);
+        const Control box = tables.EditSlot(TermSlot(kSubstitutionRow, a.term));
         static_cast<ClickArea*>(widget(zone))->onClick = [this, zone] { jouer_.zone1Click(zone); };
+        auto* hatKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Up), widget(box));
+        hatKey->setContext(Qt::WidgetShortcut);
+        hatKey->setAutoRepeat(false);  // held down, the hat changes once
+        connect(hatKey, &QShortcut::activated, this, [this, zone] { jouer_.zone1Click(zone); });
     }
 
     // The pupil's changes only: each edit of the field (textEdited, never
@@ -294,7 +372,7 @@ bool MainWindow::IsReadOnly(Control edit) const {
     return static_cast<QLineEdit*>(widget(edit))->isReadOnly();
 }
 
-void MainWindow::Focus(Control edit) { widget(edit)->setFocus(Qt::OtherFocusReason); }
+void MainWindow::Focus(Control c) { widget(c)->setFocus(Qt::OtherFocusReason); }
 
 void MainWindow::SetListEnabled(bool enabled) { list_->setEnabled(enabled); }
 

@@ -41,7 +41,7 @@ public:
     void SetText(Control c, const std::string& text) override;
     void SetReadOnly(Control edit, bool readOnly) override;
     bool IsReadOnly(Control edit) const override;
-    void Focus(Control edit) override;
+    void Focus(Control c) override;
     void SetListEnabled(bool enabled) override;
     void ShowMessage(const std::string& text) override;
     void Close() override;

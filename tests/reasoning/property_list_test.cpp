@@ -78,7 +78,9 @@ TEST(PropertyList, isoscelesFirstOpensTheSideRowQuietly) {
         ExpectShown(p, {C::Label12, C::Edit16}, kind == Kind::IsoscelesBaseGiven);
         ExpectShown(p, {C::ppte1, C::Edit1, C::Edit4}, false);
         EXPECT_FALSE(p.screen.listEnabled);
-        EXPECT_EQ(p.screen.focus, focus);
+        // The list that held the focus is disabled: the pupil goes on in the side row.
+        EXPECT_NE(p.screen.focus, focus);
+        EXPECT_EQ(p.screen.focus, C::Edit14);
         EXPECT_TRUE(p.jouer.state().isoscelesUsed);
         EXPECT_EQ(p.jouer.state().reasoningMode, Reasoning::None);
     }

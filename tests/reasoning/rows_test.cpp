@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -631,6 +632,57 @@ TEST(SubstitutionRow, eachCellLooksOnlyAtItsOwnHat) {
                       Said{std::string(ownHatOnly ? message::kContinueCalculation
                                                   : Error(ErrorCode::WrongHats))});
         }
+    }
+}
+
+// When a step disables or hides the control the pupil was using, and no row
+// that opens takes the focus, the focus goes where the pupil continues.
+TEST(Focus, goesWhereThePupilContinues) {
+    struct Case {
+        const char* name;
+        Kind kind;
+        void (*reach)(Pupil&);
+        std::optional<Control> focus;
+    };
+    const Case cases[] = {
+        {"the side row, once opened", Kind::IsoscelesBaseGiven, ToSideRow, C::Edit14},
+        {"the list, after a right side row", Kind::IsoscelesBaseGiven, FillSideRow, C::pptes},
+        {"valid0, after a refused side row", Kind::IsoscelesBaseGiven,
+         [](Pupil& p) {
+             ToSideRow(p);
+             p.screen.focus = C::valid0;
+             p.Press(C::valid0);
+         },
+         C::valid0},
+        {"the list, when the substitution asks for a property", Kind::IsoscelesBaseGiven,
+         ToWaitingSubstitution, C::pptes},
+        {"the list, when the calculation asks for a property", Kind::IsoscelesApexGiven,
+         ToWaitingCalculation, C::pptes},
+        {"the calculation row, once the property is given", Kind::IsoscelesBaseGiven,
+         [](Pupil& p) {
+             ToWaitingSubstitution(p);
+             p.Pick(kIsosceles);
+         },
+         C::Edit9},
+        {"Nouvelle consigne, after Bravo", Kind::TwoAnglesGiven,
+         [](Pupil& p) {
+             ToConclusion(p);
+             p.Type(C::Edit11, p.jouer.exercise().angleName3);
+             p.Type(C::Edit12, p.jouer.exercise().degreeText3);
+             p.Press(C::valid5);
+         },
+         C::Button1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Pupil p;
+        p.NewExercise("ABC", c.kind, 35, 40);
+        c.reach(p);
+        EXPECT_EQ(p.screen.focus, c.focus);
+        ASSERT_TRUE(p.screen.focus.has_value());
+        EXPECT_TRUE(p.screen.IsShown(*p.screen.focus));
+        EXPECT_NE(*p.screen.focus, C::ppte0);
+        EXPECT_NE(*p.screen.focus, C::ppte1);
     }
 }
 

@@ -93,7 +93,36 @@ TEST_F(AccessibilityTest, statementIsReadAsItIsWrittenAfterNouvelleConsigne) {
 
 TEST_F(AccessibilityTest, everyHintIsTheDescriptionAndNoOtherControlHasOne) {
     for (const ControlLayout& row : Layout()) {
+        if (!row.accessibleDescription.empty()) continue;  // the substitution boxes, below
         EXPECT_EQ(Interface(row.name)->text(QAccessible::Description), Q(row.hint)) << row.name;
+    }
+}
+
+// A pupil who does not see the click areas learns from the box itself how to
+// draw its hat; the tooltip stays the hint a sighted pupil knows.
+TEST_F(AccessibilityTest, theSubstitutionBoxesSayHowToDrawTheirHatFromTheKeyboard) {
+    for (const char* box : {"Edit5", "Edit6", "Edit7"}) {
+        const QString description = Interface(box)->text(QAccessible::Description);
+        EXPECT_TRUE(description.startsWith(Q(LayoutOf(Control::Edit5).hint).trimmed())) << box;
+        EXPECT_TRUE(description.contains("Ctrl+Flèche haut")) << box;
+        EXPECT_EQ(Widget(box)->toolTip(), Q(LayoutOf(Control::Edit5).hint)) << box;
+    }
+    EXPECT_FALSE(Interface("Edit8")->text(QAccessible::Description).contains("Ctrl"));
+}
+
+TEST_F(AccessibilityTest, hatsAreNamedImagesThatComeAndGo) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const ControlLayout& row : Layout()) {
+        if (row.kind != ControlKind::Picture) continue;
+        QAccessibleInterface* hat = Interface(row.name);
+        EXPECT_EQ(hat->role(), QAccessible::Graphic) << row.name;
+        EXPECT_EQ(hat->text(QAccessible::Name), Q(row.accessibleName)) << row.name;
+        EXPECT_EQ(hat->state().invisible, !row.shownAtStart) << row.name;
+    }
+    // Nothing else of the window is an image.
+    for (const char* other : {"Edit5", "zone1", "Label1", "Button1", "pptes"}) {
+        EXPECT_NE(Interface(other)->role(), QAccessible::Graphic) << other;
     }
 }
 

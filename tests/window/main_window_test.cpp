@@ -282,13 +282,73 @@ TEST_F(MainWindowTest, enterAndEscapeHaveNoWindowWideMeaning) {
     ShowWindow();
     for (const char* name : {"Button1", "Button2"}) {
         Find(name)->setFocus();
-        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-            QTest::keyClick(Find(name), key);
-        }
+        QTest::keyClick(Find(name), Qt::Key_Escape);
     }
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(TextOf(Find("consigne1")), "");
     EXPECT_TRUE(messages.empty());
+
+    // No default button: Enter in a box or in the list presses nothing.
+    testing::ScriptExercise(random, "RST", Kind::TwoAnglesGiven, 62, 48);
+    QTest::keyClick(Find("Button1"), Qt::Key_Space);
+    auto* list = Find<QComboBox>("pptes");
+    list->setFocus();
+    QTest::keyClick(list->lineEdit(), Qt::Key_Down);
+    ASSERT_EQ(messages.size(), 1u);
+    for (const char* box : {"Edit4", "Edit1"}) {
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+            QTest::keyClick(Find(box), key);
+        }
+    }
+    EXPECT_TRUE(Find("valid2")->isVisible());
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(TextOf(Find("consigne1")), "RST est tel que :");
+}
+
+// A focused button takes Return and keypad Enter as it takes Space; a key held
+// down presses it once.
+TEST_F(MainWindowTest, returnAndEnterPressTheFocusedButton) {
+    ShowWindow();
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool presses;
+    };
+    const Case cases[] = {
+        {"Return", Qt::Key_Return, Qt::NoModifier, true},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier, true},
+        {"Space", Qt::Key_Space, Qt::NoModifier, true},
+        {"Ctrl+Return", Qt::Key_Return, Qt::ControlModifier, false},
+        {"Escape", Qt::Key_Escape, Qt::NoModifier, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::ScriptExercise(random, "RST", Kind::TwoAnglesGiven, 62, 48);
+        Find("Button1")->setFocus();
+        QTest::keyClick(Find("Button1"), c.key, c.modifiers);
+        EXPECT_EQ(TextOf(Find("consigne1")) == "RST est tel que :", c.presses);
+        EXPECT_TRUE(messages.empty());
+        if (!c.presses) QTest::keyClick(Find("Button1"), Qt::Key_Space);  // use the draws up
+        window.SetText(Control::consigne1, "");
+    }
+
+    // Held down: one press, however often the key repeats.
+    testing::ScriptExercise(random, "KLM", Kind::RightOneAcuteGiven, 35);
+    Find("Button1")->setFocus();
+    QTest::keyPress(Find("Button1"), Qt::Key_Return);
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", true);
+        QApplication::sendEvent(Find("Button1"), &repeat);
+    }
+    QTest::keyRelease(Find("Button1"), Qt::Key_Return);
+    EXPECT_EQ(TextOf(Find("consigne1")), "KLM est rectangle en L tel que :");
+    EXPECT_EQ(random.Remaining(), 0u);
+
+    // Return on "Quitter" closes the window.
+    Find("Button2")->setFocus();
+    QTest::keyClick(Find("Button2"), Qt::Key_Return);
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(MainWindowTest, quitterClosesTheWindow) {
@@ -462,7 +522,7 @@ TEST(HatPixmap, isABlackCircumflexWithItsApexOnColumns46To55) {
     }
 }
 
-TEST_F(MainWindowTest, scrollsOnlyWhenTheClientAreaIsSmallerThan800By537) {
+TEST_F(MainWindowTest, scrollsOnlyWhenTheClientAreaIsSmallerThan800By600) {
     ShowWindow();
     window.showNormal();
     auto* scroll = Find<QScrollArea>("scrollArea");
@@ -483,7 +543,7 @@ TEST_F(MainWindowTest, scrollsOnlyWhenTheClientAreaIsSmallerThan800By537) {
     EXPECT_TRUE(across->isVisible());
     EXPECT_TRUE(down->isVisible());
     EXPECT_EQ(across->maximum(), 800 - scroll->viewport()->width());
-    EXPECT_EQ(down->maximum(), 537 - scroll->viewport()->height());
+    EXPECT_EQ(down->maximum(), 600 - scroll->viewport()->height());
     EXPECT_EQ(area()->mapTo(&window, QPoint(0, 0)), QPoint(0, 0));
     down->setValue(down->maximum());
     EXPECT_EQ(area()->mapTo(scroll->viewport(), QPoint(0, 0)).y(), -down->maximum());

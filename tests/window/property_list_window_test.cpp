@@ -153,6 +153,7 @@ TEST_F(PropertyListWindow, downFromThePromptPicksTheFirstSentence) {
 
 TEST_F(PropertyListWindow, theWheelOnTheClosedListPicksLikeTheArrowKeys) {
     NewExercise("ABC", Kind::IsoscelesBaseGiven, 35);
+    List()->setFocus();  // the wheel picks only in the list the pupil is using
     const QPointF at(20, 10);
     QWheelEvent down(at, List()->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
                      Qt::NoScrollPhase, false);
