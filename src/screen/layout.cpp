@@ -140,6 +140,25 @@ constexpr bool RowsFollowTheEnum() {
 }
 static_assert(RowsFollowTheEnum(), "layout rows must follow the Control order");
 
+// Every control that can take the focus has one place in the tab order, the
+// places run from 0 without a gap, and nothing else has one.
+constexpr bool TabStopsAreOnePerFocusableControl() {
+    int stops = 0;
+    for (const ControlLayout& row : kLayout) {
+        const bool focusable = row.kind == K::Button || row.kind == K::List || row.kind == K::Edit ||
+                               row.kind == K::Echo;
+        if (focusable != (row.tab != kNoTab)) return false;
+        if (focusable) ++stops;
+    }
+    for (int place = 0; place < stops; ++place) {
+        int holders = 0;
+        for (const ControlLayout& row : kLayout) holders += row.tab == place ? 1 : 0;
+        if (holders != 1) return false;
+    }
+    return true;
+}
+static_assert(TabStopsAreOnePerFocusableControl(), "tab places must be 0..n-1, one per focusable control");
+
 }  // namespace
 
 const std::array<ControlLayout, kControlCount>& Layout() { return kLayout; }
