@@ -34,7 +34,11 @@ esac
 ensure_packages "${packages[@]}"
 
 jobs=$(nproc)
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRIBULO_TESTS="$([ "$mode" = test ] && echo ON || echo OFF)"
+# Line tables only (-g1): enough for a backtrace or a sanitizer report, and
+# half the compile time of full debug information.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+  -DTRIBULO_TESTS="$([ "$mode" = test ] && echo ON || echo OFF)"
 cmake --build build -j "$jobs"
 
 if [ "$mode" = run ]; then
@@ -57,8 +61,10 @@ TRIBULO_FUZZ_BUILD="$top/build-fuzz" tools/fuzz.sh 25
 # not repeated there. Qt itself is not instrumented; LeakSanitizer finds
 # nothing of Qt's one-time allocations to report (they stay reachable), so it
 # needs no suppressions.
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRIBULO_TESTS=ON \
-  -DTRIBULO_SANITIZE=ON
+# -O1, as the sanitizers advise: it keeps reports exact and compiles the big
+# tables of test cases in a third of the time -O2 takes under AddressSanitizer.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DTRIBULO_TESTS=ON -DTRIBULO_SANITIZE=ON
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang and runs each for a set time.
+# Builds the libFuzzer targets with clang and runs each for a set time, all
+# of them at once.
 #
 #   tools/fuzz.sh [SECONDS]    run every target for SECONDS (default 600) each
 #
@@ -20,13 +21,28 @@ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_EXE_LINKER_FLAGS="$sanitize" >/dev/null
 cmake --build "$build" --target recognisers_fuzz angle_names_fuzz
 
+# The targets run side by side, one per core, each with its own log.
+pids=()
 for target in recognisers angle_names; do
   corpus=$build/corpus/$target
   mkdir -p "$corpus" "$build/artifacts"
   dict=()
   [ -f "$top/fuzz/$target.dict" ] && dict=("-dict=$top/fuzz/$target.dict")
-  echo "== $target: ${seconds}s"
   "$build/fuzz/${target}_fuzz" "${dict[@]}" -max_total_time="$seconds" -timeout=10 \
     -print_final_stats=1 -artifact_prefix="$build/artifacts/$target-" \
-    "$corpus" "$top/fuzz/corpus/$target"
+    "$corpus" "$top/fuzz/corpus/$target" >"$build/$target.log" 2>&1 &
+  pids+=($!)
 done
+status=0
+targets=(recognisers angle_names)
+for i in "${!pids[@]}"; do
+  if wait "${pids[$i]}"; then
+    echo "== ${targets[$i]}: ${seconds}s, nothing found"
+    tail -n 12 "$build/${targets[$i]}.log" | grep '^stat::' || true
+  else
+    echo "== ${targets[$i]}: FAILED"
+    tail -n 60 "$build/${targets[$i]}.log"
+    status=1
+  fi
+done
+exit "$status"
