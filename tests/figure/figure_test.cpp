@@ -1,7 +1,9 @@
-// The figure's facts, the angles it draws, and its texts.
+// The figure's facts, its angles, its layout's shape and marks, and its texts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,8 @@ namespace {
 
 using testing::ScriptedRandom;
 using testing::ScriptExercise;
+
+const EstimatedTextMetrics kMetrics;
 
 // The exercise the generator draws for these letters and draws.
 Exercise Drawn(const char letters[4], int kind, int drawn, int drawn2 = 0) {
@@ -29,6 +33,16 @@ Exercise Drawn(const char letters[4], int kind, int drawn, int drawn2 = 0) {
 // Triangle RST as each kind of statement gives it.
 TriangleFacts Facts(int kind, int drawn, int drawn2 = 0) {
     return FactsOf(Drawn("RST", kind, drawn, drawn2));
+}
+
+double AngleAt(const Figure& f, int v) {
+    const Point a = f.vertices[(v + 1) % 3] - f.vertices[v];
+    const Point b = f.vertices[(v + 2) % 3] - f.vertices[v];
+    return std::acos(Dot(a, b) / (Length(a) * Length(b))) * 180 / std::numbers::pi;
+}
+
+double SideLength(const Figure& f, int opposite) {
+    return Distance(f.sides[opposite].a, f.sides[opposite].b);
 }
 
 TEST(FactsOf, readsWhatEachKindOfStatementSays) {
@@ -176,6 +190,176 @@ TEST(AnglesToDraw, freehandKeepsOrderTiesAndTheKindOfEachAngle) {
                 EXPECT_EQ(m[v] < m[w], d[v] < d[w]) << v << " " << w;
                 EXPECT_EQ(m[v] == m[w], d[v] == d[w]) << v << " " << w;
             }
+        }
+    }
+}
+
+// The four kinds, each once true to its measures and once freehand.
+struct ShapeCase {
+    const char* name;
+    TriangleFacts facts;
+    bool freehand;
+};
+const ShapeCase kShapes[] = {
+    {"any triangle", Facts(1, 62, 48), false},
+    {"any triangle, narrowest drawn true", Facts(1, 12, 150), false},
+    {"any triangle, freehand", Facts(1, 3, 100), true},
+    {"right triangle", Facts(2, 30), false},
+    {"right triangle, freehand", Facts(2, 79), true},
+    {"isosceles at vertex3", Facts(3, 50), false},
+    {"isosceles at vertex3, freehand", Facts(3, 2), true},
+    {"isosceles at vertex1", Facts(4, 70), false},
+    {"isosceles at vertex1, freehand", Facts(4, 11), true},
+};
+
+TEST(LayOutFigure, drawsTheAnglesTrueOrFreehandAsSaid) {
+    for (const ShapeCase& c : kShapes) {
+        for (double side : {kFigureMinSide, kFigureMaxSide}) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(side));
+            const Figure f = LayOutFigure(c.facts, side, kMetrics, false);
+            const DrawnAngles drawn = AnglesToDraw(c.facts);
+            EXPECT_EQ(f.freehand, c.freehand);
+            EXPECT_EQ(f.drawnDegrees, drawn.degrees);
+            for (int v = 0; v < 3; ++v) {
+                EXPECT_NEAR(AngleAt(f, v), drawn.degrees[v], 1e-6) << v;
+                if (!c.freehand) {
+                    EXPECT_NEAR(AngleAt(f, v), c.facts.measures[v], 1e-6) << v;
+                }
+                EXPECT_EQ(f.sides[v], (Segment{f.vertices[(v + 1) % 3], f.vertices[(v + 2) % 3]}));
+            }
+            if (c.facts.rightAngle) {
+                EXPECT_NEAR(AngleAt(f, *c.facts.rightAngle), 90, 1e-9);
+            }
+            if (c.facts.apex) {
+                const int apex = *c.facts.apex;
+                EXPECT_NEAR(SideLength(f, (apex + 1) % 3), SideLength(f, (apex + 2) % 3), 1e-9);
+            }
+            ASSERT_EQ(f.caption.has_value(), c.freehand);
+            if (f.caption) {
+                EXPECT_EQ(f.caption->text, "Figure à main levée");
+            }
+        }
+    }
+}
+
+// The triangle fills its box: the longer of its width and height is most of the side
+// (at worst 74 % over every drawable triangle).
+TEST(LayOutFigure, usesMostOfTheBox) {
+    for (const ShapeCase& c : kShapes) {
+        for (double side : {kFigureMinSide, 300.0, kFigureMaxSide}) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(side));
+            const Figure f = LayOutFigure(c.facts, side, kMetrics, false);
+            Rect extent = RectAround(f.vertices[0], 0, 0);
+            for (const Point& p : f.vertices) extent = Union(extent, RectAround(p, 0, 0));
+            EXPECT_GT(std::max(extent.Width(), extent.Height()), 0.7 * side);
+        }
+    }
+}
+
+enum class Mark { Arc, Square, OnlyWhenLit };
+
+TEST(LayOutFigure, marksOnlyWhatTheStatementSays) {
+    struct Case {
+        const char* name;
+        TriangleFacts facts;
+        std::array<Mark, 3> marks;
+        std::vector<int> tickedSides;  // by the vertex opposite
+    };
+    const Case cases[] = {
+        {"any triangle", Facts(1, 62, 48), {Mark::Arc, Mark::Arc, Mark::Arc}, {}},
+        {"any triangle with a 90° angle", Facts(1, 90, 45), {Mark::Arc, Mark::Arc, Mark::Arc}, {}},
+        {"any triangle with two angles alike", Facts(1, 50, 50), {Mark::Arc, Mark::Arc, Mark::Arc}, {}},
+        {"right at vertex2", Facts(2, 30), {Mark::Arc, Mark::Square, Mark::Arc}, {}},
+        {"isosceles at vertex3", Facts(3, 50), {Mark::Arc, Mark::OnlyWhenLit, Mark::Arc}, {0, 1}},
+        {"isosceles at vertex1", Facts(4, 70), {Mark::Arc, Mark::OnlyWhenLit, Mark::Arc}, {1, 2}},
+        {"isosceles, flat", Facts(3, 12), {Mark::Arc, Mark::OnlyWhenLit, Mark::Arc}, {0, 1}},
+        {"isosceles, freehand", Facts(4, 1), {Mark::Arc, Mark::OnlyWhenLit, Mark::Arc}, {1, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Figure f = LayOutFigure(c.facts, kFigureMinSide, kMetrics, false);
+        ASSERT_EQ(f.marks.size(), 3u);
+        for (int v = 0; v < 3; ++v) {
+            const auto m = std::find_if(f.marks.begin(), f.marks.end(),
+                                        [&](const AngleMark& a) { return a.vertex == v; });
+            ASSERT_NE(m, f.marks.end()) << v;
+            EXPECT_EQ(m->square, c.marks[v] == Mark::Square) << v;
+            EXPECT_EQ(m->onlyWhenLit, c.marks[v] == Mark::OnlyWhenLit) << v;
+            if (m->square) {
+                EXPECT_EQ(m->corner[0], f.vertices[v]);
+                EXPECT_NEAR(Dot(m->corner[1] - m->corner[0], m->corner[3] - m->corner[0]), 0, 1e-9);
+            } else {
+                EXPECT_EQ(m->arc.centre, f.vertices[v]);
+                EXPECT_NEAR(std::abs(m->arc.spanDegrees), f.drawnDegrees[v], 1e-6);
+                // Its ends lie on the angle's two sides, one on each.
+                const Point from = PointAt(m->arc, m->arc.startDegrees);
+                const Point to = PointAt(m->arc, m->arc.startDegrees + m->arc.spanDegrees);
+                const Segment &s1 = f.sides[(v + 1) % 3], &s2 = f.sides[(v + 2) % 3];
+                EXPECT_NEAR(std::min(Distance(from, s1) + Distance(to, s2),
+                                     Distance(from, s2) + Distance(to, s1)), 0, 1e-9);
+            }
+        }
+        // The same tick, square across the middle of each equal side, and of no other.
+        ASSERT_EQ(f.ticks.size(), c.tickedSides.size());
+        for (std::size_t i = 0; i < f.ticks.size(); ++i) {
+            const Segment& side = f.sides[c.tickedSides[i]];
+            const Segment& tick = f.ticks[i];
+            EXPECT_NEAR(Distance(0.5 * (side.a + side.b), tick), 0, 1e-9);
+            EXPECT_NEAR(Dot(tick.b - tick.a, side.b - side.a), 0, 1e-6);
+            EXPECT_GE(Distance(tick.a, tick.b), 6);
+            EXPECT_NEAR(Distance(tick.a, tick.b), Distance(f.ticks[0].a, f.ticks[0].b), 1e-9);
+        }
+    }
+}
+
+TEST(LayOutFigure, writesTheGivenMeasuresAndTheAskedOneOnceSolved) {
+    struct Case {
+        const char* name;
+        TriangleFacts facts;
+        std::vector<std::pair<int, std::string>> unsolved, solved;
+    };
+    const Case cases[] = {
+        {"any triangle", Facts(1, 62, 48), {{0, "62°"}, {1, "48°"}, {2, "?"}},
+         {{0, "62°"}, {1, "48°"}, {2, "70°"}}},
+        {"right triangle", Facts(2, 30), {{0, "30°"}, {2, "?"}}, {{0, "30°"}, {2, "60°"}}},
+        {"isosceles at vertex3", Facts(3, 50), {{0, "50°"}, {2, "?"}}, {{0, "50°"}, {2, "80°"}}},
+        {"isosceles at vertex1", Facts(4, 70), {{0, "40°"}, {2, "?"}}, {{0, "40°"}, {2, "70°"}}},
+    };
+    const auto texts = [](const Figure& f) {
+        std::vector<std::pair<int, std::string>> out;
+        for (const Label& l : f.measures) out.emplace_back(l.vertex, l.text);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Figure unsolved = LayOutFigure(c.facts, 300, kMetrics, false);
+        const Figure solved = LayOutFigure(c.facts, 300, kMetrics, true);
+        EXPECT_EQ(texts(unsolved), c.unsolved);
+        EXPECT_EQ(texts(solved), c.solved);
+        for (int v = 0; v < 3; ++v) {
+            EXPECT_EQ(unsolved.letters[v].text, std::string(1, c.facts.letters[v]));
+            EXPECT_EQ(unsolved.letters[v].vertex, v);
+        }
+    }
+}
+
+// The figure does not move when the exercise is solved, nor depend on the letters.
+TEST(LayOutFigure, isTheSameSolvedOrNotAndWhateverTheLetters) {
+    for (const ShapeCase& c : kShapes) {
+        SCOPED_TRACE(c.name);
+        const Figure unsolved = LayOutFigure(c.facts, 230, kMetrics, false);
+        Figure solved = LayOutFigure(c.facts, 230, kMetrics, true);
+        TriangleFacts other = c.facts;
+        other.letters = {'W', 'I', 'M'};
+        Figure lettered = LayOutFigure(other, 230, kMetrics, false);
+        for (Figure* f : {&solved, &lettered}) {
+            EXPECT_EQ(f->vertices, unsolved.vertices);
+            ASSERT_EQ(f->measures.size(), unsolved.measures.size());
+            for (std::size_t i = 0; i < f->measures.size(); ++i) {
+                EXPECT_EQ(f->measures[i].box, unsolved.measures[i].box);
+            }
+            for (int v = 0; v < 3; ++v) EXPECT_EQ(f->letters[v].box, unsolved.letters[v].box);
         }
     }
 }
