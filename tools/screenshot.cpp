@@ -24,8 +24,11 @@ QWidget* Find(MainWindow& window, const char* name) {
     return w;
 }
 
+// Into the box, which takes the focus as a pupil's click would give it.
 void Type(MainWindow& window, const char* name, const char* text) {
-    QTest::keyClicks(Find(window, name), QString::fromUtf8(text));
+    QWidget* box = Find(window, name);
+    box->setFocus();
+    QTest::keyClicks(box, QString::fromUtf8(text));
 }
 
 void Click(MainWindow& window, const char* name) {
@@ -50,9 +53,14 @@ int main(int argc, char** argv) {
     MainWindow window(random, [](QWidget*, const QString& text) {
         std::fprintf(stderr, "message: %s\n", qPrintable(text));
     });
+    // Wide enough for the figure of the triangle beside the rows.
     window.setWindowState(Qt::WindowNoState);
+    window.resize(1240, 640);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
+    // Active, so that the box being typed in has the focus the figure lights.
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) return 1;
 
     Click(window, "Button1");
     auto* list = static_cast<QComboBox*>(Find(window, "pptes"));
@@ -65,15 +73,20 @@ int main(int argc, char** argv) {
     Type(window, "Edit4", "180°");
     Click(window, "valid2");
 
-    // The substitution row half done: measures in, a hat over the asked angle.
+    // The substitution row half done: measures in, a hat over the asked
+    // angle, whose name is being typed, so the figure lights it.
     Type(window, "Edit5", "62°");
     Type(window, "Edit6", "48°");
-    Type(window, "Edit7", "STR");
-    Click(window, "zone3");
     Type(window, "Edit8", "180°");
+    Click(window, "zone3");
+    Type(window, "Edit7", "STR");
 
     if (Find(window, "chap9")->isHidden() || Find(window, "valid2")->isVisible()) {
         std::fprintf(stderr, "the exercise did not reach the substitution row\n");
+        return 1;
+    }
+    if (window.figure().isHidden() || !window.figure().figure()) {
+        std::fprintf(stderr, "the figure of the triangle is not shown\n");
         return 1;
     }
     return window.grab().save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;

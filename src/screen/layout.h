@@ -44,6 +44,12 @@ inline constexpr int kAreaWidth = 800;
 inline constexpr int kAreaHeight = 600;
 inline constexpr int kListItemHeight = 18;
 
+// Where the figure of the triangle may go: right of every control, from this
+// corner to the client area's right and bottom edges less a gap.
+inline constexpr int kFigureAreaLeft = 776;
+inline constexpr int kFigureAreaTop = 16;
+inline constexpr int kFigureAreaGap = 16;
+
 // The restored bounds of the window; it opens maximised.
 inline constexpr int kWindowLeft = 144;
 inline constexpr int kWindowTop = 63;

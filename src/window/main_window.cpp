@@ -1,6 +1,7 @@
 #include "window/main_window.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QFont>
@@ -218,6 +219,63 @@ void MainWindow::BuildControls() {
 
     scroll_->setWidget(area);
     setCentralWidget(scroll_);
+
+    // The figure lies on the scrolled area, right of the controls, but is
+    // none of them: it belongs to the viewport and follows the area about.
+    figure_ = new FigureView(scroll_->viewport());
+    figure_->hide();
+    area->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == scroll_->widget() &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        PlaceFigure();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// The largest square, up to the figure's own limit, in the free part of the
+// area; none when that leaves less than the figure's smallest side.
+void MainWindow::PlaceFigure() {
+    const QWidget* area = scroll_->widget();
+    const int freeWidth = area->width() - kFigureAreaLeft - kFigureAreaGap;
+    const int freeHeight = area->height() - kFigureAreaTop - kFigureAreaGap;
+    const int side = std::min({freeWidth, freeHeight, static_cast<int>(kFigureMaxSide)});
+    if (side < kFigureMinSide) {
+        figure_->hide();
+        return;
+    }
+    figure_->setGeometry(area->x() + kFigureAreaLeft, area->y() + kFigureAreaTop, side, side);
+    figure_->raise();
+    figure_->show();
+}
+
+// The current triangle, once there is one, with its found measure after
+// "Bravo !": the conclusion row is locked then and only then.
+void MainWindow::RefreshFigure() {
+    const Exercise& e = jouer_.exercise();
+    std::optional<TriangleFacts> facts;
+    if (e.kind != Kind::None) facts = FactsOf(e);
+    const bool solved = IsShown(Control::Edit12) && IsReadOnly(Control::Edit12);
+    figure_->SetFigure(facts, solved);
+    RefreshLitAngle();
+}
+
+// The angle named in the answer box that has the focus, if its text names one.
+void MainWindow::RefreshLitAngle() {
+    const Exercise& e = jouer_.exercise();
+    std::optional<int> lit;
+    QWidget* focused = QApplication::focusWidget();
+    if (e.kind != Kind::None && focused) {
+        for (const ControlLayout& row : Layout()) {
+            if (row.kind == ControlKind::Edit && widget(row.control) == focused) {
+                lit = AngleNamedBy(FactsOf(e), Text(row.control));
+                break;
+            }
+        }
+    }
+    figure_->SetLit(lit);
 }
 
 QWidget* MainWindow::BuildControl(const ControlLayout& row, QWidget* area) {
@@ -284,9 +342,13 @@ QWidget* MainWindow::BuildControl(const ControlLayout& row, QWidget* area) {
 }
 
 void MainWindow::WireEvents() {
+    // Only a new exercise and "Bravo !" change the figure; it is redrawn
+    // after every button, which costs nothing.
     auto onClick = [this](Control c, void (Jouer::*handler)()) {
-        connect(static_cast<QPushButton*>(widget(c)), &QPushButton::clicked, this,
-                [this, handler] { (jouer_.*handler)(); });
+        connect(static_cast<QPushButton*>(widget(c)), &QPushButton::clicked, this, [this, handler] {
+            (jouer_.*handler)();
+            RefreshFigure();
+        });
     };
     onClick(Control::Button1, &Jouer::Button1Click);
     onClick(Control::Button2, &Jouer::Button2Click);
@@ -321,6 +383,14 @@ void MainWindow::WireEvents() {
     // as when a pick disables the list): no pick of the pupil's, and a second
     // run of the change for text already handled as typed. Cut that link.
     QObject::disconnect(list_->lineEdit(), &QLineEdit::editingFinished, list_, nullptr);
+
+    // The figure lights the angle named in the box the pupil is typing in.
+    connect(qApp, &QApplication::focusChanged, this, [this] { RefreshLitAngle(); });
+    for (const ControlLayout& row : Layout()) {
+        if (row.kind != ControlKind::Edit) continue;
+        connect(static_cast<QLineEdit*>(widget(row.control)), &QLineEdit::textChanged, this,
+                [this] { RefreshLitAngle(); });
+    }
 }
 
 void MainWindow::SetTabOrder() {

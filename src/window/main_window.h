@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "reasoning/jouer.h"
+#include "window/figure_view.h"
 #include "screen/screen.h"
 
 class QComboBox;
@@ -32,6 +33,7 @@ public:
     ~MainWindow() override;
 
     QWidget* widget(Control c) const { return widgets_[IndexOf(c)]; }
+    const FigureView& figure() const { return *figure_; }
     const Jouer& jouer() const { return jouer_; }
 
     // Screen
@@ -46,8 +48,14 @@ public:
     void ShowMessage(const std::string& text) override;
     void Close() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void BuildControls();
+    void PlaceFigure();
+    void RefreshFigure();
+    void RefreshLitAngle();
     QWidget* BuildControl(const struct ControlLayout& row, QWidget* area);
     void WireEvents();
     void SetTabOrder();
@@ -56,6 +64,7 @@ private:
     Jouer jouer_;
     QScrollArea* scroll_ = nullptr;
     QComboBox* list_ = nullptr;
+    FigureView* figure_ = nullptr;
     std::array<QWidget*, kControlCount> widgets_{};
 };
 

@@ -1,0 +1,159 @@
+#include "window/figure_view.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+#include "window/text.h"
+
+namespace tribulo {
+namespace {
+
+QPointF Q(Point p) { return {p.x, p.y}; }
+
+QRectF Q(const Rect& r) { return {r.left, r.top, r.Width(), r.Height()}; }
+
+// Screen readers meet the figure as an image, not as a bare panel.
+QAccessibleInterface* FigureAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String("tribulo::FigureView") || !object || !object->isWidgetType()) {
+        return nullptr;
+    }
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+}
+
+}  // namespace
+
+QFont FontTextMetrics::AtSize(double pixelSize) const {
+    QFont font = font_;
+    font.setPixelSize(static_cast<int>(std::lround(pixelSize)));
+    return font;
+}
+
+double FontTextMetrics::Width(std::string_view text, double pixelSize) const {
+    return QFontMetricsF(AtSize(pixelSize)).horizontalAdvance(Q(text));
+}
+
+double FontTextMetrics::Height(double pixelSize) const {
+    return QFontMetricsF(AtSize(pixelSize)).height();
+}
+
+FigureView::FigureView(QWidget* parent) : QWidget(parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(FigureAccessible);
+        return true;
+    }();
+    (void)installed;
+    setObjectName("figure");
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAccessibleName(QStringLiteral("Figure"));
+}
+
+void FigureView::SetFigure(std::optional<TriangleFacts> facts, bool solved) {
+    // A new triangle has no angle named yet; the same one, solved, keeps its light.
+    if (facts != facts_) lit_.reset();
+    facts_ = std::move(facts);
+    solved_ = solved;
+    setAccessibleName(facts_ ? Q(FigureName(*facts_)) : QStringLiteral("Figure"));
+    setAccessibleDescription(facts_ ? Q(FigureDescription(*facts_, solved_)) : QString());
+    stale_ = true;
+    update();
+}
+
+void FigureView::SetLit(std::optional<int> vertex) {
+    if (vertex == lit_) return;
+    lit_ = vertex;
+    update();
+}
+
+const std::optional<Figure>& FigureView::figure() const {
+    LayOut();
+    return figure_;
+}
+
+QPointF FigureView::boxOrigin() const {
+    const double side = Side();
+    return {std::floor((width() - side) / 2), std::floor((height() - side) / 2)};
+}
+
+QSize FigureView::sizeHint() const {
+    const int side = static_cast<int>(kFigureMaxSide);
+    return {side, side};
+}
+
+QFont FigureView::TextFont() const {
+    QFont f = font();
+    f.setPixelSize(static_cast<int>(kFigureTextPixels));
+    return f;
+}
+
+double FigureView::Side() const {
+    const double side = std::min({width(), height(), static_cast<int>(kFigureMaxSide)});
+    return side < kFigureMinSide ? 0 : side;
+}
+
+void FigureView::LayOut() const {
+    const double side = Side();
+    if (!stale_ && (figure_ ? figure_->side : 0) == side) return;
+    stale_ = false;
+    figure_.reset();
+    if (!facts_ || side == 0) return;
+    // Room for the font's glyphs, and no less than the estimate the layout
+    // was checked with; for our font the two agree and the check holds.
+    const EstimatedTextMetrics estimate;
+    const FontTextMetrics real(TextFont());
+    figure_ = LayOutFigure(*facts_, side, CoveringTextMetrics(estimate, real), solved_);
+}
+
+void FigureView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) stale_ = true;
+    QWidget::changeEvent(event);
+}
+
+void FigureView::paintEvent(QPaintEvent*) {
+    LayOut();
+    if (!figure_) return;
+    const Figure& f = *figure_;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(boxOrigin());
+    const QColor ink = palette().color(QPalette::WindowText);
+    const QColor light = palette().color(QPalette::Highlight);
+
+    painter.setPen(QPen(ink, kSideWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolygon(QPolygonF({Q(f.vertices[0]), Q(f.vertices[1]), Q(f.vertices[2])}));
+
+    painter.setPen(QPen(ink, kMarkWidth, Qt::SolidLine, Qt::FlatCap));
+    for (const Segment& t : f.ticks) painter.drawLine(Q(t.a), Q(t.b));
+    for (const AngleMark& m : f.marks) {
+        const bool lit = lit_ == m.vertex;
+        if (m.onlyWhenLit && !lit) continue;
+        painter.setPen(QPen(lit ? light : ink, lit ? kLitMarkWidth : kMarkWidth, Qt::SolidLine,
+                            Qt::FlatCap, Qt::MiterJoin));
+        if (m.square) {
+            painter.drawPolyline(QPolygonF({Q(m.corner[1]), Q(m.corner[2]), Q(m.corner[3])}));
+        } else {
+            const Arc& a = m.arc;
+            const QRectF circle(a.centre.x - a.radius, a.centre.y - a.radius, 2 * a.radius,
+                                2 * a.radius);
+            QPainterPath path;
+            path.arcMoveTo(circle, a.startDegrees);
+            path.arcTo(circle, a.startDegrees, a.spanDegrees);
+            painter.drawPath(path);
+        }
+    }
+
+    painter.setFont(TextFont());
+    painter.setPen(ink);
+    for (const Label& l : f.letters) painter.drawText(Q(l.box), Qt::AlignCenter, Q(l.text));
+    for (const Label& l : f.measures) painter.drawText(Q(l.box), Qt::AlignCenter, Q(l.text));
+    if (f.caption) painter.drawText(Q(f.caption->box), Qt::AlignCenter, Q(f.caption->text));
+}
+
+}  // namespace tribulo

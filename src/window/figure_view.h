@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QFont>
+#include <QWidget>
+#include <optional>
+
+#include "figure/figure.h"
+
+namespace tribulo {
+
+// The widths of a real font, through QFontMetricsF.
+class FontTextMetrics final : public TextMetrics {
+public:
+    explicit FontTextMetrics(QFont font) : font_(std::move(font)) {}
+    double Width(std::string_view text, double pixelSize) const override;
+    double Height(double pixelSize) const override;
+
+private:
+    QFont AtSize(double pixelSize) const;
+
+    QFont font_;
+};
+
+// The figure of the current triangle, beside the reasoning. It lays itself out
+// in the largest square it holds, up to kFigureMaxSide, and shows nothing
+// below kFigureMinSide or before the first exercise. A mark named by the
+// pupil is drawn lit. Screen readers see it as an image, named after the
+// triangle and described by what the statement says of it.
+class FigureView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit FigureView(QWidget* parent = nullptr);
+
+    // The triangle, or none before the first exercise; a new one turns the light off.
+    void SetFigure(std::optional<TriangleFacts> facts, bool solved);
+    // The vertex whose angle is lit, or none.
+    void SetLit(std::optional<int> vertex);
+
+    // The figure as painted, and where its box lies in the widget; nothing
+    // when nothing is painted.
+    const std::optional<Figure>& figure() const;
+    QPointF boxOrigin() const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // The box's side for the widget's size, or 0 when too small.
+    double Side() const;
+    // Lays the figure out again if the side or the font changed since.
+    void LayOut() const;
+    QFont TextFont() const;
+
+    std::optional<TriangleFacts> facts_;
+    bool solved_ = false;
+    std::optional<int> lit_;
+    // Laid out when asked for: a hidden widget gets no resize events.
+    mutable std::optional<Figure> figure_;
+    mutable bool stale_ = true;
+};
+
+}  // namespace tribulo

@@ -1,0 +1,234 @@
+// Every exercise the generator can draw, laid out at the sides the window may
+// use, and every rule of a clean figure checked on each: nothing overlaps,
+// everything lies in the box, every text is at the window's size and sits by
+// what it names. The letters only change texts whose room is a W's, so
+// triangle RST stands for them all.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "exercise/exercise.h"
+#include "figure/figure.h"
+#include "support/scripted_random.h"
+
+namespace tribulo {
+namespace {
+
+const EstimatedTextMetrics kMetrics;
+
+// Room required between two inks, beyond the pens' half-widths; an arc's
+// distances may be half a pixel over.
+constexpr double kApart = 1;
+constexpr double kArcError = 0.5;
+constexpr double kLetterNearVertex = 12;
+constexpr double kMeasureNearArc = 10;
+// Boxes are moved into place, so their sizes may lose the last bits.
+constexpr double kRounding = 1e-9;
+
+struct Drawable {
+    std::string name;
+    TriangleFacts facts;
+};
+
+std::vector<Drawable> EveryDrawableExercise() {
+    std::vector<Drawable> all;
+    const auto add = [&](Kind kind, int drawn, int drawn2) {
+        testing::ScriptedRandom random;
+        testing::ScriptExercise(random, "RST", kind, drawn, drawn2);
+        Exercise e;
+        DrawLetters(e, random);
+        DrawMeasures(e, random);
+        all.push_back({std::string(NameOf(kind)) + " " + std::to_string(e.measure1) + "," +
+                           std::to_string(e.measure2) + "," + std::to_string(e.measure3),
+                       FactsOf(e)});
+    };
+    for (int m1 = 1; m1 <= 150; ++m1) {
+        for (int m2 = 1; m2 <= 150 && m1 + m2 < 160; ++m2) add(Kind::TwoAnglesGiven, m1, m2);
+    }
+    for (Kind kind : {Kind::RightOneAcuteGiven, Kind::IsoscelesBaseGiven, Kind::IsoscelesApexGiven}) {
+        for (int drawn = 1; drawn <= 80; ++drawn) add(kind, drawn, 0);
+    }
+    return all;
+}
+
+Rect Inflated(const Rect& r, double by) {
+    return {r.left - by, r.top - by, r.right + by, r.bottom + by};
+}
+
+bool InsideTriangle(const Figure& f, Point p) {
+    for (int v = 0; v < 3; ++v) {
+        const Segment& s = f.sides[v];
+        const Point d = s.b - s.a;
+        const double here = d.x * (p.y - s.a.y) - d.y * (p.x - s.a.x);
+        const double there = d.x * (f.vertices[v].y - s.a.y) - d.y * (f.vertices[v].x - s.a.x);
+        if (here * there <= 0) return false;
+    }
+    return true;
+}
+
+// A mark, lit or not, as the segments or the arc that draw it.
+struct Ink {
+    std::string name;
+    std::vector<Segment> segments;
+    std::optional<Arc> arc;
+    std::vector<int> ownSides;  // the sides it is drawn on or across
+
+    double Distance(const Rect& r) const {
+        double d = arc ? tribulo::Distance(*arc, r) - kArcError : 1e9;
+        for (const Segment& s : segments) d = std::min(d, tribulo::Distance(s, r));
+        return d;
+    }
+    double Distance(const Segment& t) const {
+        double d = arc ? tribulo::Distance(*arc, t) - kArcError : 1e9;
+        for (const Segment& s : segments) d = std::min(d, tribulo::Distance(s, t));
+        return d;
+    }
+    double Distance(const Ink& other) const {
+        double d = 1e9;
+        if (arc && other.arc) d = tribulo::Distance(*arc, *other.arc) - kArcError;
+        for (const Segment& s : other.segments) d = std::min(d, Distance(s));
+        if (other.arc) {
+            for (const Segment& s : segments) d = std::min(d, tribulo::Distance(*other.arc, s) - kArcError);
+        }
+        return d;
+    }
+    Rect Bounds() const {
+        Rect b = arc ? tribulo::Bounds(*arc) : RectAround(segments[0].a, 0, 0);
+        for (const Segment& s : segments) {
+            b = Union(b, Union(RectAround(s.a, 0, 0), RectAround(s.b, 0, 0)));
+        }
+        return b;
+    }
+};
+
+std::vector<Ink> InksOf(const Figure& f) {
+    std::vector<Ink> inks;
+    for (const AngleMark& m : f.marks) {
+        Ink ink{"mark at " + std::to_string(m.vertex), {}, {}, {(m.vertex + 1) % 3, (m.vertex + 2) % 3}};
+        if (m.square) {
+            ink.segments = {{m.corner[1], m.corner[2]}, {m.corner[2], m.corner[3]}};
+        } else {
+            ink.arc = m.arc;
+        }
+        inks.push_back(ink);
+    }
+    for (const Segment& t : f.ticks) {
+        int crossed = 0;
+        for (int v = 0; v < 3; ++v) {
+            if (Distance(t, f.sides[v]) == 0) crossed = v;
+        }
+        inks.push_back({"tick", {t}, {}, {crossed}});
+    }
+    return inks;
+}
+
+// What is wrong with the figure, if anything.
+std::vector<std::string> Faults(const Figure& f) {
+    std::vector<std::string> faults;
+    const auto fault = [&](const std::string& what) { faults.push_back(what); };
+    const Rect box{0, 0, f.side, f.side};
+    const double lineHeight = kMetrics.Height(kFigureTextPixels);
+
+    std::vector<const Label*> texts;
+    for (const Label& l : f.letters) texts.push_back(&l);
+    for (const Label& l : f.measures) texts.push_back(&l);
+    if (f.caption) texts.push_back(&*f.caption);
+    if (f.caption.has_value() != f.freehand) fault("caption without freehand or freehand without");
+    const std::vector<Ink> inks = InksOf(f);
+
+    if (f.textPixels < kFigureTextPixels) fault("text below the window's size");
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const Label& t = *texts[i];
+        const std::string name = "'" + t.text + "'";
+        if (!Contains(box, t.box, kFigureMargin)) fault(name + " leaves the box");
+        if (t.box.Width() < kMetrics.Width(t.text, f.textPixels) - kRounding ||
+            t.box.Height() < lineHeight - kRounding) {
+            fault(name + " has too little room");
+        }
+        for (int v = 0; v < 3; ++v) {
+            if (Distance(f.sides[v], t.box) < kSideWidth / 2 + kApart) fault(name + " on a side");
+        }
+        for (const Ink& ink : inks) {
+            if (ink.Distance(t.box) < kLitMarkWidth / 2 + kApart) fault(name + " on the " + ink.name);
+        }
+        for (std::size_t j = 0; j < i; ++j) {
+            if (Distance(texts[j]->box, t.box) < kApart) fault(name + " on '" + texts[j]->text + "'");
+        }
+    }
+    for (int v = 0; v < 3; ++v) {
+        const Label& l = f.letters[v];
+        if (l.box.Width() < kMetrics.Width("W", f.textPixels) - kRounding) fault("a letter narrower than W");
+        if (Distance(f.vertices[v], l.box) > kLetterNearVertex) fault("a letter far from its vertex");
+        if (InsideTriangle(f, l.box.Centre())) fault("a letter inside the triangle");
+        if (!Contains(box, Inflated(RectAround(f.vertices[v], 0, 0), kSideWidth / 2), kFigureMargin)) {
+            fault("a vertex leaves the box");
+        }
+    }
+    for (const Label& m : f.measures) {
+        for (const AngleMark& mark : f.marks) {
+            if (mark.vertex == m.vertex && Distance(mark.arc, m.box) > kMeasureNearArc) {
+                fault("'" + m.text + "' far from its arc");
+            }
+        }
+        const double own = Distance(f.vertices[m.vertex], m.box);
+        for (int v = 0; v < 3; ++v) {
+            if (v != m.vertex && Distance(f.vertices[v], m.box) <= own) {
+                fault("'" + m.text + "' nearer another vertex");
+            }
+        }
+    }
+    for (std::size_t i = 0; i < inks.size(); ++i) {
+        if (!Contains(box, Inflated(inks[i].Bounds(), kLitMarkWidth / 2), kFigureMargin)) {
+            fault(inks[i].name + " leaves the box");
+        }
+        for (int v = 0; v < 3; ++v) {
+            const auto& own = inks[i].ownSides;
+            if (std::find(own.begin(), own.end(), v) != own.end()) continue;
+            if (inks[i].Distance(f.sides[v]) < (kLitMarkWidth + kSideWidth) / 2 + kApart) {
+                fault(inks[i].name + " on a side");
+            }
+        }
+        for (std::size_t j = 0; j < i; ++j) {
+            if (inks[i].Distance(inks[j]) < kLitMarkWidth + kApart) {
+                fault(inks[i].name + " on the " + inks[j].name);
+            }
+        }
+    }
+    return faults;
+}
+
+// Runs the rules on the solved figure, and stops listing after a few faults.
+// Before it is solved the figure is the same but for its "?", which is
+// narrower than the measure it keeps room for (see figure_test.cpp).
+class Sweep {
+public:
+    void Check(const Drawable& d, double side) {
+        for (const std::string& fault : Faults(LayOutFigure(d.facts, side, kMetrics, true))) {
+            if (++faults_ <= 20) ADD_FAILURE() << d.name << " at " << side << ": " << fault;
+        }
+    }
+    ~Sweep() { EXPECT_EQ(faults_, 0) << "faults in all"; }
+
+private:
+    int faults_ = 0;
+};
+
+TEST(EveryDrawableExercise, laysOutCleanlyAtTheUsualSides) {
+    Sweep sweep;
+    for (const Drawable& d : EveryDrawableExercise()) {
+        for (double side : {200.0, 230.0, 300.0, 420.0}) sweep.Check(d, side);
+    }
+}
+
+// Between them, every tenth side, on a share of the exercises.
+TEST(EveryDrawableExercise, laysOutCleanlyAtTheSidesBetween) {
+    Sweep sweep;
+    const std::vector<Drawable> all = EveryDrawableExercise();
+    for (double side = kFigureMinSide; side <= kFigureMaxSide; side += 10) {
+        for (std::size_t i = 0; i < all.size(); i += 13) sweep.Check(all[i], side);
+    }
+}
+
+}  // namespace
+}  // namespace tribulo

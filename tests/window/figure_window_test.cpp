@@ -1,0 +1,206 @@
+// The figure of the triangle in the real window: where it goes for the
+// screens schools have, what it shows as the exercise goes on, and that it
+// never gets in the way of a control.
+
+#include <QAccessible>
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "checking/messages.h"
+#include "screen/layout.h"
+#include "window/text.h"
+#include "window/window_pupil.h"
+
+namespace tribulo {
+namespace {
+
+using testing::One;
+using testing::WindowPupil;
+
+class FigureWindow : public WindowPupil {
+protected:
+    // The window's client area as a maximised window has it on such a screen.
+    void ClientArea(int width, int height) {
+        window.setWindowState(Qt::WindowNoState);
+        window.resize(width, height);
+        QApplication::processEvents();
+    }
+
+    const FigureView& View() { return window.figure(); }
+
+    // The figure in the control area's coordinates, where the controls are.
+    QRect InArea() {
+        const QWidget* area = Area();
+        return {View().mapTo(&window, QPoint(0, 0)) - area->mapTo(&window, QPoint(0, 0)),
+                View().size()};
+    }
+
+    QImage Picture() { return const_cast<FigureView&>(View()).grab().toImage(); }
+
+    void SolveRST() {
+        NewExercise("RST", Kind::TwoAnglesGiven, 62, 48);
+        PickWithMouse(0);
+        Type("Edit1", "SRT");
+        Type("Edit2", "RST");
+        Type("Edit3", "STR");
+        Type("Edit4", "180");
+        Press("valid2");
+        Type("Edit5", "62");
+        Type("Edit6", "48");
+        Type("Edit7", "STR");
+        ClickZone("zone3");
+        Type("Edit8", "180");
+        Press("valid3");
+        Type("Edit9", "STR");
+        Type("Edit10", "180-62-48");
+        Press("valid4");
+        Type("Edit11", "STR");
+        Type("Edit12", "70°");
+        ASSERT_EQ(Press("valid5"), One(message::kBravo));
+    }
+};
+
+TEST_F(FigureWindow, liesRightOfEveryControlOnTheScreensSchoolsHave) {
+    struct Screen {
+        const char* name;
+        int width, height;  // the client area of a maximised window
+        int side;
+    };
+    const Screen screens[] = {
+        {"1280 x 1024", 1280, 990, 420},
+        {"1024 x 768", 1024, 735, 1024 - kFigureAreaLeft - kFigureAreaGap},  // 232
+        {"the smallest that shows it", kFigureAreaLeft + 200 + kFigureAreaGap, 600, 200},
+    };
+    NewExercise("RST", Kind::TwoAnglesGiven, 62, 48);
+    for (const Screen& s : screens) {
+        SCOPED_TRACE(s.name);
+        ClientArea(s.width, s.height);
+        ASSERT_TRUE(View().isVisible());
+        const QRect figure = InArea();
+        EXPECT_EQ(figure.topLeft(), QPoint(kFigureAreaLeft, kFigureAreaTop));
+        EXPECT_EQ(figure.width(), s.side);
+        EXPECT_EQ(figure.height(), s.side);
+        EXPECT_LE(figure.right() + 1, s.width - kFigureAreaGap);
+        for (const ControlLayout& row : Layout()) {
+            const QRect control = Find(std::string(row.name).c_str())->geometry();
+            EXPECT_LT(control.right(), figure.left()) << row.name;
+        }
+        ASSERT_TRUE(View().figure().has_value());
+    }
+}
+
+TEST_F(FigureWindow, isAbsentWhenLessThan200PixelsAreFree) {
+    struct Case {
+        const char* name;
+        int width, height;
+        bool shown;
+    };
+    const int narrowest = kFigureAreaLeft + 200 + kFigureAreaGap;
+    const Case cases[] = {
+        {"one pixel too narrow", narrowest - 1, 900, false},
+        {"just wide enough", narrowest, 900, true},
+        {"the scroll range itself", 800, 600, false},
+        // The area never shrinks below the scroll range, so a low window
+        // scrolls its figure along rather than losing it.
+        {"wide and low", 1280, 300, true},
+    };
+    NewExercise("RST", Kind::TwoAnglesGiven, 62, 48);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClientArea(c.width, c.height);
+        EXPECT_EQ(View().isVisible(), c.shown);
+    }
+}
+
+TEST_F(FigureWindow, showsNothingBeforeTheFirstExerciseAndTakesNoFocusNorClick) {
+    ClientArea(1280, 990);
+    EXPECT_FALSE(View().figure().has_value());
+    EXPECT_EQ(View().focusPolicy(), Qt::NoFocus);
+    EXPECT_TRUE(View().testAttribute(Qt::WA_TransparentForMouseEvents));
+
+    NewExercise("RST", Kind::IsoscelesBaseGiven, 40);
+    ASSERT_TRUE(View().figure().has_value());
+    // Tab goes round every control without stopping on it.
+    for (int i = 0; i < 30; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), &View());
+    }
+    // A click on it reaches nothing and changes nothing.
+    const QPoint middle = View().mapTo(&window, View().rect().center());
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, middle);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(window.jouer().state().reasoningMode, Reasoning::None);
+}
+
+TEST_F(FigureWindow, followsTheAreaWhenASmallWindowScrolls) {
+    // A low window scrolls; the vertical scroll bar takes its share of the width.
+    ClientArea(1024, 560);
+    NewExercise("RST", Kind::TwoAnglesGiven, 62, 48);
+    ASSERT_TRUE(View().isVisible());
+    QScrollBar* down = window.findChild<QScrollArea*>("scrollArea")->verticalScrollBar();
+    down->setValue(down->maximum());
+    QApplication::processEvents();
+    EXPECT_EQ(InArea().topLeft(), QPoint(kFigureAreaLeft, kFigureAreaTop));
+}
+
+TEST_F(FigureWindow, lightsTheAngleNamedInTheFocusedBoxAndNothingElse) {
+    ClientArea(1280, 990);
+    NewExercise("RST", Kind::TwoAnglesGiven, 62, 48);
+    PickWithMouse(0);
+    const QImage plain = Picture();
+
+    struct Case {
+        const char* text;
+        bool lights;
+    };
+    const Case cases[] = {
+        {"SRT", true},  {"TRS", true},   {"STR", true},  {"RST", true},
+        {"62", false},  {"SR", false},   {"srt", false}, {" SRT", false},
+        {"ABC", false}, {"SRTS", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Type("Edit2", Q(c.text));
+        EXPECT_EQ(Picture() != plain, c.lights);
+    }
+    // The focus leaving the box puts the figure back, whatever the box holds.
+    Type("Edit2", "SRT");
+    EXPECT_NE(Picture(), plain);
+    QTest::mouseClick(Find("Edit3"), Qt::LeftButton);
+    EXPECT_EQ(Picture(), plain);
+    // Lighting is only a picture: no message, the boxes as typed.
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(Text("Edit2"), "SRT");
+}
+
+TEST_F(FigureWindow, showsTheMeasureFoundAfterBravo) {
+    ClientArea(1280, 990);
+    NewExercise("RST", Kind::TwoAnglesGiven, 62, 48);
+    auto measures = [&] {
+        std::vector<std::string> texts;
+        for (const Label& m : View().figure()->measures) texts.push_back(m.text);
+        return texts;
+    };
+    EXPECT_EQ(measures(), (std::vector<std::string>{"62°", "48°", "?"}));
+    EXPECT_EQ(View().accessibleName(), "Figure : triangle RST");
+    EXPECT_EQ(View().accessibleDescription(), "angle SRT : 62°, angle RST : 48°, angle STR : ?");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(const_cast<FigureView*>(&View()))->role(),
+              QAccessible::Graphic);
+
+    SolveRST();
+    EXPECT_EQ(measures(), (std::vector<std::string>{"62°", "48°", "70°"}));
+    EXPECT_EQ(View().accessibleDescription(), "angle SRT : 62°, angle RST : 48°, angle STR : 70°");
+
+    // A new exercise brings its own triangle, unsolved.
+    NewExercise("KLM", Kind::RightOneAcuteGiven, 35);
+    EXPECT_EQ(View().accessibleName(), "Figure : triangle KLM");
+    EXPECT_EQ(measures(), (std::vector<std::string>{"35°", "?"}));
+}
+
+}  // namespace
+}  // namespace tribulo
