@@ -191,7 +191,9 @@ MainWindow::MainWindow(RandomSource& random, MessagePresenter presenter)
     jouer_.FormCreate();
 }
 
-MainWindow::~MainWindow() = default;
+// The controls go after this body has run, and losing them moves the focus:
+// the figure must not hear of it from a half-destroyed window.
+MainWindow::~MainWindow() { disconnect(qApp, nullptr, this, nullptr); }
 
 void MainWindow::BuildControls() {
     scroll_ = new QScrollArea(this);
