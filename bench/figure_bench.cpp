@@ -1,0 +1,34 @@
+// Laying out the figure of the triangle: done at each new exercise, at each
+// "Bravo !" and whenever the window changes size.
+
+#include <benchmark/benchmark.h>
+
+#include "exercise/exercise.h"
+#include "figure/figure.h"
+#include "support/scripted_random.h"
+
+namespace tribulo {
+namespace {
+
+TriangleFacts Facts(Kind kind, int drawn, int drawn2 = 0) {
+    testing::ScriptedRandom random;
+    testing::ScriptExercise(random, "RST", kind, drawn, drawn2);
+    Exercise e;
+    DrawLetters(e, random);
+    DrawMeasures(e, random);
+    return FactsOf(e);
+}
+
+void BM_LayOutFigure(benchmark::State& state, Kind kind, int drawn, int drawn2) {
+    const TriangleFacts facts = Facts(kind, drawn, drawn2);
+    const EstimatedTextMetrics metrics;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(LayOutFigure(facts, static_cast<double>(state.range(0)), metrics, false));
+    }
+}
+BENCHMARK_CAPTURE(BM_LayOutFigure, anyTriangle, Kind::TwoAnglesGiven, 62, 48)->Arg(200)->Arg(420);
+BENCHMARK_CAPTURE(BM_LayOutFigure, flatTriangle, Kind::TwoAnglesGiven, 12, 12)->Arg(200)->Arg(420);
+BENCHMARK_CAPTURE(BM_LayOutFigure, freehand, Kind::IsoscelesBaseGiven, 1, 0)->Arg(200)->Arg(420);
+
+}  // namespace
+}  // namespace tribulo
