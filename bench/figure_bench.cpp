@@ -10,17 +10,8 @@
 namespace tribulo {
 namespace {
 
-TriangleFacts Facts(Kind kind, int drawn, int drawn2 = 0) {
-    testing::ScriptedRandom random;
-    testing::ScriptExercise(random, "RST", kind, drawn, drawn2);
-    Exercise e;
-    DrawLetters(e, random);
-    DrawMeasures(e, random);
-    return FactsOf(e);
-}
-
 void BM_LayOutFigure(benchmark::State& state, Kind kind, int drawn, int drawn2) {
-    const TriangleFacts facts = Facts(kind, drawn, drawn2);
+    const TriangleFacts facts = FactsOf(testing::DrawnExercise("RST", kind, drawn, drawn2));
     const EstimatedTextMetrics metrics;
     for (auto _ : state) {
         benchmark::DoNotOptimize(LayOutFigure(facts, static_cast<double>(state.range(0)), metrics, false));

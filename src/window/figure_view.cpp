@@ -1,7 +1,5 @@
 #include "window/figure_view.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -9,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "window/image_accessible.h"
 #include "window/text.h"
 
 namespace tribulo {
@@ -17,14 +16,6 @@ namespace {
 QPointF Q(Point p) { return {p.x, p.y}; }
 
 QRectF Q(const Rect& r) { return {r.left, r.top, r.Width(), r.Height()}; }
-
-// Screen readers meet the figure as an image, not as a bare panel.
-QAccessibleInterface* FigureAccessible(const QString& className, QObject* object) {
-    if (className != QLatin1String("tribulo::FigureView") || !object || !object->isWidgetType()) {
-        return nullptr;
-    }
-    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
-}
 
 }  // namespace
 
@@ -43,11 +34,7 @@ double FontTextMetrics::Height(double pixelSize) const {
 }
 
 FigureView::FigureView(QWidget* parent) : QWidget(parent) {
-    static const bool installed = [] {
-        QAccessible::installFactory(FigureAccessible);
-        return true;
-    }();
-    (void)installed;
+    ReportAsImage(this);
     setObjectName("figure");
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);

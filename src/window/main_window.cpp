@@ -1,8 +1,6 @@
 #include "window/main_window.h"
 
-#include <QAccessible>
 #include <QApplication>
-#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QFont>
 #include <QIcon>
@@ -22,6 +20,7 @@
 
 #include "reasoning/rows.h"
 #include "window/hat.h"
+#include "window/image_accessible.h"
 #include "window/text.h"
 #include "screen/layout.h"
 
@@ -116,20 +115,6 @@ protected:
     }
 };
 
-// Assistive technology sees a hat as the picture it is (an image, with its
-// name), not as an empty filler.
-class HatAccessible : public QAccessibleWidget {
-public:
-    explicit HatAccessible(QWidget* hat) : QAccessibleWidget(hat, QAccessible::Graphic) {}
-};
-
-// HatBox has no meta-object of its own: Qt asks for it as a "QWidget".
-QAccessibleInterface* HatAccessibleFactory(const QString& className, QObject* object) {
-    if (className != QLatin1String("QWidget")) return nullptr;
-    auto* hat = dynamic_cast<HatBox*>(object);
-    return hat ? new HatAccessible(hat) : nullptr;
-}
-
 // The list's rows are 18 pixels high, whatever height the style would give them.
 class FixedRowHeight : public QStyledItemDelegate {
 public:
@@ -162,8 +147,6 @@ void InstallFontSubstitution() { QFont::insertSubstitution(kFontFamily, "Comic N
 
 MainWindow::MainWindow(RandomSource& random, MessagePresenter presenter)
     : presenter_(std::move(presenter)), jouer_(*this, random) {
-    static const bool hatsAreImages = (QAccessible::installFactory(HatAccessibleFactory), true);
-    (void)hatsAreImages;
     setWindowTitle(Q(kCaption));
     QIcon icon(":/icons/32x32/apps/org.tribulo.Tribulo.png");
     icon.addFile(":/icons/64x64/apps/org.tribulo.Tribulo.png");  // for screens scaled by 2
@@ -324,6 +307,7 @@ QWidget* MainWindow::BuildControl(const ControlLayout& row, QWidget* area) {
         }
         case ControlKind::Picture:
             w = new HatBox(area);
+            ReportAsImage(w);
             break;
     }
     w->setObjectName(Q(row.name));

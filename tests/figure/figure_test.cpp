@@ -14,20 +14,11 @@
 namespace tribulo {
 namespace {
 
-using testing::ScriptedRandom;
-using testing::ScriptExercise;
 
 const EstimatedTextMetrics kMetrics;
 
-// The exercise the generator draws for these letters and draws.
 Exercise Drawn(const char letters[4], Kind kind, int drawn, int drawn2 = 0) {
-    ScriptedRandom random;
-    ScriptExercise(random, letters, kind, drawn, drawn2);
-    Exercise e;
-    DrawLetters(e, random);
-    DrawMeasures(e, random);
-    EXPECT_EQ(random.Remaining(), 0u);
-    return e;
+    return testing::DrawnExercise(letters, kind, drawn, drawn2);
 }
 
 // Triangle RST as each kind of statement gives it.

@@ -34,11 +34,7 @@ struct Drawable {
 std::vector<Drawable> EveryDrawableExercise() {
     std::vector<Drawable> all;
     const auto add = [&](Kind kind, int drawn, int drawn2) {
-        testing::ScriptedRandom random;
-        testing::ScriptExercise(random, "RST", kind, drawn, drawn2);
-        Exercise e;
-        DrawLetters(e, random);
-        DrawMeasures(e, random);
+        const Exercise e = testing::DrawnExercise("RST", kind, drawn, drawn2);
         all.push_back({std::string(NameOf(kind)) + " " + std::to_string(e.measure1) + "," +
                            std::to_string(e.measure2) + "," + std::to_string(e.measure3),
                        FactsOf(e)});

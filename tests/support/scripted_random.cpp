@@ -18,4 +18,13 @@ void ScriptExercise(ScriptedRandom& random, const char letters[4], Kind kind, in
     if (kind == Kind::TwoAnglesGiven) random.Then({drawn2 - 1});
 }
 
+Exercise DrawnExercise(const char letters[4], Kind kind, int drawn, int drawn2) {
+    ScriptedRandom random;
+    ScriptExercise(random, letters, kind, drawn, drawn2);
+    Exercise e;
+    DrawLetters(e, random);
+    DrawMeasures(e, random);
+    return e;
+}
+
 }  // namespace tribulo::testing

@@ -37,4 +37,7 @@ private:
 void ScriptExercise(ScriptedRandom& random, const char letters[4], Kind kind, int drawn,
                     int drawn2 = 0);
 
+// The exercise the generator draws from that script.
+Exercise DrawnExercise(const char letters[4], Kind kind, int drawn, int drawn2 = 0);
+
 }  // namespace tribulo::testing

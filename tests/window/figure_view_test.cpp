@@ -14,21 +14,13 @@
 #include "exercise/exercise.h"
 #include "support/scripted_random.h"
 #include "window/figure_view.h"
+#include "window/text.h"
 
 namespace tribulo {
 namespace {
 
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 TriangleFacts Facts(Kind kind, int drawn, int drawn2 = 0) {
-    testing::ScriptedRandom random;
-    testing::ScriptExercise(random, "RST", kind, drawn, drawn2);
-    Exercise e;
-    DrawLetters(e, random);
-    DrawMeasures(e, random);
-    return FactsOf(e);
+    return FactsOf(testing::DrawnExercise("RST", kind, drawn, drawn2));
 }
 
 // The window's font: Comic Sans MS, standing for Comic Neue here, at 13 pixels.

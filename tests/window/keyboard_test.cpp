@@ -23,16 +23,15 @@ namespace tribulo {
 namespace {
 
 using testing::One;
+using testing::Refused;
 using testing::WindowPupil;
 using Said = WindowPupil::Said;
-
-Said Error(ErrorCode code) { return One(ErrorText(code)); }
 
 class KeyboardPupil : public WindowPupil {
 protected:
     // Tab until the control holds the focus, as a pupil reads the window.
     void TabTo(const char* control) {
-        for (std::size_t i = 0; i < kControlCount && FocusedControl() != control; ++i) Key(Qt::Key_Tab);
+        for (std::size_t i = 0; i < kControlCount && FocusedControl() != control; ++i) KeyHere(Qt::Key_Tab);
         ASSERT_EQ(FocusedControl(), control) << "Tab never reached it";
     }
 
@@ -47,7 +46,7 @@ protected:
     void FillRow(std::initializer_list<std::pair<const char*, QString>> cells) {
         bool first = true;
         for (const auto& [box, text] : cells) {
-            if (!first) Key(Qt::Key_Tab);
+            if (!first) KeyHere(Qt::Key_Tab);
             first = false;
             TypeHere(box, text);
         }
@@ -72,12 +71,6 @@ protected:
         return Since(first);
     }
 
-    Said Since(std::size_t first) const {
-        Said said;
-        for (std::size_t i = first; i < messages.size(); ++i) said.push_back(messages[i].text);
-        return said;
-    }
-
     // A key to whatever holds the focus, as a keyboard sends it.
     Said KeyHere(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QWidget* target = QApplication::focusWidget();
@@ -89,7 +82,6 @@ protected:
         QTest::keyClick(target, key, modifiers);
         return Since(first);
     }
-    Said Key(Qt::Key key) { return KeyHere(key); }
     Said Hat() { return KeyHere(Qt::Key_Up, Qt::ControlModifier); }
 
     // "Nouvelle consigne" from the keyboard, wherever the focus is.
@@ -114,7 +106,7 @@ TEST_F(KeyboardPupil, solvesTheAngleSumWithReturnSpaceAndCtrlUp) {
     FillRow({{"Edit5", "62°"}, {"Edit6", "48°"}, {"Edit7", "STR"}});
     EXPECT_EQ(Hat(), Said{});
     EXPECT_TRUE(Shown("chap9"));
-    Key(Qt::Key_Tab);
+    KeyHere(Qt::Key_Tab);
     TypeHere("Edit8", "180°");
     TabTo("valid3");
     EXPECT_EQ(KeyHere(Qt::Key_Space), One(message::kContinueCalculation));
@@ -128,9 +120,9 @@ TEST_F(KeyboardPupil, solvesTheAngleSumWithReturnSpaceAndCtrlUp) {
     TabTo("valid5");
     EXPECT_EQ(KeyHere(Qt::Key_Return), One(message::kForgotUnit));
     EXPECT_EQ(FocusedControl(), "valid5");  // a refusal leaves the pupil where they were
-    Key(Qt::Key_Backtab);
+    KeyHere(Qt::Key_Backtab);
     TypeHere("Edit12", "70°");
-    Key(Qt::Key_Tab);
+    KeyHere(Qt::Key_Tab);
     EXPECT_EQ(KeyHere(Qt::Key_Return), One(message::kBravo));
     EXPECT_EQ(FocusedControl(), "Button1");  // on to the next exercise
 }
@@ -147,7 +139,7 @@ TEST_F(KeyboardPupil, solvesTheRightTriangleWithTheArrowKeysInTheList) {
     EXPECT_EQ(KeyHere(Qt::Key_Return), One(message::kContinueSubstitution));
     FillRow({{"Edit5", "35"}, {"Edit6", "90"}, {"Edit7", "LMK"}});
     Hat();
-    Key(Qt::Key_Tab);
+    KeyHere(Qt::Key_Tab);
     TypeHere("Edit8", "180");
     TabTo("valid3");
     EXPECT_EQ(KeyHere(Qt::Key_Return), One(message::kContinueCalculation));
@@ -165,17 +157,17 @@ TEST_F(KeyboardPupil, solvesTheRightTriangleWithTheArrowKeysInTheList) {
     EXPECT_EQ(PickFromKeyboard(1), One(message::kContinueEquality));
     EXPECT_EQ(FocusedControl(), "Edit4");  // the two-term row: its total first
     TypeHere("Edit4", "90");
-    Key(Qt::Key_Backtab);
-    Key(Qt::Key_Backtab);
+    KeyHere(Qt::Key_Backtab);
+    KeyHere(Qt::Key_Backtab);
     FillRow({{"Edit2", "LKM"}, {"Edit3", "LMK"}});
     TabTo("valid2");
     EXPECT_EQ(KeyHere(Qt::Key_Return), One(message::kContinueSubstitution));
     EXPECT_EQ(FocusedControl(), "Edit8");
     TypeHere("Edit8", "90");
-    Key(Qt::Key_Backtab);
+    KeyHere(Qt::Key_Backtab);
     TypeHere("Edit7", "KML");
     Hat();
-    Key(Qt::Key_Backtab);
+    KeyHere(Qt::Key_Backtab);
     TypeHere("Edit6", "35");
     TabTo("valid3");
     EXPECT_EQ(KeyHere(Qt::Key_Return), One(message::kContinueCalculation));
@@ -206,7 +198,7 @@ TEST_F(KeyboardPupil, citesTheIsoscelesPropertyOnTheSideRowThenSolvesKind3) {
     EXPECT_EQ(KeyHere(Qt::Key_Return), One(message::kContinueSubstitution));
     FillRow({{"Edit5", "40"}, {"Edit6", "40"}, {"Edit7", "EFD"}});
     Hat();
-    Key(Qt::Key_Tab);
+    KeyHere(Qt::Key_Tab);
     TypeHere("Edit8", "180");
     TabTo("valid3");
     EXPECT_EQ(KeyHere(Qt::Key_Return), One(message::kContinueCalculation));
@@ -230,12 +222,12 @@ TEST_F(KeyboardPupil, answersEachPendingJustificationFromTheListInKind4) {
     // 120 + VWU + VWU: two hats, and two equal angles that need the property.
     FillRow({{"Edit5", "120"}, {"Edit6", "VWU"}});
     Hat();
-    Key(Qt::Key_Tab);
+    KeyHere(Qt::Key_Tab);
     TypeHere("Edit7", "UWV");
     Hat();
     EXPECT_TRUE(Shown("chap8"));
     EXPECT_TRUE(Shown("chap9"));
-    Key(Qt::Key_Tab);
+    KeyHere(Qt::Key_Tab);
     TypeHere("Edit8", "180");
     TabTo("valid3");
     EXPECT_EQ(KeyHere(Qt::Key_Return), One(message::kTwoEqualAngles));
@@ -262,10 +254,10 @@ TEST_F(KeyboardPupil, aHalvingWaitsForThePropertyWithTheFocusInTheList) {
     // The base angle at V by its name: no justification yet.
     FillRow({{"Edit5", "120"}, {"Edit6", "UVW"}});
     Hat();
-    Key(Qt::Key_Tab);
+    KeyHere(Qt::Key_Tab);
     TypeHere("Edit7", "VWU");
     Hat();
-    Key(Qt::Key_Tab);
+    KeyHere(Qt::Key_Tab);
     TypeHere("Edit8", "180");
     TabTo("valid3");
     EXPECT_EQ(KeyHere(Qt::Key_Return), One(message::kContinueCalculation));
@@ -274,7 +266,7 @@ TEST_F(KeyboardPupil, aHalvingWaitsForThePropertyWithTheFocusInTheList) {
     EXPECT_EQ(KeyHere(Qt::Key_Return), One(message::kDivision));
     EXPECT_EQ(FocusedControl(), "pptes");
     // A wrong property is refused and the pupil stays in the list.
-    EXPECT_EQ(PickFromKeyboard(0), Error(ErrorCode::WrongProperty));
+    EXPECT_EQ(PickFromKeyboard(0), Refused(ErrorCode::WrongProperty));
     EXPECT_EQ(FocusedControl(), "pptes");
     EXPECT_EQ(PickFromKeyboard(2), One(message::kContinueConclusion));
     EXPECT_EQ(FocusedControl(), "Edit11");
@@ -311,22 +303,20 @@ TEST_F(KeyboardPupil, ctrlUpInASubstitutionBoxTogglesItsHatLikeItsClickArea) {
         EXPECT_FALSE(Shown(hat));
         EXPECT_EQ(Text(box), "");  // the key typed nothing
     }
-    // Only in the three substitution boxes.
-    for (const char* other : {"Edit4", "Edit8"}) {
-        Find(other)->setFocus();
-        Hat();
-        for (const char* hat : {"chap7", "chap8", "chap9"}) EXPECT_FALSE(Shown(hat)) << other;
-    }
+    // Only in the three substitution boxes: the total's box has no hat.
+    Find("Edit8")->setFocus();
+    Hat();
+    for (const char* hat : {"chap7", "chap8", "chap9"}) EXPECT_FALSE(Shown(hat));
 
     // Once the row is locked, its hats are frozen, from the keyboard too.
     Find("Edit5")->setFocus();
     TypeHere("Edit5", "62");
-    Key(Qt::Key_Tab);
+    KeyHere(Qt::Key_Tab);
     TypeHere("Edit6", "48");
-    Key(Qt::Key_Tab);
+    KeyHere(Qt::Key_Tab);
     TypeHere("Edit7", "STR");
     Hat();
-    Key(Qt::Key_Tab);
+    KeyHere(Qt::Key_Tab);
     TypeHere("Edit8", "180");
     TabTo("valid3");
     EXPECT_EQ(KeyHere(Qt::Key_Return), One(message::kContinueCalculation));

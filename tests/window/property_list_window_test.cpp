@@ -21,12 +21,10 @@ using testing::One;
 using testing::WindowPupil;
 using Said = WindowPupil::Said;
 
-
 const QString kSum = Q(kAngleSumSentence);
 const QString kRight = Q(kRightTriangleSentence);
 const QString kIsosceles = Q(kIsoscelesSentence);
 const QString kPrompt = Q(message::kListPrompt);
-
 
 class PropertyListWindow : public WindowPupil {
 protected:

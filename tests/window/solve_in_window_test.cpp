@@ -18,13 +18,11 @@ namespace tribulo {
 namespace {
 
 using testing::One;
+using testing::Refused;
 using testing::WindowPupil;
 using Said = WindowPupil::Said;
 
-
 const QString kIsosceles = Q(kIsoscelesSentence);
-
-Said Error(ErrorCode code) { return One(ErrorText(code)); }
 
 class SolveInWindow : public WindowPupil {
 protected:
@@ -86,24 +84,24 @@ TEST_F(SolveInWindow, kind1WithTheAngleSum) {
     Type("Edit1", "TRS");
     Type("Edit2", "RST");
     Type("Edit3", "STR");
-    EXPECT_EQ(Press("valid2"), Error(ErrorCode::EmptyCell));
+    EXPECT_EQ(Press("valid2"), Refused(ErrorCode::EmptyCell));
     Type("Edit4", "180 °");
-    EXPECT_EQ(Press("valid2"), Error(ErrorCode::WrongTotal));
+    EXPECT_EQ(Press("valid2"), Refused(ErrorCode::WrongTotal));
     Type("Edit4", "180°");
     Type("Edit3", "STS");
-    EXPECT_EQ(Press("valid2"), Error(ErrorCode::WrongEqualityNames));
+    EXPECT_EQ(Press("valid2"), Refused(ErrorCode::WrongEqualityNames));
     Type("Edit3", "STR");
     EXPECT_EQ(Press("valid2"), One(message::kContinueSubstitution));
     ExpectOpenedAfterPrompt({"Edit5", "Edit6", "Edit7", "Edit8", "valid3"}, "Edit5");
     ExpectLocked({"Edit1", "Edit2", "Edit3", "Edit4"}, "valid2");
 
     Substitute("60°", "STR", "50", "180°");
-    EXPECT_EQ(Press("valid3"), Error(ErrorCode::WrongSubstitution));
+    EXPECT_EQ(Press("valid3"), Refused(ErrorCode::WrongSubstitution));
     Type("Edit7", "50°");
-    EXPECT_EQ(Press("valid3"), Error(ErrorCode::WrongHats));
+    EXPECT_EQ(Press("valid3"), Refused(ErrorCode::WrongHats));
     ClickZone("zone1", {2, 2});  // a hat over a measure: wrong
     ClickZone("zone2", {70, 3});
-    EXPECT_EQ(Press("valid3"), Error(ErrorCode::WrongHats));
+    EXPECT_EQ(Press("valid3"), Refused(ErrorCode::WrongHats));
     ClickZone("zone1", {60, 10});  // erased again
     EXPECT_EQ(Press("valid3"), One(message::kContinueCalculation));
     ExpectOpenedAfterPrompt({"Edit9", "Edit10", "chap10", "valid4"}, "Edit9");
@@ -115,7 +113,7 @@ TEST_F(SolveInWindow, kind1WithTheAngleSum) {
     EXPECT_EQ(Press("valid4"), One(message::kNotThisAngle));
     Type("Edit9", "RTS");
     Type("Edit10", "180-110");
-    EXPECT_EQ(Press("valid4"), Error(ErrorCode::WrongExpression));
+    EXPECT_EQ(Press("valid4"), Refused(ErrorCode::WrongExpression));
     Type("Edit10", "180°-60°-50°");
     EXPECT_EQ(Press("valid4"), One(message::kContinueConclusion));
     ExpectOpenedAfterPrompt({"Edit11", "Edit12", "chap11", "valid5"}, "Edit11");
@@ -123,7 +121,7 @@ TEST_F(SolveInWindow, kind1WithTheAngleSum) {
 
     Type("Edit11", "SRT");
     Type("Edit12", "70°");
-    EXPECT_EQ(Press("valid5"), Error(ErrorCode::WrongConclusionName));
+    EXPECT_EQ(Press("valid5"), Refused(ErrorCode::WrongConclusionName));
     Type("Edit12", "71°");
     Type("Edit11", "STR");
     EXPECT_EQ(Press("valid5"), One(message::kCalculationError));
@@ -140,7 +138,7 @@ TEST_F(SolveInWindow, kind2WithTheAngleSum) {
     EXPECT_EQ(Press("valid3"), One(message::kContinueCalculation));
     Type("Edit9", "LMK");
     Type("Edit10", "90-35");
-    EXPECT_EQ(Press("valid4"), Error(ErrorCode::WrongExpression));
+    EXPECT_EQ(Press("valid4"), Refused(ErrorCode::WrongExpression));
     Type("Edit10", "180-(35+90)");
     EXPECT_EQ(Press("valid4"), One(message::kContinueConclusion));
     Conclude("KML", "55");
@@ -157,9 +155,9 @@ TEST_F(SolveInWindow, kind2WithTheRightTriangle) {
     Type("Edit2", "LMK");
     Type("Edit3", "KLM");
     Type("Edit4", "90°");
-    EXPECT_EQ(Press("valid2"), Error(ErrorCode::WrongTotal));
+    EXPECT_EQ(Press("valid2"), Refused(ErrorCode::WrongTotal));
     Type("Edit4", "90");
-    EXPECT_EQ(Press("valid2"), Error(ErrorCode::WrongEqualityNames));
+    EXPECT_EQ(Press("valid2"), Refused(ErrorCode::WrongEqualityNames));
     Type("Edit3", "MKL");
     EXPECT_EQ(Press("valid2"), One(message::kContinueSubstitution));
     ExpectOpenedAfterPrompt({"Edit6", "Edit7", "Edit8", "valid3"}, "Edit8");
@@ -167,13 +165,13 @@ TEST_F(SolveInWindow, kind2WithTheRightTriangle) {
 
     Substitute(nullptr, "KML", "35", "90°");
     ClickZone("zone2");
-    EXPECT_EQ(Press("valid3"), Error(ErrorCode::WrongSubstitution));
+    EXPECT_EQ(Press("valid3"), Refused(ErrorCode::WrongSubstitution));
     Type("Edit7", "35°");
     EXPECT_EQ(Press("valid3"), One(message::kContinueCalculation));
 
     Type("Edit9", "LMK");
     Type("Edit10", "180-(35+90)");
-    EXPECT_EQ(Press("valid4"), Error(ErrorCode::WrongExpression));
+    EXPECT_EQ(Press("valid4"), Refused(ErrorCode::WrongExpression));
     Type("Edit10", "90°-35°");
     EXPECT_EQ(Press("valid4"), One(message::kContinueConclusion));
     Conclude("LMK", "55");
@@ -191,11 +189,11 @@ TEST_F(SolveInWindow, kind3ThroughTheSideRowFirst) {
     Type("Edit14", "EDF");
     Type("Edit15", "DFE");
     Type("Edit16", "40");
-    EXPECT_EQ(Press("valid0"), Error(ErrorCode::WrongBaseAngles));
+    EXPECT_EQ(Press("valid0"), Refused(ErrorCode::WrongBaseAngles));
     EXPECT_TRUE(List()->isEnabled());
     Type("Edit15", "FED");
     Type("Edit16", "40 °");
-    EXPECT_EQ(Press("valid0"), Error(ErrorCode::WrongCommonValue));
+    EXPECT_EQ(Press("valid0"), Refused(ErrorCode::WrongCommonValue));
     Type("Edit16", "40°");
     EXPECT_EQ(Press("valid0"), One(message::kSideRowDone));
     ExpectLocked({"Edit14", "Edit15", "Edit16"}, "valid0");
@@ -229,8 +227,8 @@ TEST_F(SolveInWindow, kind3ThroughThePendingJustification) {
     ClickZone("zone1");  // the row is locked: no more hats
     EXPECT_FALSE(Shown("chap7"));
 
-    EXPECT_EQ(Press("valid3"), Error(ErrorCode::WrongProperty));
-    EXPECT_EQ(PickWithMouse(1), Error(ErrorCode::WrongProperty));
+    EXPECT_EQ(Press("valid3"), Refused(ErrorCode::WrongProperty));
+    EXPECT_EQ(PickWithMouse(1), Refused(ErrorCode::WrongProperty));
     EXPECT_EQ(PickWithMouse(2), One(message::kContinueCalculation));
     ExpectOpenedAfterPrompt({"Edit9", "Edit10", "valid4"}, "Edit9");
     EXPECT_TRUE(Shown("Label8"));
@@ -254,7 +252,7 @@ TEST_F(SolveInWindow, kind4ThroughTheSideRowFirst) {
     EXPECT_FALSE(Shown("Label12"));
     Type("Edit14", "VUW");
     Type("Edit15", "UVW");
-    EXPECT_EQ(Press("valid0"), Error(ErrorCode::WrongBaseAngles));
+    EXPECT_EQ(Press("valid0"), Refused(ErrorCode::WrongBaseAngles));
     Type("Edit14", "VWU");
     EXPECT_EQ(Press("valid0"), One(message::kSideRowDone));
 
@@ -277,7 +275,7 @@ TEST_F(SolveInWindow, kind4ThroughThePendingHalving) {
     EXPECT_EQ(PickWithMouse(0), One(message::kContinueEquality));
     Equality("BAC", "ABC", "BCA", "180");
     Substitute("110", "TSR", "BCA", "180");
-    EXPECT_EQ(Press("valid3"), Error(ErrorCode::WrongSubstitution));
+    EXPECT_EQ(Press("valid3"), Refused(ErrorCode::WrongSubstitution));
     Type("Edit6", "CBA");
     ClickZone("zone2");
     ClickZone("zone3");
@@ -291,9 +289,9 @@ TEST_F(SolveInWindow, kind4ThroughThePendingHalving) {
     EXPECT_TRUE(Shown("valid4"));
     EXPECT_TRUE(List()->isEnabled());
 
-    EXPECT_EQ(Press("valid4"), Error(ErrorCode::WrongProperty));
+    EXPECT_EQ(Press("valid4"), Refused(ErrorCode::WrongProperty));
     EXPECT_EQ(TypeInList("Dans un triangle isocèle"), Said{}) << "half a sentence is no choice";
-    EXPECT_EQ(PickWithPopupKeys(0), Error(ErrorCode::WrongProperty));
+    EXPECT_EQ(PickWithPopupKeys(0), Refused(ErrorCode::WrongProperty));
     EXPECT_EQ(PickWithMouse(2), One(message::kContinueConclusion));
     ExpectOpenedAfterPrompt({"Edit11", "Edit12", "valid5"}, "Edit11");
     EXPECT_TRUE(Shown("Label9"));
@@ -316,7 +314,7 @@ TEST_F(SolveInWindow, kind4ThroughThePendingSubstitution) {
     Type("Edit6", "BCA");
     Type("Edit7", "ACB");
     EXPECT_EQ(Press("valid3"), One(message::kTwoEqualAngles));
-    EXPECT_EQ(PickWithMouse(0), Error(ErrorCode::WrongProperty));
+    EXPECT_EQ(PickWithMouse(0), Refused(ErrorCode::WrongProperty));
     EXPECT_EQ(TypeInList(kIsosceles), One(message::kContinueCalculation));
     EXPECT_TRUE(Shown("Label8"));
     Type("Edit9", "BCA");

@@ -66,13 +66,15 @@ protected:
     std::string Text(const char* name);
     std::string FocusedControl();
 
+    // The messages from the first'th on.
+    Said Since(std::size_t first) const;
+
     ScriptedRandom random;
     std::vector<Message> messages;
     MainWindow window;
 
 private:
     QAbstractItemView* OpenDropDown(bool withMouse);
-    Said Since(std::size_t first) const;
     void Record(const QString& text);
 };
 
