@@ -1,0 +1,96 @@
+#include "hints/tutor.h"
+
+#include "hints/hint_texts.h"
+#include "reasoning/rows.h"
+#include "screen/screen.h"
+
+namespace tribulo {
+
+void Tally::Solved(bool withHint) {
+    ++solved_;
+    if (!withHint) ++withoutHint_;
+}
+
+std::string Tally::Text() const { return TallyText(solved_, withoutHint_); }
+
+void Tutor::Enter(Step step) {
+    step_ = step;
+    level_ = 0;
+    triedSinceLevel2_ = false;
+    refused_ = false;
+    diagnosisDue_ = false;
+    refusalsInARow_ = 0;
+    lines_.clear();
+}
+
+void Tutor::Observe(const HintView& view, Control handled) {
+    const Step before = step_;
+    const Step now = CurrentStep(view);
+    if (handled == Control::Button1) {
+        hintThisExercise_ = false;
+        Enter(now);
+        return;
+    }
+    const bool tried = IsTryOf(before, handled, view);
+    if (now != before) {
+        if (now == Step::Solved) tally_.Solved(hintThisExercise_);
+        Enter(now);
+        return;
+    }
+    if (!tried) return;
+    // Same step after a try of it: refused. Its entries are kept as typed, for the diagnosis.
+    refused_ = true;
+    diagnosisDue_ = true;
+    ++refusalsInARow_;
+    if (level_ >= 2) triedSinceLevel2_ = true;
+    refusedEntries_ = ReadEntries(view, now);
+}
+
+void Tutor::Add(PanelLine line) {
+    if (lines_.empty() || lines_.back().text != line.text) lines_.push_back(std::move(line));
+}
+
+std::optional<PanelLine> Tutor::Ask(const HintView& view) {
+    if (step_ == Step::None || step_ == Step::Solved) return std::nullopt;
+    refusalsInARow_ = 0;
+
+    using K = PanelLine::Kind;
+    const std::string calculation =
+        step_ == Step::Conclusion ? view.screen.Text(view.tables.EditSlot(kCalculationRow.right))
+                                  : std::string();
+    const TextFacts facts{view.exercise, view.state.reasoningMode, view.state.isoscelesUsed,
+                          calculation};
+    PanelLine line{K::Level1, {}, std::nullopt};
+    if (diagnosisDue_) {
+        diagnosisDue_ = false;
+        line = {K::Diagnosis, Diagnose(refusedEntries_, view).text, std::nullopt};
+    } else if (level_ == 2 && !triedSinceLevel2_) {
+        line = {K::TryFirst, std::string(hint::kTryFirst), std::nullopt};
+    } else {
+        level_ = level_ < 3 ? level_ + 1 : 3;
+        line = {static_cast<K>(static_cast<int>(K::Level1) + level_ - 1),
+                LevelTexts(step_, facts)[static_cast<std::size_t>(level_ - 1)], std::nullopt};
+    }
+    if (line.kind != K::TryFirst) hintThisExercise_ = true;
+    if ((step_ == Step::Substitution || step_ == Step::Conclusion) &&
+        line.text.find(view.exercise.angleName3) != std::string::npos) {
+        line.angle = view.exercise.angleName3;
+    }
+    Add(line);
+    return line;
+}
+
+std::vector<PanelLine> Tutor::Panel() const {
+    std::vector<PanelLine> panel = lines_;
+    if (refusalsInARow_ >= 2) {
+        panel.push_back({PanelLine::Kind::Invitation, std::string(hint::kInvitation), std::nullopt});
+    }
+    return panel;
+}
+
+std::optional<std::string> Tutor::AngleToLight() const {
+    if (lines_.empty()) return std::nullopt;
+    return lines_.back().angle;
+}
+
+}  // namespace tribulo

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "hints/diagnosis.h"
+#include "hints/step.h"
+
+namespace tribulo {
+
+// Exercises solved in this session, kept in memory only.
+class Tally {
+public:
+    void Solved(bool withHint);
+    int solved() const { return solved_; }
+    int solvedWithoutHint() const { return withoutHint_; }
+    std::string Text() const;  // "Exercices réussis : N, dont M sans indice"
+
+private:
+    int solved_ = 0;
+    int withoutHint_ = 0;
+};
+
+// A line of the hints panel.
+struct PanelLine {
+    enum class Kind : std::uint8_t { Diagnosis, Level1, Level2, Level3, TryFirst, Invitation };
+    Kind kind;
+    std::string text;
+    // The angle the line names, for the figure to light: only on the
+    // substitution and conclusion rows, where the asked angle is written.
+    std::optional<std::string> angle;
+
+    bool operator==(const PanelLine&) const = default;
+};
+
+// Lives beside Jouer, told after every handler that ran; reads the window
+// and the reasoning through a HintView and writes to neither.
+//
+// On each step a request gives, in turn: the diagnosis of the last refused
+// try, when one is due (each refused try makes one due); otherwise the next
+// level, 1 then 2, then 3 once the pupil has tried the step again since level
+// 2 (until then the one sentence hint::kTryFirst). Asked again after level 3,
+// level 3 again. The panel holds the current step's answers, newest last,
+// and empties when the step changes or a new exercise is drawn. After two
+// refusals of the step in a row with no request between them, it ends with an
+// invitation to ask; the hint itself is never given unasked.
+class Tutor {
+public:
+    // After the handler of this control ran (Button1 draws a new exercise;
+    // valid0..valid5 and pptes may be a try of the step).
+    void Observe(const HintView& view, Control handled);
+
+    // The answer to "Indice" (button or F1), also added to the panel; nothing
+    // before the first exercise or once it is solved.
+    std::optional<PanelLine> Ask(const HintView& view);
+
+    std::vector<PanelLine> Panel() const;
+    std::optional<std::string> AngleToLight() const;
+
+    Step step() const { return step_; }
+    bool lastTryRefused() const { return refused_; }
+    const Tally& tally() const { return tally_; }
+
+private:
+    void Enter(Step step);
+    void Add(PanelLine line);
+
+    Step step_ = Step::None;
+    int level_ = 0;                 // highest level given on this step
+    bool triedSinceLevel2_ = false;
+    bool refused_ = false;          // the step's last try was refused
+    bool diagnosisDue_ = false;
+    int refusalsInARow_ = 0;        // since the step began or the last request
+    Entries refusedEntries_;
+    std::vector<PanelLine> lines_;
+    bool hintThisExercise_ = false;
+    Tally tally_;
+};
+
+}  // namespace tribulo
