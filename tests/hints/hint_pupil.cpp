@@ -1,0 +1,155 @@
+#include "hint_pupil.h"
+
+#include <algorithm>
+#include <array>
+
+#include "checking/messages.h"
+#include "reasoning/rows.h"
+#include "screen/layout.h"
+
+namespace tribulo::testing {
+namespace {
+
+using C = Control;
+
+Said Tell(HintPupil& p, Control handled, Said said) {
+    p.tutor.Observe(p.View(), handled);
+    return said;
+}
+
+std::vector<std::string> Split(std::string_view text, std::string_view separator) {
+    std::vector<std::string> parts;
+    for (std::size_t at; (at = text.find(separator)) != std::string_view::npos;) {
+        parts.emplace_back(text.substr(0, at));
+        text.remove_prefix(at + separator.size());
+    }
+    parts.emplace_back(text);
+    return parts;
+}
+
+}  // namespace
+
+Said HintPupil::NewExercise(const char letters[4], Kind kind, int drawn, int drawn2) {
+    return Tell(*this, C::Button1, pupil.NewExercise(letters, kind, drawn, drawn2));
+}
+Said HintPupil::Press(Control button) { return Tell(*this, button, pupil.Press(button)); }
+Said HintPupil::Pick(std::string_view item) { return Tell(*this, C::pptes, pupil.Pick(item)); }
+Said HintPupil::Click(Control zone) { return Tell(*this, zone, pupil.Click(zone)); }
+
+std::vector<Control> BoxesOf(Step step, Reasoning mode) {
+    const bool right = mode == Reasoning::RightTriangle;
+    switch (step) {
+        case Step::SideRow: return {C::Edit14, C::Edit15, C::Edit16};
+        case Step::Equality:
+            return right ? std::vector{C::Edit2, C::Edit3, C::Edit4}
+                         : std::vector{C::Edit1, C::Edit2, C::Edit3, C::Edit4};
+        case Step::Substitution:
+            return right ? std::vector{C::Edit6, C::Edit7, C::Edit8}
+                         : std::vector{C::Edit5, C::Edit6, C::Edit7, C::Edit8};
+        case Step::Calculation: return {C::Edit9, C::Edit10};
+        case Step::Conclusion: return {C::Edit11, C::Edit12};
+        default: return {};
+    }
+}
+
+Control ButtonOf(Step step) {
+    switch (step) {
+        case Step::SideRow: return C::valid0;
+        case Step::Equality: return C::valid2;
+        case Step::Substitution:
+        case Step::EqualityReason: return C::valid3;
+        case Step::Calculation:
+        case Step::HalvingReason: return C::valid4;
+        case Step::Conclusion: return C::valid5;
+        default: return C::Button1;
+    }
+}
+
+bool IsRefusal(const std::string& m) {
+    static const std::array<std::string_view, 10> allowed = {
+        message::kContinueEquality, message::kContinueSubstitution, message::kContinueCalculation,
+        message::kContinueConclusion, message::kSideRowDone, message::kTwoEqualValues,
+        message::kTwoEqualAngles, message::kMultiplication, message::kDivision, message::kBravo};
+    return std::find(allowed.begin(), allowed.end(), m) == allowed.end();
+}
+
+bool ParseRow(std::string_view hint, ShownRow& row) {
+    constexpr std::string_view kWrite = "Écrivez : ";
+    if (!hint.starts_with(kWrite) || !hint.ends_with(".")) return false;
+    hint.remove_prefix(kWrite.size());
+    hint.remove_suffix(1);
+    constexpr std::string_view kHats = ", avec un chapeau au-dessus de ";
+    std::string_view hats;
+    if (const auto at = hint.find(kHats); at != std::string_view::npos) {
+        hats = hint.substr(at + kHats.size());
+        hint = hint.substr(0, at);
+        constexpr std::string_view kOnly = " seulement";
+        if (!hats.ends_with(kOnly)) return false;
+        hats.remove_suffix(kOnly.size());
+        row.hats = Split(hats, " et de ");
+    }
+    row.cells.clear();
+    for (const std::string& side : Split(hint, " = ")) {
+        for (std::string& cell : Split(side, " + ")) row.cells.push_back(std::move(cell));
+    }
+    return true;
+}
+
+bool ParseChoice(std::string_view hint, std::string& sentence) {
+    constexpr std::string_view kChoose = "Choisissez dans la liste : « ";
+    constexpr std::string_view kEnd = " ».";
+    if (!hint.starts_with(kChoose) || !hint.ends_with(kEnd)) return false;
+    sentence = hint.substr(kChoose.size(), hint.size() - kChoose.size() - kEnd.size());
+    return true;
+}
+
+std::size_t CharacterCount(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+std::string HintPupil::FollowLevel3() {
+    const Step step = tutor.step();
+    const std::string hint = LevelsOf(View(), step)[2];
+    const std::size_t first = pupil.screen.messages.size();
+    std::string sentence;
+    ShownRow row;
+    if (ParseChoice(hint, sentence)) {
+        Pick(sentence);
+    } else if (ParseRow(hint, row)) {
+        const std::vector<Control> boxes = BoxesOf(step, pupil.jouer.state().reasoningMode);
+        if (row.cells.size() > boxes.size()) return "more cells than boxes in: " + hint;
+        for (std::size_t i = 0; i < row.cells.size(); ++i) pupil.Type(boxes[i], row.cells[i]);
+        if (step == Step::Substitution) {
+            // Draw or erase each hat so that exactly the named cells wear one.
+            for (const HatArea& area : kHatAreas) {
+                const Control box = pupil.jouer.tables().EditSlot(TermSlot(kSubstitutionRow, area.term));
+                if (!pupil.screen.IsShown(box)) continue;
+                const bool wanted = std::find(row.hats.begin(), row.hats.end(),
+                                              pupil.screen.Text(box)) != row.hats.end();
+                const Control hat = pupil.jouer.tables().Hat(kSubstitutionRow.hats[area.term]);
+                if (pupil.screen.IsShown(hat) != wanted) Click(pupil.jouer.tables().SignLabel(area.area));
+                if (pupil.screen.IsShown(hat) != wanted) return "the hat would not follow: " + hint;
+            }
+        }
+        Press(ButtonOf(step));
+    } else {
+        return "level 3 shows neither a row nor a choice: " + hint;
+    }
+    for (std::size_t i = first; i < pupil.screen.messages.size(); ++i) {
+        if (IsRefusal(pupil.screen.messages[i].text)) {
+            return "refused with \"" + pupil.screen.messages[i].text + "\" after: " + hint;
+        }
+    }
+    if (tutor.lastTryRefused() || tutor.step() == step) return "the step did not change after: " + hint;
+    return "";
+}
+
+std::string HintPupil::AdvanceTo(Step step) {
+    for (int guard = 0; guard < 12 && tutor.step() != step && tutor.step() != Step::Solved; ++guard) {
+        if (std::string failure = FollowLevel3(); !failure.empty()) return failure;
+    }
+    return tutor.step() == step ? "" : "the step was never reached";
+}
+
+}  // namespace tribulo::testing
