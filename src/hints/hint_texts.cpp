@@ -327,9 +327,8 @@ std::string DiagnosisText(const FaultFacts& d, const TextFacts& f) {
                                               : " n'a pas le symbole °, mais le total l'a") +
                    " : mettez-le après toutes les mesures, total compris, ou après aucune.";
         case Fault::HatOverMeasure:
-            return in + "il y a un chapeau au-dessus de " + q +
-                   " : un chapeau se met sur un nom d'angle, jamais sur une mesure. Cliquez "
-                   "au-dessus de la case pour l'enlever.";
+            return in + q + " porte un chapeau, qui se met sur un nom d'angle, pas sur une "
+                            "mesure : cliquez au-dessus pour l'enlever.";
         case Fault::NameWithoutHat:
             return in + q + " est un nom d'angle : il lui faut un chapeau. Cliquez au-dessus de la "
                             "case pour le mettre.";

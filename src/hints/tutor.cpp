@@ -13,6 +13,15 @@ void Tally::Solved(bool withHint) {
 
 std::string Tally::Text() const { return TallyText(solved_, withoutHint_); }
 
+std::array<std::string, 3> LevelsOf(const HintView& view, Step step) {
+    // The conclusion's hints quote the calculation the pupil had accepted.
+    const std::string calculation =
+        step == Step::Conclusion ? view.screen.Text(view.tables.EditSlot(kCalculationRow.right))
+                                 : std::string();
+    return LevelTexts(step, {view.exercise, view.state.reasoningMode, view.state.isoscelesUsed,
+                             calculation});
+}
+
 void Tutor::Enter(Step step) {
     step_ = step;
     level_ = 0;
@@ -55,11 +64,6 @@ std::optional<PanelLine> Tutor::Ask(const HintView& view) {
     refusalsInARow_ = 0;
 
     using K = PanelLine::Kind;
-    const std::string calculation =
-        step_ == Step::Conclusion ? view.screen.Text(view.tables.EditSlot(kCalculationRow.right))
-                                  : std::string();
-    const TextFacts facts{view.exercise, view.state.reasoningMode, view.state.isoscelesUsed,
-                          calculation};
     PanelLine line{K::Level1, {}, std::nullopt};
     if (diagnosisDue_) {
         diagnosisDue_ = false;
@@ -69,7 +73,7 @@ std::optional<PanelLine> Tutor::Ask(const HintView& view) {
     } else {
         level_ = level_ < 3 ? level_ + 1 : 3;
         line = {static_cast<K>(static_cast<int>(K::Level1) + level_ - 1),
-                LevelTexts(step_, facts)[static_cast<std::size_t>(level_ - 1)], std::nullopt};
+                LevelsOf(view, step_)[static_cast<std::size_t>(level_ - 1)], std::nullopt};
     }
     if (line.kind != K::TryFirst) hintThisExercise_ = true;
     if ((step_ == Step::Substitution || step_ == Step::Conclusion) &&

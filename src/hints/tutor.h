@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,6 +23,9 @@ private:
     int solved_ = 0;
     int withoutHint_ = 0;
 };
+
+// The three levels of the step's hints, for the exercise and road in view.
+std::array<std::string, 3> LevelsOf(const HintView& view, Step step);
 
 // A line of the hints panel.
 struct PanelLine {

@@ -1,0 +1,265 @@
+// A wrong entry for each fault a diagnosis names: the try is refused by the
+// reasoning, and the first hint asked after it points at the box, names the
+// fault and quotes the entry as typed.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "hint_pupil.h"
+#include "hints/diagnosis.h"
+#include "hints/hint_texts.h"
+#include "screen/layout.h"
+
+namespace tribulo {
+namespace {
+
+using C = Control;
+using testing::HintPupil;
+
+// How the pupil comes to the step before following the hints.
+enum class Prelude { None, AngleSum, SideRowOpen, SideRowDone };
+
+struct Wrong {
+    const char* name;
+    Kind kind;
+    int drawn;
+    int drawn2;
+    Prelude prelude;
+    Step step;
+    std::vector<std::pair<Control, std::string>> typed;
+    std::vector<Control> zones;  // clicked after typing: each draws its hat
+    std::string_view pick;       // a choice in the list instead of the step's button
+    Box box;
+    Fault fault;
+    std::string mention;         // in the text: the quote, or what it must say
+    std::string absent = {};     // never in the text
+};
+
+void PrintTo(const Wrong& w, std::ostream* os) { *os << w.name; }
+
+// Triangle RST throughout: the asked angle is STR.
+// Kind 1: SRT 50°, RST 70°, STR 60°. Kind 2: SRT 35°, right angle at S.
+// Kind 3: isosceles at T, SRT 40°. Kind 4: isosceles at R, SRT 120°, STR 30°.
+const std::vector<Wrong>& Table() {
+    using K = Kind;
+    using S = Step;
+    using F = Fault;
+    using B = Box;
+    static const std::vector<Wrong> table = {
+        {"rightTrianglePropertyForAnyTriangle", K::TwoAnglesGiven, 50, 70, Prelude::None, S::ChooseProperty,
+         {}, {}, kRightTriangleSentence, B::List, F::PropertyDoesNotFit, "ne dit pas que RST est rectangle"},
+        {"rightTrianglePropertyForAnIsoscelesOne", K::IsoscelesBaseGiven, 40, 0, Prelude::None,
+         S::ChooseProperty, {}, {}, kRightTriangleSentence, B::List, F::PropertyDoesNotFit,
+         "isocèle en T, pas rectangle"},
+        {"isoscelesPropertyForARightTriangle", K::RightOneAcuteGiven, 35, 0, Prelude::None, S::ChooseProperty,
+         {}, {}, kIsoscelesSentence, B::List, F::PropertyDoesNotFit, "rectangle en S, pas isocèle"},
+        {"isoscelesPropertyCitedTwice", K::IsoscelesBaseGiven, 40, 0, Prelude::SideRowDone, S::ChooseProperty,
+         {}, {}, kIsoscelesSentence, B::List, F::PropertyAlreadyUsed, "déjà utilisé"},
+        {"angleSumToJustifyTwoEqualValues", K::IsoscelesBaseGiven, 40, 0, Prelude::None, S::EqualityReason,
+         {}, {}, kAngleSumSentence, B::List, F::PropertyDoesNotFit, "« Dans un triangle, la somme de… »"},
+        {"halvingPressedWithoutJustification", K::IsoscelesApexGiven, 30, 0, Prelude::None,
+         S::HalvingReason, {}, {}, {}, B::List, F::PropertyDoesNotFit, "ne parle pas d'angles de même mesure"},
+
+        {"sideRowNamesTheApex", K::IsoscelesBaseGiven, 40, 0, Prelude::SideRowOpen, S::SideRow,
+         {{C::Edit14, "SRT"}, {C::Edit15, "STR"}, {C::Edit16, "40"}}, {}, {}, B::Side2, F::NotBaseAngle,
+         "« STR » désigne l'angle en T"},
+        {"sideRowNamesOneBaseAngleTwice", K::IsoscelesBaseGiven, 40, 0, Prelude::SideRowOpen, S::SideRow,
+         {{C::Edit14, "SRT"}, {C::Edit15, "TRS"}, {C::Edit16, "40"}}, {}, {}, B::Side2, F::NameTwice, "« TRS »"},
+        {"sideRowWithAnotherMeasure", K::IsoscelesBaseGiven, 40, 0, Prelude::SideRowOpen, S::SideRow,
+         {{C::Edit14, "SRT"}, {C::Edit15, "RST"}, {C::Edit16, "50"}}, {}, {}, B::SideCommon, F::WrongMeasure,
+         "« 50 »"},
+        {"sideRowOfTheApexKindNamesTheApex", K::IsoscelesApexGiven, 30, 0, Prelude::SideRowOpen, S::SideRow,
+         {{C::Edit14, "SRT"}, {C::Edit15, "STR"}}, {}, {}, B::Side1, F::NotBaseAngle, "« SRT » désigne l'angle en R"},
+
+        {"equalityWithAnEmptyBox", K::TwoAnglesGiven, 50, 70, Prelude::None, S::Equality,
+         {{C::Edit1, "SRT"}, {C::Edit2, ""}, {C::Edit3, "STR"}, {C::Edit4, "180"}}, {}, {}, B::Equality2,
+         F::EmptyBox, "La 2e case de l'égalité est vide"},
+        {"equalityNameNotOfThisTriangle", K::TwoAnglesGiven, 50, 70, Prelude::None, S::Equality,
+         {{C::Edit1, "SRU"}, {C::Edit2, "RST"}, {C::Edit3, "STR"}, {C::Edit4, "180"}}, {}, {}, B::Equality1,
+         F::NotAnAngle, "« SRU » n'est pas un angle du triangle RST"},
+        {"equalityTriangleNameForAnAngle", K::TwoAnglesGiven, 50, 70, Prelude::None, S::Equality,
+         {{C::Edit1, "SRT"}, {C::Edit2, "RRS"}, {C::Edit3, "STR"}, {C::Edit4, "180"}}, {}, {}, B::Equality2,
+         F::NotAnAngle, "« RRS »"},
+        {"equalityNameWrittenTwice", K::TwoAnglesGiven, 50, 70, Prelude::None, S::Equality,
+         {{C::Edit1, "SRT"}, {C::Edit2, "TRS"}, {C::Edit3, "STR"}, {C::Edit4, "180"}}, {}, {}, B::Equality2,
+         F::NameTwice, "« TRS »"},
+        {"equalityInSmallLetters", K::TwoAnglesGiven, 50, 70, Prelude::None, S::Equality,
+         {{C::Edit1, "SRT"}, {C::Edit2, "rst"}, {C::Edit3, "STR"}, {C::Edit4, "180"}}, {}, {}, B::Equality2,
+         F::NotCapitals, "« rst »"},
+        {"equalityWithAMeasure", K::TwoAnglesGiven, 50, 70, Prelude::None, S::Equality,
+         {{C::Edit1, "50"}, {C::Edit2, "RST"}, {C::Edit3, "STR"}, {C::Edit4, "180"}}, {}, {}, B::Equality1,
+         F::MeasureInsteadOfName, "« 50 »"},
+        {"equalityWrongTotal", K::TwoAnglesGiven, 50, 70, Prelude::None, S::Equality,
+         {{C::Edit1, "SRT"}, {C::Edit2, "RST"}, {C::Edit3, "STR"}, {C::Edit4, "360"}}, {}, {},
+         B::EqualityTotal, F::WrongTotal, "« 360 »"},
+        {"equalityNameWithASpace", K::TwoAnglesGiven, 50, 70, Prelude::None, S::Equality,
+         {{C::Edit1, "S RT"}, {C::Edit2, "RST"}, {C::Edit3, "STR"}, {C::Edit4, "180"}}, {}, {}, B::Equality1,
+         F::SpaceInEntry, "« S RT »"},
+        {"rightEqualityNamesTheRightAngle", K::RightOneAcuteGiven, 35, 0, Prelude::None, S::Equality,
+         {{C::Edit2, "RST"}, {C::Edit3, "STR"}, {C::Edit4, "90"}}, {}, {}, B::Equality1, F::RightAngleNamed,
+         "« RST » désigne l'angle droit"},
+        {"rightEqualityTotalWithDegrees", K::RightOneAcuteGiven, 35, 0, Prelude::None, S::Equality,
+         {{C::Edit2, "SRT"}, {C::Edit3, "STR"}, {C::Edit4, "90°"}}, {}, {}, B::EqualityTotal, F::WrongTotal,
+         "« 90° »"},
+
+        {"substitutionMeasureOfTheAskedAngle", K::TwoAnglesGiven, 50, 70, Prelude::None, S::Substitution,
+         {{C::Edit5, "50"}, {C::Edit6, "70"}, {C::Edit7, "60"}, {C::Edit8, "180"}}, {}, {}, B::Substitution3,
+         F::MeasureOfUnknownAngle, "« 60 »"},
+        {"substitutionMeasureOfABaseAngleNotGiven", K::IsoscelesApexGiven, 30, 0, Prelude::None,
+         S::Substitution, {{C::Edit5, "120"}, {C::Edit6, "30"}, {C::Edit7, "STR"}, {C::Edit8, "180"}},
+         {C::zone3}, {}, B::Substitution2, F::MeasureOfUnknownAngle, "« 30 »"},
+        {"substitutionDegreeOnOneMeasureOnly", K::TwoAnglesGiven, 50, 70, Prelude::None, S::Substitution,
+         {{C::Edit5, "50°"}, {C::Edit6, "70"}, {C::Edit7, "STR"}, {C::Edit8, "180°"}}, {C::zone3}, {},
+         B::Substitution2, F::DegreeMix, "« 70 » n'a pas le symbole °"},
+        {"substitutionDegreeButNotOnTheTotal", K::TwoAnglesGiven, 50, 70, Prelude::None, S::Substitution,
+         {{C::Edit5, "50°"}, {C::Edit6, "70"}, {C::Edit7, "STR"}, {C::Edit8, "180"}}, {C::zone3}, {},
+         B::Substitution1, F::DegreeMix, "« 50° » a le symbole °"},
+        {"substitutionHatOverAMeasure", K::TwoAnglesGiven, 50, 70, Prelude::None, S::Substitution,
+         {{C::Edit5, "50"}, {C::Edit6, "70"}, {C::Edit7, "STR"}, {C::Edit8, "180"}}, {C::zone1, C::zone3}, {},
+         B::Substitution1, F::HatOverMeasure, "« 50 » porte un chapeau"},
+        {"substitutionNameWithoutItsHat", K::TwoAnglesGiven, 50, 70, Prelude::None, S::Substitution,
+         {{C::Edit5, "50"}, {C::Edit6, "70"}, {C::Edit7, "STR"}, {C::Edit8, "180"}}, {}, {}, B::Substitution3,
+         F::NameWithoutHat, "« STR » est un nom d'angle"},
+        {"substitutionKnownAngleLeftAsAName", K::TwoAnglesGiven, 50, 70, Prelude::None, S::Substitution,
+         {{C::Edit5, "SRT"}, {C::Edit6, "70"}, {C::Edit7, "STR"}, {C::Edit8, "180"}}, {C::zone1, C::zone3},
+         {}, B::Substitution1, F::KnownAngleNotReplaced, "« SRT »"},
+        {"substitutionAnotherMeasure", K::TwoAnglesGiven, 50, 70, Prelude::None, S::Substitution,
+         {{C::Edit5, "50"}, {C::Edit6, "80"}, {C::Edit7, "STR"}, {C::Edit8, "180"}}, {C::zone3}, {},
+         B::Substitution2, F::WrongMeasure, "« 80 »"},
+        {"substitutionWrongTotal", K::TwoAnglesGiven, 50, 70, Prelude::None, S::Substitution,
+         {{C::Edit5, "50"}, {C::Edit6, "70"}, {C::Edit7, "STR"}, {C::Edit8, "90"}}, {C::zone3}, {},
+         B::SubstitutionTotal, F::WrongTotal, "« 90 »"},
+        {"substitutionLosesTheAskedAngle", K::IsoscelesApexGiven, 30, 0, Prelude::None, S::Substitution,
+         {{C::Edit5, "120"}, {C::Edit6, "RST"}, {C::Edit7, "TSR"}, {C::Edit8, "180"}}, {C::zone2, C::zone3},
+         {}, B::Substitution3, F::NameTwice, "« TSR »"},
+        {"rightSubstitutionKeepsTheRightAngle", K::RightOneAcuteGiven, 35, 0, Prelude::None, S::Substitution,
+         {{C::Edit6, "RST"}, {C::Edit7, "STR"}, {C::Edit8, "90"}}, {C::zone2, C::zone3}, {}, B::Substitution1,
+         F::RightAngleNamed, "« RST »"},
+
+        {"calculationVertexFirst", K::TwoAnglesGiven, 50, 70, Prelude::None, S::Calculation,
+         {{C::Edit9, "TRS"}, {C::Edit10, "180-(50+70)"}}, {}, {}, B::CalculationName, F::VertexNotInMiddle,
+         "« TRS » désigne l'angle en R"},
+        {"calculationNamesTheOtherAngle", K::TwoAnglesGiven, 50, 70, Prelude::None, S::Calculation,
+         {{C::Edit9, "RST"}, {C::Edit10, "180-(50+70)"}}, {}, {}, B::CalculationName, F::OtherAngle,
+         "« RST » désigne l'angle en S"},
+        {"calculationWithASpace", K::TwoAnglesGiven, 50, 70, Prelude::None, S::Calculation,
+         {{C::Edit9, "STR"}, {C::Edit10, "180 - (50+70)"}}, {}, {}, B::Calculation, F::SpaceInEntry,
+         "« 180 - (50+70) »"},
+        {"calculationReplacedByItsResult", K::TwoAnglesGiven, 50, 70, Prelude::None, S::Calculation,
+         {{C::Edit9, "STR"}, {C::Edit10, "60"}}, {}, {}, B::Calculation, F::ResultInsteadOfCalculation,
+         "« 60 » est un résultat"},
+        {"calculationResultWithItsUnit", K::IsoscelesApexGiven, 30, 0, Prelude::None, S::Calculation,
+         {{C::Edit9, "STR"}, {C::Edit10, "30°"}}, {}, {}, B::Calculation, F::ResultInsteadOfCalculation,
+         "« 30° »"},
+        {"calculationDegreeOnSomeNumbers", K::TwoAnglesGiven, 50, 70, Prelude::None, S::Calculation,
+         {{C::Edit9, "STR"}, {C::Edit10, "180°-(50+70)"}}, {}, {}, B::Calculation, F::DegreeMix,
+         "« 180°-(50+70) »"},
+        {"calculationFromAnotherTotal", K::TwoAnglesGiven, 50, 70, Prelude::None, S::Calculation,
+         {{C::Edit9, "STR"}, {C::Edit10, "360-(50+70)"}}, {}, {}, B::Calculation, F::WrongTotal,
+         "ne part pas de 180"},
+        {"rightCalculationFrom180", K::RightOneAcuteGiven, 35, 0, Prelude::None, S::Calculation,
+         {{C::Edit9, "STR"}, {C::Edit10, "180-35"}}, {}, {}, B::Calculation, F::WrongTotal, "ne part pas de 90"},
+        {"calculationWithAnotherMeasure", K::TwoAnglesGiven, 50, 70, Prelude::None, S::Calculation,
+         {{C::Edit9, "STR"}, {C::Edit10, "180-(50+80)"}}, {}, {}, B::Calculation, F::WrongMeasure, "« 80 »"},
+        {"calculationWithNames", K::TwoAnglesGiven, 50, 70, Prelude::None, S::Calculation,
+         {{C::Edit9, "STR"}, {C::Edit10, "180-SRT-RST"}}, {}, {}, B::Calculation, F::NameInCalculation,
+         "« 180-SRT-RST »"},
+        {"calculationOfAnotherShape", K::IsoscelesApexGiven, 30, 0, Prelude::None, S::Calculation,
+         {{C::Edit9, "STR"}, {C::Edit10, "180-120/2"}}, {}, {}, B::Calculation, F::General,
+         "Vérifiez la ligne du calcul"},
+
+        {"conclusionNamesTheOtherAngle", K::TwoAnglesGiven, 50, 70, Prelude::None, S::Conclusion,
+         {{C::Edit11, "SRT"}, {C::Edit12, "60°"}}, {}, {}, B::ConclusionName, F::OtherAngle,
+         "« SRT » désigne l'angle en R"},
+        {"conclusionWithoutUnit", K::TwoAnglesGiven, 50, 70, Prelude::None, S::Conclusion,
+         {{C::Edit11, "STR"}, {C::Edit12, "60"}}, {}, {}, B::ConclusionMeasure, F::MissingUnit, "« 60 »"},
+        {"conclusionWrongMeasureSaysWhichCalculation", K::TwoAnglesGiven, 50, 70, Prelude::None,
+         S::Conclusion, {{C::Edit11, "STR"}, {C::Edit12, "61°"}}, {}, {}, B::ConclusionMeasure,
+         F::WrongConclusionMeasure, "refaites le calcul « 180-(50+70) »", "60"},
+        {"conclusionUnitInWords", K::TwoAnglesGiven, 50, 70, Prelude::None, S::Conclusion,
+         {{C::Edit11, "STR"}, {C::Edit12, "60 degrés"}}, {}, {}, B::ConclusionMeasure, F::WrongUnit,
+         "« 60 degrés »"},
+
+        {"pasteFarTooLongIsCutInTheQuote", K::TwoAnglesGiven, 50, 70, Prelude::None, S::Calculation,
+         {{C::Edit9, "STR"}, {C::Edit10, std::string(1 << 20, '1')}}, {}, {}, B::Calculation, F::TooLong,
+         "« " + std::string(29, '1') + "… »"},
+        {"longAccentedEntryIsCutBetweenCharacters", K::TwoAnglesGiven, 50, 70, Prelude::None, S::Equality,
+         {{C::Edit1, [] { std::string s; for (int i = 0; i < 40; ++i) s += "é"; return s; }()},
+          {C::Edit2, "RST"}, {C::Edit3, "STR"}, {C::Edit4, "180"}},
+         {}, {}, B::Equality1, F::TooLong,
+         [] { std::string s = "« "; for (int i = 0; i < 29; ++i) s += "é"; return s + "… »"; }()},
+    };
+    return table;
+}
+
+class Diagnosed : public ::testing::TestWithParam<Wrong> {};
+
+TEST_P(Diagnosed, namesTheBoxAndTheFaultQuotingTheEntry) {
+    const Wrong& w = GetParam();
+    HintPupil p;
+    p.NewExercise("RST", w.kind, w.drawn, w.drawn2);
+    if (w.prelude == Prelude::AngleSum) p.Pick(kAngleSumSentence);
+    if (w.prelude == Prelude::SideRowOpen || w.prelude == Prelude::SideRowDone) p.Pick(kIsoscelesSentence);
+    if (w.prelude == Prelude::SideRowDone) {
+        ASSERT_EQ(p.FollowLevel3(), "");
+    }
+    ASSERT_EQ(p.AdvanceTo(w.step), "");
+
+    for (const auto& [box, text] : w.typed) p.Type(box, text);
+    for (Control zone : w.zones) p.Click(zone);
+    if (w.pick.empty()) {
+        p.Press(testing::ButtonOf(w.step));
+    } else {
+        p.Pick(w.pick);
+    }
+    ASSERT_TRUE(p.tutor.lastTryRefused()) << "the reasoning accepted the wrong try";
+    ASSERT_EQ(p.tutor.step(), w.step);
+
+    const Diagnosis d = Diagnose(ReadEntries(p.View(), w.step), p.View());
+    EXPECT_EQ(d.box, w.box);
+    EXPECT_EQ(d.fault, w.fault);
+    EXPECT_NE(d.text.find(w.mention), std::string::npos) << d.text;
+    if (!w.absent.empty()) {
+        EXPECT_EQ(d.text.find(w.absent), std::string::npos) << d.text;
+    }
+    EXPECT_LE(testing::CharacterCount(d.text), 200u) << d.text;
+
+    const std::optional<PanelLine> line = p.Ask();
+    ASSERT_TRUE(line.has_value());
+    EXPECT_EQ(line->kind, PanelLine::Kind::Diagnosis);
+    EXPECT_EQ(line->text, d.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(WrongEntries, Diagnosed, ::testing::ValuesIn(Table()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every fault, in every box it can point at, with the longest quote: the
+// texts stay within 200 characters whatever the triangle's letters.
+TEST(DiagnosisTexts, stayShortWithTheLongestQuote) {
+    std::string longest;
+    for (int i = 0; i < 40; ++i) longest += "é";
+    for (const char* letters : {"RST", "WMQ"}) {
+        for (Kind kind : kKinds) {
+            const Exercise e = testing::DrawnExercise(letters, kind, kind == Kind::TwoAnglesGiven ? 100 : 45, 50);
+            for (Reasoning mode : {Reasoning::AngleSum, Reasoning::RightTriangle}) {
+                const TextFacts facts{e, mode, false, "180°-(100°+50°)"};
+                for (int f = 0; f <= static_cast<int>(Fault::NotBaseAngle); ++f) {
+                    for (int b = 0; b <= static_cast<int>(Box::SideCommon); ++b) {
+                        for (bool flag : {false, true}) {
+                            const FaultFacts fault{static_cast<Fault>(f), static_cast<Box>(b), longest, 1,
+                                                   flag, flag};
+                            const std::string text = DiagnosisText(fault, facts);
+                            EXPECT_FALSE(text.empty());
+                            EXPECT_LE(testing::CharacterCount(text), 200u) << text;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tribulo
