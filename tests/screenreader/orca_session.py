@@ -6,7 +6,9 @@ Orca, then the program; plays a script of keys with xdotool; stops everything
 and reads what Orca said from its debug log, where each utterance is a line
 "HH:MM:SS.ffffff - SPEECH OUTPUT: '...'". Orca buffers that file, so it is
 read once Orca has quit, and each utterance is given to the step during which
-it was spoken by its time.
+it was spoken by its time. Meanwhile each step lasts until Orca has said what
+the step expects and has fallen quiet, as far as a line-by-line copy of its
+speech shows (see LiveSpeech).
 
     orca_session.py [--work DIR] PROGRAM SCRIPT
 
@@ -22,14 +24,17 @@ The script is a text file of steps:
     # ...             a comment
 
 Exit status 0 when every "say" was heard once in its step, 1 otherwise, 2 when
-the session could not be run (a tool missing, Orca never quit cleanly, ...).
-Everything it starts is stopped, even on failure or timeout.
+the session could not be run (a tool missing, Orca never quit cleanly, ...),
+77 when another Orca of this user is running: that one is someone's screen
+reader, and it is left alone. Everything the session starts is stopped, even
+on failure or timeout.
 """
 
 import argparse
 import datetime
 import os
 import re
+import selectors
 import shutil
 import signal
 import subprocess
@@ -47,7 +52,10 @@ STEP_MAX_SECONDS = 6  # at most
 SETTLE_AFTER_KEY = 0.1
 TYPE_DELAY_MS = 40
 ORCA_ON = "Screen reader on."
-TOOLS = ["Xvfb", "dbus-daemon", "orca", "xdotool"]
+TOOLS = ["Xvfb", "dbus-daemon", "orca", "xdotool", "xprop", "pgrep"]
+OTHER_ORCA = 77
+WORK_FILES = ["home", "runtime", "python", "speech.log", "orca-debug.log", "xvfb.log",
+              "dbus.log", "a11y-bus.log", "orca.log", "program.log"]
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 SHUTDOWN_MARK = "ORCA: Shutdown complete"
 SPEECH = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '")
@@ -232,16 +240,12 @@ class Session:
             "SPEECHD_ADDRESS": "unix_socket:" + os.path.join(runtime, "speechd.sock"),
         }
 
-    def log(self, name):
-        return open(os.path.join(self.work, name + ".log"), "wb")
-
     def start(self, name, argv, extra_env=None, **kwargs):
         env = dict(self.env)
         env.update(extra_env or {})
-        kwargs.setdefault("stdout", self.log(name))
-        kwargs.setdefault("stderr", subprocess.STDOUT)
-        p = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, start_new_session=True,
-                             **kwargs)
+        with open(os.path.join(self.work, name + ".log"), "wb") as log:
+            p = subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL, stdout=log,
+                                 stderr=subprocess.STDOUT, start_new_session=True, **kwargs)
         self.processes.append((name, p))
         return p
 
@@ -296,12 +300,7 @@ class Session:
         self.start("a11y-bus", [BUS_LAUNCHER, "--launch-immediately"])
         deadline = time.monotonic() + 15
         while time.monotonic() < deadline:
-            out = self.run(["xprop", "-root", "AT_SPI_BUS"]).stdout if shutil.which("xprop") \
-                else ""
-            if "unix:" in out:
-                return
-            if not shutil.which("xprop"):
-                time.sleep(2)  # nothing to watch it with: give it time
+            if "unix:" in self.run(["xprop", "-root", "AT_SPI_BUS"]).stdout:
                 return
             time.sleep(0.1)
         raise SessionError("the accessibility bus never published AT_SPI_BUS")
@@ -309,7 +308,6 @@ class Session:
 
 def read_line(fd, seconds, error):
     """One line from a pipe, within seconds."""
-    import selectors
     data = b""
     with selectors.DefaultSelector() as sel:
         sel.register(fd, selectors.EVENT_READ)
@@ -454,7 +452,7 @@ def play(session, steps, program, window, live):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
-    parser.add_argument("--work", help="folder for the logs (default: a temporary one)")
+    parser.add_argument("--work", help="folder for the logs (default: a new temporary one, kept)")
     parser.add_argument("program")
     parser.add_argument("script")
     args = parser.parse_args()
@@ -466,11 +464,22 @@ def main():
         print("cannot run: missing %s" % ", ".join(missing), file=sys.stderr)
         return 2
     steps = parse_script(args.script)
+    # Orca's --replace would kill it.
+    others = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                            capture_output=True, text=True).stdout.split()
+    if others:
+        print("skipped: another Orca of this user is running (pid %s)" % ", ".join(others))
+        return OTHER_ORCA
 
     if args.work:
-        shutil.rmtree(args.work, ignore_errors=True)
-        os.makedirs(args.work)
         work = os.path.abspath(args.work)
+        os.makedirs(work, exist_ok=True)
+        for name in WORK_FILES:  # the last session's, and nothing else
+            path = os.path.join(work, name)
+            if os.path.isdir(path):
+                shutil.rmtree(path)
+            elif os.path.exists(path):
+                os.unlink(path)
     else:
         work = tempfile.mkdtemp(prefix="orca-session-")
     orca_log = os.path.join(work, "orca-debug.log")
@@ -488,7 +497,7 @@ def main():
         session.start_session_bus()
         session.start_accessibility_bus()
         live = LiveSpeech(work)
-        orca = session.start("orca", ["orca", "--replace", "--debug-file", orca_log], live.env())
+        orca = session.start("orca", ["orca", "--debug-file", orca_log], live.env())
         wait_for_orca(orca, live)
         time.sleep(ORCA_SETTLE_SECONDS)
         launch = now()
