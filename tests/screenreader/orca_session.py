@@ -463,7 +463,11 @@ def main():
     if missing:
         print("cannot run: missing %s" % ", ".join(missing), file=sys.stderr)
         return 2
-    steps = parse_script(args.script)
+    try:
+        steps = parse_script(args.script)
+    except (SessionError, ValueError) as e:
+        print("cannot read the script: %s" % e, file=sys.stderr)
+        return 2
     # Orca's --replace would kill it.
     others = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
                             capture_output=True, text=True).stdout.split()
@@ -492,6 +496,7 @@ def main():
     signal.signal(signal.SIGTERM, out_of_time)  # ctest's own timeout
     signal.alarm(TOTAL_SECONDS)
     session_start = now()
+    live = None
     try:
         session.start_x()
         session.start_session_bus()
@@ -521,9 +526,15 @@ def main():
         signal.alarm(0)
     except SessionError as e:
         print("session failed: %s (logs in %s)" % (e, work), file=sys.stderr)
+        if live:
+            live.poll()
+            print("Orca said meanwhile:", file=sys.stderr)
+            for _, u in live.heard:
+                print("  %s" % u, file=sys.stderr)
         return 2
     finally:
         signal.alarm(0)
+        signal.signal(signal.SIGTERM, signal.SIG_IGN)  # nothing cuts the cleaning short
         session.stop_all()
 
     with open(orca_log, encoding="utf-8", errors="replace") as f:
@@ -533,7 +544,7 @@ def main():
               file=sys.stderr)
         return 2
     spoken = parse_speech(text)
-    on = [t for t, u in spoken if u == "Screen reader on."]
+    on = [t for t, u in spoken if u == ORCA_ON]
     if not on or since(session_start, on[0]) > since(session_start, launch):
         print("Orca was not on before the program started: see %s" % orca_log, file=sys.stderr)
         return 2
