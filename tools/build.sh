@@ -28,7 +28,7 @@ case "$mode" in
     libgtest-dev libgmock-dev
     appstream desktop-file-utils dpkg-dev lintian man-db
     xvfb xauth x11-utils
-    orca xdotool dbus-daemon at-spi2-core python3
+    orca xdotool dbus-daemon at-spi2-core python3 procps
     clang libclang-rt-14-dev
   ) ;;
 esac
