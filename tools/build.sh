@@ -21,12 +21,14 @@ packages=("${base_packages[@]}")
 case "$mode" in
   package) packages+=(dpkg-dev) ;;
   # The tests also validate the menu entry and the package (lintian, and man
-  # for its manual pages), start the program under Xvfb, and fuzz and
-  # sanitize with clang.
+  # for its manual pages), start the program under Xvfb, hear it through the
+  # screen reader Orca (keys from xdotool, the session and accessibility
+  # buses), and fuzz and sanitize with clang.
   test) packages+=(
     libgtest-dev libgmock-dev
     appstream desktop-file-utils dpkg-dev lintian man-db
     xvfb xauth x11-utils
+    orca xdotool dbus-daemon at-spi2-core python3 procps
     clang libclang-rt-14-dev
   ) ;;
 esac
