@@ -9,21 +9,18 @@
 
 #include "exercise/exercise.h"
 #include "figure/figure.h"
+#include "figure/rst_facts.h"
 #include "support/scripted_random.h"
 
 namespace tribulo {
 namespace {
 
+using testing::Facts;
 
 const EstimatedTextMetrics kMetrics;
 
 Exercise Drawn(const char letters[4], Kind kind, int drawn, int drawn2 = 0) {
     return testing::DrawnExercise(letters, kind, drawn, drawn2);
-}
-
-// Triangle RST as each kind of statement gives it.
-TriangleFacts Facts(Kind kind, int drawn, int drawn2 = 0) {
-    return FactsOf(Drawn("RST", kind, drawn, drawn2));
 }
 
 double AngleAt(const Figure& f, int v) {

@@ -5,6 +5,9 @@
 // triangle RST stands for them all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -48,19 +51,49 @@ std::vector<Drawable> EveryDrawableExercise() {
     return all;
 }
 
-Rect Inflated(const Rect& r, double by) {
-    return {r.left - by, r.top - by, r.right + by, r.bottom + by};
+// The oracles below are written from the shapes' own edges, not from the
+// layout's helpers, so that they do not share its blind spots.
+
+// Whether the box and the triangle share no point: some axis, among the
+// box's two and the normals of the triangle's edges, parts their shadows.
+bool Disjoint(const Rect& box, const std::array<Point, 3>& triangle) {
+    std::vector<Point> axes = {{1, 0}, {0, 1}};
+    for (int i = 0; i < 3; ++i) {
+        const Point edge = triangle[(i + 1) % 3] - triangle[i];
+        axes.push_back({-edge.y, edge.x});
+    }
+    const std::array<Point, 4> corners = {
+        Point{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}};
+    for (const Point& axis : axes) {
+        double boxLow = 1e300, boxHigh = -1e300, triLow = 1e300, triHigh = -1e300;
+        for (const Point& c : corners) {
+            boxLow = std::min(boxLow, Dot(c, axis));
+            boxHigh = std::max(boxHigh, Dot(c, axis));
+        }
+        for (const Point& v : triangle) {
+            triLow = std::min(triLow, Dot(v, axis));
+            triHigh = std::max(triHigh, Dot(v, axis));
+        }
+        if (boxHigh < triLow || triHigh < boxLow) return true;
+    }
+    return false;
 }
 
-bool InsideTriangle(const Figure& f, Point p) {
-    for (int v = 0; v < 3; ++v) {
-        const Segment& s = f.sides[v];
-        const Point d = s.b - s.a;
-        const double here = d.x * (p.y - s.a.y) - d.y * (p.x - s.a.x);
-        const double there = d.x * (f.vertices[v].y - s.a.y) - d.y * (f.vertices[v].x - s.a.x);
-        if (here * there <= 0) return false;
+// How far the point is inside the box of the given width and height;
+// negative outside.
+double Clearance(Point p, double width, double height) {
+    return std::min({p.x, width - p.x, p.y, height - p.y});
+}
+
+// The points that draw the arc, a degree apart; the ink between two of them
+// strays from their chord by less than a hundredth of a pixel.
+std::vector<Point> PointsOf(const Arc& a) {
+    std::vector<Point> points;
+    const int steps = static_cast<int>(std::ceil(std::abs(a.spanDegrees)));
+    for (int i = 0; i <= steps; ++i) {
+        points.push_back(PointAt(a, a.startDegrees + a.spanDegrees * i / steps));
     }
-    return true;
+    return points;
 }
 
 // A mark, lit or not, as the segments or the arc that draw it.
@@ -89,12 +122,13 @@ struct Ink {
         }
         return d;
     }
-    Rect Bounds() const {
-        Rect b = arc ? tribulo::Bounds(*arc) : RectAround(segments[0].a, 0, 0);
+    std::vector<Point> Points() const {
+        std::vector<Point> points = arc ? PointsOf(*arc) : std::vector<Point>{};
         for (const Segment& s : segments) {
-            b = Union(b, Union(RectAround(s.a, 0, 0), RectAround(s.b, 0, 0)));
+            points.push_back(s.a);
+            points.push_back(s.b);
         }
-        return b;
+        return points;
     }
 };
 
@@ -156,8 +190,8 @@ std::vector<std::string> Faults(const Figure& f) {
         const Label& l = f.letters[v];
         if (l.box.Width() < kMetrics.Width("W", f.textPixels) - kRounding) fault("a letter narrower than W");
         if (Distance(f.vertices[v], l.box) > kLetterNearVertex) fault("a letter far from its vertex");
-        if (InsideTriangle(f, l.box.Centre())) fault("a letter inside the triangle");
-        if (!Contains(box, Inflated(RectAround(f.vertices[v], 0, 0), kSideWidth / 2), kFigureMargin)) {
+        if (!Disjoint(l.box, f.vertices)) fault("a letter on the triangle");
+        if (Clearance(f.vertices[v], box.right, box.bottom) < kFigureMargin + kSideWidth / 2) {
             fault("a vertex leaves the box");
         }
     }
@@ -175,8 +209,11 @@ std::vector<std::string> Faults(const Figure& f) {
         }
     }
     for (std::size_t i = 0; i < inks.size(); ++i) {
-        if (!Contains(box, Inflated(inks[i].Bounds(), kLitMarkWidth / 2), kFigureMargin)) {
-            fault(inks[i].name + " leaves the box");
+        for (const Point& p : inks[i].Points()) {
+            if (Clearance(p, box.right, box.bottom) < kFigureMargin + kLitMarkWidth / 2 - kRounding) {
+                fault(inks[i].name + " leaves the box");
+                break;
+            }
         }
         for (int v = 0; v < 3; ++v) {
             const auto& own = inks[i].ownSides;

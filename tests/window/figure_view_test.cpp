@@ -12,16 +12,14 @@
 #include <cmath>
 
 #include "exercise/exercise.h"
-#include "support/scripted_random.h"
+#include "figure/rst_facts.h"
 #include "window/figure_view.h"
 #include "window/text.h"
 
 namespace tribulo {
 namespace {
 
-TriangleFacts Facts(Kind kind, int drawn, int drawn2 = 0) {
-    return FactsOf(testing::DrawnExercise("RST", kind, drawn, drawn2));
-}
+using testing::Facts;
 
 // The window's font: Comic Sans MS, standing for Comic Neue here, at 13 pixels.
 QFont WindowFont() {
