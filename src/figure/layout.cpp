@@ -317,14 +317,38 @@ namespace {
 
 std::string DegreesText(int measure) { return std::to_string(measure) + kDegree; }
 
+// The caption's box, centred under the triangle as near it as it fits:
+// from just under its lowest vertex down to under everything drawn. It stays
+// between left and right.
+Rect CaptionUnder(const Draft& draft, double w, double h, double left, double right) {
+    const auto& v = draft.vertices();
+    const double middle = (std::min({v[0].x, v[1].x, v[2].x}) + std::max({v[0].x, v[1].x, v[2].x})) / 2;
+    const double centre = std::clamp(middle, left + w / 2, std::max(left + w / 2, right - w / 2));
+    const double lowest = std::max({v[0].y, v[1].y, v[2].y});
+    const double last = draft.Bounds().bottom + kGap;
+    for (double top = lowest + kSideWidth / 2 + kGap; top < last; top += kSlideStep) {
+        const Rect box{centre - w / 2, top, centre + w / 2, top + h};
+        if (draft.Slack(box) >= 0) return box;
+    }
+    return {centre - w / 2, last, centre + w / 2, last + h};
+}
+
 // Fitting the scale: at most this many rounds, each shrinking by at least
 // kLeastShrink and at most to kMostShrink of the scale before.
 constexpr int kFitRounds = 40;
 constexpr double kLeastShrink = 0.995;
 constexpr double kMostShrink = 0.5;
+// The "?" tries the places in its room this many pixels apart.
+constexpr double kQuestionStep = 0.5;
 
 }  // namespace
 }  // namespace figure_layout
+
+std::optional<int> FigureSide(int freeWidth, int freeHeight) {
+    const int side = std::min({freeWidth, freeHeight, static_cast<int>(kFigureMaxSide)});
+    if (side < kFigureMinSide) return std::nullopt;
+    return side;
+}
 
 Figure LayOutFigure(const TriangleFacts& facts, double side, const TextMetrics& metrics,
                     bool solved) {
@@ -341,13 +365,10 @@ Figure LayOutFigure(const TriangleFacts& facts, double side, const TextMetrics& 
     // Every capital gets a W's room, so the layout does not depend on the letters.
     const double letterWidth = metrics.Width("W", px);
 
+    // A freehand figure keeps a line under the drawing for its caption.
     Rect area{kFigureMargin, kFigureMargin, side - kFigureMargin, side - kFigureMargin};
-    if (drawn.freehand) {
-        const double w = metrics.Width(kFreehandCaption, px);
-        const Rect box = RectAround({side / 2, area.bottom - h / 2}, w, h);
-        figure.caption = Label{kFreehandCaption, box, -1};
-        area.bottom = box.top - kGap;
-    }
+    const double captionWidth = metrics.Width(kFreehandCaption, px);
+    if (drawn.freehand) area.bottom -= h + kGap;
 
     // The measure texts, and the room each keeps: the asked angle keeps room
     // for its measure from the start.
@@ -413,8 +434,39 @@ Figure LayOutFigure(const TriangleFacts& facts, double side, const TextMetrics& 
         scale = std::max(kMostShrink * scale, kLeastShrink * scale - shrink);
         draft = build(scale);
     }
+    // Centred across the box, at its top.
     const Rect b = draft.Bounds();
-    draft.MoveTo(figure, Point{area.Centre().x - b.Centre().x, area.Centre().y - b.Centre().y});
+    const Point by{area.Centre().x - b.Centre().x, area.top - b.top};
+    draft.MoveTo(figure, by);
+    double bottom = b.bottom + by.y;
+    if (drawn.freehand) {
+        const Rect caption = CaptionUnder(draft, captionWidth, h, area.left - by.x, area.right - by.x);
+        figure.caption = Label{kFreehandCaption, {caption.left + by.x, caption.top + by.y,
+                                                  caption.right + by.x, caption.bottom + by.y}, -1};
+        bottom = std::max(bottom, figure.caption->box.bottom);
+    }
+    figure.height = std::min(side, bottom + kFigureMargin);
+
+    // The "?" takes the part of its room nearest its arc, so that it stands
+    // by the arc as the measure will; the measure found fills the room.
+    if (!solved) {
+        for (Label& l : figure.measures) {
+            if (l.vertex != facts.asked || facts.given[l.vertex]) continue;
+            const Arc& arc = std::find_if(figure.marks.begin(), figure.marks.end(),
+                                          [&](const AngleMark& m) { return m.vertex == l.vertex; })->arc;
+            const double w = metrics.Width(l.text, px);
+            const Rect room = l.box;
+            double nearest = kInfinity;
+            for (double left = room.left; left + w <= room.right; left += kQuestionStep) {
+                const Rect box{left, room.top, left + w, room.bottom};
+                const double d = Distance(arc, box);
+                if (d < nearest) {
+                    nearest = d;
+                    l.box = box;
+                }
+            }
+        }
+    }
     return figure;
 }
 

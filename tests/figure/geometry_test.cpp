@@ -171,8 +171,9 @@ TEST(EstimatedTextMetrics, countsCharactersNotBytesByClass) {
         {"7", 0.66},
         {"150°", 3 * 0.66 + 0.45},
         {"?", 0.6},
-        {"levée", 5 * 0.8},
-        {"à main", 0.8 + 0.4 + 4 * 0.8},
+        {"levée", 5 * 0.6},
+        {"à main", 0.6 + 0.4 + 0.9 + 3 * 0.6},
+        {"wmz", 0.9 + 0.9 + 0.6},
         {"\xB0", 1.0},   // a stray byte is no degree sign
         {"\xC3", 1.0},   // nor is a cut-off character
         {"", 0},

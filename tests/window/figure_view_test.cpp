@@ -107,14 +107,14 @@ TEST_F(FigureViewTest, paintsTheTriangleInTheWindowTextColour) {
     for (int v = 0; v < 3; ++v) EXPECT_TRUE(Shows(image, OnMark(v), kInk)) << v;
 }
 
-TEST_F(FigureViewTest, laysOutInTheLargestSquareUpTo420AndHidesBelow200) {
+TEST_F(FigureViewTest, laysOutInTheLargestSquareUpTo420AndHidesBelow180) {
     view.SetFigure(Facts(Kind::TwoAnglesGiven, 62, 48), false);
     struct Case {
         int width, height;
         double side;  // 0: nothing shown
     };
     for (const Case c : {Case{300, 300, 300}, Case{500, 260, 260}, Case{260, 700, 260},
-                         Case{900, 900, 420}, Case{200, 200, 200}, Case{199, 400, 0}}) {
+                         Case{900, 900, 420}, Case{180, 180, 180}, Case{179, 400, 0}}) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
         view.resize(c.width, c.height);
         if (c.side == 0) {
@@ -248,6 +248,10 @@ TEST(WindowFont, fitsTheEstimateTheLayoutWasCheckedWith) {
     std::vector<std::string> texts = {"?", "°", "180°", kFreehandCaption};
     for (char c = '0'; c <= '9'; ++c) texts.push_back(std::string(3, c) + "°");
     for (char c = 'A'; c <= 'Z'; ++c) texts.push_back(std::string(1, c));
+    for (char c = 'a'; c <= 'z'; ++c) texts.push_back(std::string(3, c));
+    for (const char* accented : {"à", "é", "è", "ê", "î", "ô", "ù", "ç"}) {
+        texts.push_back(std::string(accented) + accented + accented);
+    }
     EXPECT_LE(real.height(), estimate.Height(kFigureTextPixels));
     EXPECT_EQ(adapter.Height(kFigureTextPixels), real.height());
     for (const std::string& text : texts) {
