@@ -51,7 +51,7 @@ inline constexpr int kNarrowestTrueAngle = 12;
 // Pens, in pixels. A lit mark is drawn thicker so that it shows.
 inline constexpr double kSideWidth = 1.5;
 inline constexpr double kMarkWidth = 1.5;
-inline constexpr double kLitMarkWidth = 2.5;
+inline constexpr double kLitMarkWidth = 3;
 // Room left free all round the box.
 inline constexpr double kFigureMargin = 2;
 
