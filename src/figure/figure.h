@@ -8,6 +8,7 @@
 
 #include "figure/geometry.h"
 #include "figure/text_metrics.h"
+#include "screen/layout.h"
 
 namespace tribulo {
 
@@ -31,11 +32,16 @@ struct TriangleFacts {
 // The facts of the current exercise's statement.
 TriangleFacts FactsOf(const Exercise& exercise);
 
-// The figure's box is a square whose side the window chooses in this range.
-inline constexpr double kFigureMinSide = 200;
+// The figure's box is as wide as its side, which lies in this range, and as
+// high as its drawing, which is never more than its side.
+inline constexpr double kFigureMinSide = 180;
 inline constexpr double kFigureMaxSide = 420;
+// The side of the figure's box in a free room of this size: the largest
+// square that fits, up to kFigureMaxSide; nothing when that is under
+// kFigureMinSide, and then the figure does not show.
+std::optional<int> FigureSide(int freeWidth, int freeHeight);
 // Every text of the figure, at the window's own font size.
-inline constexpr double kFigureTextPixels = 13;
+inline constexpr double kFigureTextPixels = kWindowPixelHeight;
 // Drawn below the triangle when its angles cannot be drawn true.
 inline constexpr char kFreehandCaption[] = "Figure à main levée";
 // Angles drawn true only when each is at least this wide; a narrower one
@@ -45,7 +51,7 @@ inline constexpr int kNarrowestTrueAngle = 12;
 // Pens, in pixels. A lit mark is drawn thicker so that it shows.
 inline constexpr double kSideWidth = 1.5;
 inline constexpr double kMarkWidth = 1.5;
-inline constexpr double kLitMarkWidth = 2.5;
+inline constexpr double kLitMarkWidth = 3;
 // Room left free all round the box.
 inline constexpr double kFigureMargin = 2;
 
@@ -70,6 +76,7 @@ struct AngleMark {
 // Everything to paint, in the box's coordinates.
 struct Figure {
     double side = 0;
+    double height = 0;  // the drawing's, top-aligned in the box, margins included
     double textPixels = kFigureTextPixels;
     std::array<Point, 3> vertices;
     std::array<Segment, 3> sides;  // sides[i] is the side opposite vertex i
@@ -92,8 +99,10 @@ struct DrawnAngles {
 DrawnAngles AnglesToDraw(const TriangleFacts& facts);
 
 // Lays the figure out in a box of the given side (kFigureMinSide to
-// kFigureMaxSide). Once solved, the asked angle shows its measure instead of
-// "?"; the room for it is kept before, so the figure does not move.
+// kFigureMaxSide), at its top, and says how high it is. Once solved, the
+// asked angle shows its measure instead of "?"; the room for it is kept
+// before, so the figure does not move, and the "?" stands in the part of
+// that room nearest its arc.
 Figure LayOutFigure(const TriangleFacts& facts, double side, const TextMetrics& metrics,
                     bool solved);
 

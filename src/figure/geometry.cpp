@@ -3,15 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numbers>
 
 namespace tribulo {
 namespace {
 
-constexpr double kRadiansPerDegree = std::numbers::pi / 180;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
-
-double Cross(Point a, Point b) { return a.x * b.y - a.y * b.x; }
 
 // Whether the closed segments share a point.
 bool Cross(const Segment& s, const Segment& t) {
@@ -32,14 +28,14 @@ double Hypot(double x, double y) { return std::sqrt(x * x + y * y); }
 // turning one radius by a fixed step rather than calling sin and cos each time.
 template <typename F>
 void ForEachSample(const Arc& a, F&& f) {
-    const double length = std::abs(a.spanDegrees) * kRadiansPerDegree * a.radius;
+    const double length = Radians(std::abs(a.spanDegrees)) * a.radius;
     const int steps = std::max(1, static_cast<int>(std::ceil(length)));
-    const double step = a.spanDegrees * kRadiansPerDegree / steps;
-    const double c = std::cos(step), s = std::sin(step);
+    // Arcs turn counterclockwise on screen for a positive span.
+    const Rotation step(-Radians(a.spanDegrees) / steps);
     Point r = PointAt(a, a.startDegrees) - a.centre;
     for (int i = 0; i <= steps; ++i) {
         f(a.centre + r);
-        r = {c * r.x + s * r.y, -s * r.x + c * r.y};  // on screen, y grows downwards
+        r = step(r);
     }
 }
 
@@ -58,13 +54,17 @@ Rect Union(const Rect& a, const Rect& b) {
             std::max(a.bottom, b.bottom)};
 }
 
+Rect Inflated(const Rect& r, double by) {
+    return {r.left - by, r.top - by, r.right + by, r.bottom + by};
+}
+
 bool Contains(const Rect& outer, const Rect& inner, double margin) {
     return inner.left >= outer.left + margin && inner.top >= outer.top + margin &&
            inner.right <= outer.right - margin && inner.bottom <= outer.bottom - margin;
 }
 
 Point PointAt(const Arc& arc, double degrees) {
-    const double a = degrees * kRadiansPerDegree;
+    const double a = Radians(degrees);
     return arc.centre + Point{arc.radius * std::cos(a), -arc.radius * std::sin(a)};
 }
 

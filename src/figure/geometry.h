@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cmath>
+#include <numbers>
 
 // Plane geometry for the figure, in the figure box's pixels: origin at the
 // top-left corner, y down. Distances are what the overlap rules are written
@@ -17,8 +19,24 @@ inline Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
 inline Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
 inline Point operator*(double k, Point a) { return {k * a.x, k * a.y}; }
 inline double Dot(Point a, Point b) { return a.x * b.x + a.y * b.y; }
+// The z of the cross product: positive when b lies clockwise of a on screen.
+inline double Cross(Point a, Point b) { return a.x * b.y - a.y * b.x; }
 double Length(Point a);
 Point Unit(Point a);  // a must not be the zero vector
+// a turned a quarter: clockwise on screen.
+inline Point Perpendicular(Point a) { return {-a.y, a.x}; }
+
+inline constexpr double kRadiansPerDegree = std::numbers::pi / 180;
+inline double Radians(double degrees) { return degrees * kRadiansPerDegree; }
+
+// A turn by a fixed angle, in radians, clockwise on screen for a positive
+// one (y grows downwards); its sine and cosine are worked out once, for
+// turning many directions or one direction many times.
+struct Rotation {
+    explicit Rotation(double radians) : cos(std::cos(radians)), sin(std::sin(radians)) {}
+    Point operator()(Point a) const { return {a.x * cos - a.y * sin, a.x * sin + a.y * cos}; }
+    double cos, sin;
+};
 
 struct Segment {
     Point a, b;
@@ -37,6 +55,8 @@ struct Rect {
 };
 
 Rect RectAround(Point centre, double width, double height);
+// The rectangle grown by the same amount on every side.
+Rect Inflated(const Rect& r, double by);
 // The smallest rectangle holding both.
 Rect Union(const Rect& a, const Rect& b);
 // Whether inner lies inside outer with at least margin to spare on each side.

@@ -7,9 +7,10 @@ namespace {
 
 // Widths in ems by class of character, a little above the widest glyph of
 // the class in Comic Neue: W is 0.87 em, and its ink 0.92 em; the widest digit
-// is 0.61 em.
+// is 0.61 em; m is 0.83 em and w 0.60, every other small letter 0.55 at most.
 constexpr double kCapital = 1.0;
-constexpr double kSmallLetter = 0.8;  // accented ones included
+constexpr double kWideSmallLetter = 0.9;  // m and w
+constexpr double kSmallLetter = 0.6;      // accented ones included
 constexpr double kDigit = 0.66;
 constexpr double kSpace = 0.4;
 constexpr double kDegree = 0.45;
@@ -39,6 +40,7 @@ char32_t Next(std::string_view text, std::size_t& i) {
 
 double Ems(char32_t c) {
     if (c >= 'A' && c <= 'Z') return kCapital;
+    if (c == 'm' || c == 'w') return kWideSmallLetter;
     if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFF && c != 0xF7)) return kSmallLetter;
     if (c >= '0' && c <= '9') return kDigit;
     if (c == ' ') return kSpace;

@@ -17,6 +17,11 @@ QPointF Q(Point p) { return {p.x, p.y}; }
 
 QRectF Q(const Rect& r) { return {r.left, r.top, r.Width(), r.Height()}; }
 
+QRectF Circle(const Arc& a) { return Q(CircleBounds(a)); }
+
+// The lit angle's sector is the highlight colour, this opaque.
+constexpr double kLitFillOpacity = 0.3;
+
 }  // namespace
 
 QFont FontTextMetrics::AtSize(double pixelSize) const {
@@ -42,6 +47,8 @@ FigureView::FigureView(QWidget* parent) : QWidget(parent) {
 }
 
 void FigureView::SetFigure(std::optional<TriangleFacts> facts, bool solved) {
+    // The window passes the figure after every button; most change nothing.
+    if (facts == facts_ && solved == solved_) return;
     // A new triangle has no angle named yet; the same one, solved, keeps its light.
     if (facts != facts_) lit_.reset();
     facts_ = std::move(facts);
@@ -49,6 +56,7 @@ void FigureView::SetFigure(std::optional<TriangleFacts> facts, bool solved) {
     setAccessibleName(facts_ ? Q(FigureName(*facts_)) : QStringLiteral("Figure"));
     setAccessibleDescription(facts_ ? Q(FigureDescription(*facts_, solved_)) : QString());
     stale_ = true;
+    updateGeometry();  // its height follows the drawing
     update();
 }
 
@@ -59,18 +67,20 @@ void FigureView::SetLit(std::optional<int> vertex) {
 }
 
 const std::optional<Figure>& FigureView::figure() const {
-    LayOut();
+    LayOut(SideFor(width()));
     return figure_;
 }
 
-QPointF FigureView::boxOrigin() const {
-    const double side = Side();
-    return {std::floor((width() - side) / 2), std::floor((height() - side) / 2)};
-}
+QPointF FigureView::boxOrigin() const { return {std::floor((width() - SideFor(width())) / 2), 0}; }
 
 QSize FigureView::sizeHint() const {
     const int side = static_cast<int>(kFigureMaxSide);
-    return {side, side};
+    return {side, heightForWidth(side)};
+}
+
+int FigureView::heightForWidth(int width) const {
+    LayOut(SideFor(width));
+    return figure_ ? static_cast<int>(std::ceil(figure_->height)) : 0;
 }
 
 QFont FigureView::TextFont() const {
@@ -79,17 +89,16 @@ QFont FigureView::TextFont() const {
     return f;
 }
 
-double FigureView::Side() const {
-    const double side = std::min({width(), height(), static_cast<int>(kFigureMaxSide)});
-    return side < kFigureMinSide ? 0 : side;
-}
+// Only the width limits the side: the widget's height follows the drawing.
+double FigureView::SideFor(int width) { return FigureSide(width, width).value_or(0); }
 
-void FigureView::LayOut() const {
-    const double side = Side();
-    if (!stale_ && (figure_ ? figure_->side : 0) == side) return;
+void FigureView::LayOut(double side) const {
+    if (!stale_ && laidOutSide_ == side) return;
     stale_ = false;
+    laidOutSide_ = side;
     figure_.reset();
     if (!facts_ || side == 0) return;
+    ++layouts_;
     // Room for the font's glyphs, and no less than the estimate the layout
     // was checked with; for our font the two agree and the check holds.
     const EstimatedTextMetrics estimate;
@@ -103,7 +112,7 @@ void FigureView::changeEvent(QEvent* event) {
 }
 
 void FigureView::paintEvent(QPaintEvent*) {
-    LayOut();
+    LayOut(SideFor(width()));
     if (!figure_) return;
     const Figure& f = *figure_;
     QPainter painter(this);
@@ -111,6 +120,25 @@ void FigureView::paintEvent(QPaintEvent*) {
     painter.translate(boxOrigin());
     const QColor ink = palette().color(QPalette::WindowText);
     const QColor light = palette().color(QPalette::Highlight);
+
+    // The lit angle's sector is tinted first, under the sides and its mark,
+    // so that it reads at a glance even on a small figure.
+    for (const AngleMark& m : f.marks) {
+        if (lit_ != m.vertex) continue;
+        QColor tint = light;
+        tint.setAlphaF(kLitFillOpacity);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(tint);
+        if (m.square) {
+            painter.drawPolygon(QPolygonF({Q(m.corner[0]), Q(m.corner[1]), Q(m.corner[2]), Q(m.corner[3])}));
+        } else {
+            const Arc& a = m.arc;
+            QPainterPath sector(Q(a.centre));
+            sector.arcTo(Circle(a), a.startDegrees, a.spanDegrees);
+            sector.closeSubpath();
+            painter.drawPath(sector);
+        }
+    }
 
     painter.setPen(QPen(ink, kSideWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
@@ -127,11 +155,9 @@ void FigureView::paintEvent(QPaintEvent*) {
             painter.drawPolyline(QPolygonF({Q(m.corner[1]), Q(m.corner[2]), Q(m.corner[3])}));
         } else {
             const Arc& a = m.arc;
-            const QRectF circle(a.centre.x - a.radius, a.centre.y - a.radius, 2 * a.radius,
-                                2 * a.radius);
             QPainterPath path;
-            path.arcMoveTo(circle, a.startDegrees);
-            path.arcTo(circle, a.startDegrees, a.spanDegrees);
+            path.arcMoveTo(Circle(a), a.startDegrees);
+            path.arcTo(Circle(a), a.startDegrees, a.spanDegrees);
             painter.drawPath(path);
         }
     }

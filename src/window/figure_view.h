@@ -22,17 +22,20 @@ private:
 };
 
 // The figure of the current triangle, beside the reasoning. It lays itself out
-// in the largest square it holds, up to kFigureMaxSide, and shows nothing
-// below kFigureMinSide or before the first exercise. A mark named by the
-// pupil is drawn lit. Screen readers see it as an image, named after the
-// triangle and described by what the statement says of it.
+// in a box as wide as itself, up to kFigureMaxSide, and as high as the
+// drawing (heightForWidth says how high); it shows nothing below
+// kFigureMinSide or before the first exercise. A mark named by the pupil is
+// drawn lit. Screen readers see it as an image, named after the triangle and
+// described by what the statement says of it.
 class FigureView : public QWidget {
     Q_OBJECT
 
 public:
     explicit FigureView(QWidget* parent = nullptr);
 
-    // The triangle, or none before the first exercise; a new one turns the light off.
+    // The triangle, or none before the first exercise; a new one turns the
+    // light off. The figure is laid out again only when the triangle or its
+    // solved state changes.
     void SetFigure(std::optional<TriangleFacts> facts, bool solved);
     // The vertex whose angle is lit, or none.
     void SetLit(std::optional<int> vertex);
@@ -42,17 +45,24 @@ public:
     const std::optional<Figure>& figure() const;
     QPointF boxOrigin() const;
 
+    // How many times the figure has been laid out, for the tests.
+    int layouts() const { return layouts_; }
+
     QSize sizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    // The drawing's height at that width; 0 when nothing shows.
+    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    // The box's side for the widget's size, or 0 when too small.
-    double Side() const;
-    // Lays the figure out again if the side or the font changed since.
-    void LayOut() const;
+    // The box's side for a width, or 0 when too narrow.
+    static double SideFor(int width);
+    // Lays the figure out at the side if the triangle, its solved state,
+    // the side or the font changed since.
+    void LayOut(double side) const;
     QFont TextFont() const;
 
     std::optional<TriangleFacts> facts_;
@@ -60,7 +70,9 @@ private:
     std::optional<int> lit_;
     // Laid out when asked for: a hidden widget gets no resize events.
     mutable std::optional<Figure> figure_;
+    mutable double laidOutSide_ = 0;
     mutable bool stale_ = true;
+    mutable int layouts_ = 0;
 };
 
 }  // namespace tribulo

@@ -9,21 +9,18 @@
 
 #include "exercise/exercise.h"
 #include "figure/figure.h"
+#include "figure/rst_facts.h"
 #include "support/scripted_random.h"
 
 namespace tribulo {
 namespace {
 
+using testing::Facts;
 
 const EstimatedTextMetrics kMetrics;
 
 Exercise Drawn(const char letters[4], Kind kind, int drawn, int drawn2 = 0) {
     return testing::DrawnExercise(letters, kind, drawn, drawn2);
-}
-
-// Triangle RST as each kind of statement gives it.
-TriangleFacts Facts(Kind kind, int drawn, int drawn2 = 0) {
-    return FactsOf(Drawn("RST", kind, drawn, drawn2));
 }
 
 double AngleAt(const Figure& f, int v) {
@@ -336,7 +333,8 @@ TEST(LayOutFigure, writesTheGivenMeasuresAndTheAskedOneOnceSolved) {
     }
 }
 
-// The figure does not move when the exercise is solved, nor depend on the letters.
+// The figure does not move when the exercise is solved, nor depend on the
+// letters. The "?" stands in the room its measure fills once solved.
 TEST(LayOutFigure, isTheSameSolvedOrNotAndWhateverTheLetters) {
     for (const ShapeCase& c : kShapes) {
         SCOPED_TRACE(c.name);
@@ -349,10 +347,76 @@ TEST(LayOutFigure, isTheSameSolvedOrNotAndWhateverTheLetters) {
             EXPECT_EQ(f->vertices, unsolved.vertices);
             ASSERT_EQ(f->measures.size(), unsolved.measures.size());
             for (std::size_t i = 0; i < f->measures.size(); ++i) {
-                EXPECT_EQ(f->measures[i].box, unsolved.measures[i].box);
+                const Rect& box = unsolved.measures[i].box;
+                if (f == &solved && unsolved.measures[i].text == "?") {
+                    const Rect& room = solved.measures[i].box;
+                    EXPECT_TRUE(Contains(room, box));
+                    EXPECT_EQ(box.top, room.top);
+                    EXPECT_LT(box.Width(), room.Width());
+                    for (const AngleMark& m : unsolved.marks) {
+                        if (m.vertex == unsolved.measures[i].vertex) {
+                            EXPECT_LE(Distance(m.arc, box), Distance(m.arc, room) + 0.5);
+                        }
+                    }
+                } else {
+                    EXPECT_EQ(f->measures[i].box, box);
+                }
             }
             for (int v = 0; v < 3; ++v) EXPECT_EQ(f->letters[v].box, unsolved.letters[v].box);
+            EXPECT_EQ(f->height, unsolved.height);
+            EXPECT_EQ(f->caption.has_value(), unsolved.caption.has_value());
+            if (f->caption) {
+                EXPECT_EQ(f->caption->box, unsolved.caption->box);
+            }
         }
+    }
+}
+
+}  // namespace
+}  // namespace tribulo
+
+namespace tribulo {
+namespace {
+
+// Where the window has room for the figure, and how large it is there.
+TEST(FigureSide, isTheLargestSquareOfTheRoomFrom180To420) {
+    struct Case {
+        const char* name;
+        int width, height;
+        std::optional<int> side;
+    };
+    const auto None = [] { return std::optional<int>(); };
+    const Case cases[] = {
+        {"a 1000 x 560 client area, beside the scroll bar", 193, 568, 193},
+        {"a window 950 pixels wide", 143, 568, None()},
+        {"one pixel short", 179, 568, None()},
+        {"just enough", 180, 568, 180},
+        {"low room", 500, 300, 300},
+        {"too low", 500, 179, None()},
+        {"no more than the largest", 900, 900, 420},
+        {"a 1024 x 768 screen", 232, 703, 232},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FigureSide(c.width, c.height), c.side);
+    }
+}
+
+// The box is as high as its drawing: a flat triangle leaves no empty
+// half-square under it, and a tall one uses the whole side.
+TEST(LayOutFigure, takesOnlyTheHeightItsDrawingNeeds) {
+    const TriangleFacts flat = Facts(Kind::IsoscelesApexGiven, 16);
+    ASSERT_EQ(flat.measures, (std::array<int, 3>{148, 16, 16}));
+    const TriangleFacts tall = Facts(Kind::IsoscelesBaseGiven, 80);  // 80, 80, 20
+    for (double side : {kFigureMinSide, 232.0, kFigureMaxSide}) {
+        SCOPED_TRACE(side);
+        const Figure f = LayOutFigure(flat, side, kMetrics, false);
+        EXPECT_LT(f.height, 0.5 * side);
+        double lowest = 0;
+        for (const Label& l : f.letters) lowest = std::max(lowest, l.box.bottom);
+        for (const Label& l : f.measures) lowest = std::max(lowest, l.box.bottom);
+        EXPECT_NEAR(f.height, lowest + kFigureMargin, 1.0);
+        EXPECT_GT(LayOutFigure(tall, side, kMetrics, false).height, 0.98 * side);
     }
 }
 

@@ -63,6 +63,24 @@ TEST(RectHelpers, containsWithAMarginAndUnites) {
     EXPECT_FALSE(Contains(kSquare, Rect{-1, 2, 8, 8}));
     EXPECT_EQ(Union(Rect{0, 0, 1, 1}, Rect{5, -2, 6, 0}), (Rect{0, -2, 6, 1}));
     EXPECT_EQ(RectAround({5, 5}, 4, 2), (Rect{3, 4, 7, 6}));
+    EXPECT_EQ(Inflated(Rect{1, 2, 3, 4}, 0.5), (Rect{0.5, 1.5, 3.5, 4.5}));
+}
+
+// The turns and the cross product work in screen coordinates, y down: a
+// positive turn and a positive cross product are clockwise as seen, the
+// opposite of the screen angles below.
+TEST(Turns, areClockwiseOnScreenForPositiveAngles) {
+    const Point right{1, 0}, down{0, 1};
+    const Point turned = Rotation(Radians(90))(right);
+    EXPECT_NEAR(turned.x, down.x, kExact);
+    EXPECT_NEAR(turned.y, down.y, kExact);
+    EXPECT_EQ(Perpendicular(right), down);
+    EXPECT_GT(Cross(right, down), 0);
+    EXPECT_LT(Cross(down, right), 0);
+    EXPECT_EQ(Cross(right, 2 * right), 0);
+    // A turn of the screen angle's own sign goes the other way.
+    const Point p = Rotation(-Radians(30))(right);
+    EXPECT_NEAR(ScreenAngle(p), 30, kExact);
 }
 
 // Screen angles turn counterclockwise as seen, so 90° is up (towards -y).
@@ -153,8 +171,9 @@ TEST(EstimatedTextMetrics, countsCharactersNotBytesByClass) {
         {"7", 0.66},
         {"150°", 3 * 0.66 + 0.45},
         {"?", 0.6},
-        {"levée", 5 * 0.8},
-        {"à main", 0.8 + 0.4 + 4 * 0.8},
+        {"levée", 5 * 0.6},
+        {"à main", 0.6 + 0.4 + 0.9 + 3 * 0.6},
+        {"wmz", 0.9 + 0.9 + 0.6},
         {"\xB0", 1.0},   // a stray byte is no degree sign
         {"\xC3", 1.0},   // nor is a cut-off character
         {"", 0},

@@ -5,6 +5,9 @@
 // triangle RST stands for them all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -23,6 +26,11 @@ constexpr double kApart = 1;
 constexpr double kArcError = 0.5;
 constexpr double kLetterNearVertex = 12;
 constexpr double kMeasureNearArc = 10;
+// A caption pushed down by a letter or a measure under the triangle's foot
+// is still no more than this many lines under it.
+constexpr double kCaptionLinesUnder = 2;
+// Room the box may leave around its drawing, beyond the margin.
+constexpr double kHug = 0.5;
 // Boxes are moved into place, so their sizes may lose the last bits.
 constexpr double kRounding = 1e-9;
 
@@ -48,19 +56,49 @@ std::vector<Drawable> EveryDrawableExercise() {
     return all;
 }
 
-Rect Inflated(const Rect& r, double by) {
-    return {r.left - by, r.top - by, r.right + by, r.bottom + by};
+// The oracles below are written from the shapes' own edges, not from the
+// layout's helpers, so that they do not share its blind spots.
+
+// Whether the box and the triangle share no point: some axis, among the
+// box's two and the normals of the triangle's edges, parts their shadows.
+bool Disjoint(const Rect& box, const std::array<Point, 3>& triangle) {
+    std::vector<Point> axes = {{1, 0}, {0, 1}};
+    for (int i = 0; i < 3; ++i) {
+        const Point edge = triangle[(i + 1) % 3] - triangle[i];
+        axes.push_back({-edge.y, edge.x});
+    }
+    const std::array<Point, 4> corners = {
+        Point{box.left, box.top}, {box.right, box.top}, {box.right, box.bottom}, {box.left, box.bottom}};
+    for (const Point& axis : axes) {
+        double boxLow = 1e300, boxHigh = -1e300, triLow = 1e300, triHigh = -1e300;
+        for (const Point& c : corners) {
+            boxLow = std::min(boxLow, Dot(c, axis));
+            boxHigh = std::max(boxHigh, Dot(c, axis));
+        }
+        for (const Point& v : triangle) {
+            triLow = std::min(triLow, Dot(v, axis));
+            triHigh = std::max(triHigh, Dot(v, axis));
+        }
+        if (boxHigh < triLow || triHigh < boxLow) return true;
+    }
+    return false;
 }
 
-bool InsideTriangle(const Figure& f, Point p) {
-    for (int v = 0; v < 3; ++v) {
-        const Segment& s = f.sides[v];
-        const Point d = s.b - s.a;
-        const double here = d.x * (p.y - s.a.y) - d.y * (p.x - s.a.x);
-        const double there = d.x * (f.vertices[v].y - s.a.y) - d.y * (f.vertices[v].x - s.a.x);
-        if (here * there <= 0) return false;
+// How far the point is inside the box of the given width and height;
+// negative outside.
+double Clearance(Point p, double width, double height) {
+    return std::min({p.x, width - p.x, p.y, height - p.y});
+}
+
+// The points that draw the arc, a degree apart; the ink between two of them
+// strays from their chord by less than a hundredth of a pixel.
+std::vector<Point> PointsOf(const Arc& a) {
+    std::vector<Point> points;
+    const int steps = static_cast<int>(std::ceil(std::abs(a.spanDegrees)));
+    for (int i = 0; i <= steps; ++i) {
+        points.push_back(PointAt(a, a.startDegrees + a.spanDegrees * i / steps));
     }
-    return true;
+    return points;
 }
 
 // A mark, lit or not, as the segments or the arc that draw it.
@@ -89,12 +127,13 @@ struct Ink {
         }
         return d;
     }
-    Rect Bounds() const {
-        Rect b = arc ? tribulo::Bounds(*arc) : RectAround(segments[0].a, 0, 0);
+    std::vector<Point> Points() const {
+        std::vector<Point> points = arc ? PointsOf(*arc) : std::vector<Point>{};
         for (const Segment& s : segments) {
-            b = Union(b, Union(RectAround(s.a, 0, 0), RectAround(s.b, 0, 0)));
+            points.push_back(s.a);
+            points.push_back(s.b);
         }
-        return b;
+        return points;
     }
 };
 
@@ -123,8 +162,9 @@ std::vector<Ink> InksOf(const Figure& f) {
 std::vector<std::string> Faults(const Figure& f) {
     std::vector<std::string> faults;
     const auto fault = [&](const std::string& what) { faults.push_back(what); };
-    const Rect box{0, 0, f.side, f.side};
+    const Rect box{0, 0, f.side, f.height};
     const double lineHeight = kMetrics.Height(kFigureTextPixels);
+    if (!(f.height > 0 && f.height <= f.side)) fault("a box higher than wide, or of no height");
 
     std::vector<const Label*> texts;
     for (const Label& l : f.letters) texts.push_back(&l);
@@ -137,7 +177,7 @@ std::vector<std::string> Faults(const Figure& f) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const Label& t = *texts[i];
         const std::string name = "'" + t.text + "'";
-        if (!Contains(box, t.box, kFigureMargin)) fault(name + " leaves the box");
+        if (!Contains(box, t.box, kFigureMargin - kRounding)) fault(name + " leaves the box");
         if (t.box.Width() < kMetrics.Width(t.text, f.textPixels) - kRounding ||
             t.box.Height() < lineHeight - kRounding) {
             fault(name + " has too little room");
@@ -156,8 +196,8 @@ std::vector<std::string> Faults(const Figure& f) {
         const Label& l = f.letters[v];
         if (l.box.Width() < kMetrics.Width("W", f.textPixels) - kRounding) fault("a letter narrower than W");
         if (Distance(f.vertices[v], l.box) > kLetterNearVertex) fault("a letter far from its vertex");
-        if (InsideTriangle(f, l.box.Centre())) fault("a letter inside the triangle");
-        if (!Contains(box, Inflated(RectAround(f.vertices[v], 0, 0), kSideWidth / 2), kFigureMargin)) {
+        if (!Disjoint(l.box, f.vertices)) fault("a letter on the triangle");
+        if (Clearance(f.vertices[v], box.right, box.bottom) < kFigureMargin + kSideWidth / 2 - kRounding) {
             fault("a vertex leaves the box");
         }
     }
@@ -175,8 +215,11 @@ std::vector<std::string> Faults(const Figure& f) {
         }
     }
     for (std::size_t i = 0; i < inks.size(); ++i) {
-        if (!Contains(box, Inflated(inks[i].Bounds(), kLitMarkWidth / 2), kFigureMargin)) {
-            fault(inks[i].name + " leaves the box");
+        for (const Point& p : inks[i].Points()) {
+            if (Clearance(p, box.right, box.bottom) < kFigureMargin + kLitMarkWidth / 2 - kRounding) {
+                fault(inks[i].name + " leaves the box");
+                break;
+            }
         }
         for (int v = 0; v < 3; ++v) {
             const auto& own = inks[i].ownSides;
@@ -191,17 +234,48 @@ std::vector<std::string> Faults(const Figure& f) {
             }
         }
     }
+
+    // The box hugs the drawing: nothing is drawn lower than a margin and a
+    // pen above its foot, and the highest thing is at the top.
+    double top = 1e9, bottom = -1e9;
+    const auto take = [&](double t, double b) {
+        top = std::min(top, t);
+        bottom = std::max(bottom, b);
+    };
+    for (const Label* t : texts) take(t->box.top, t->box.bottom);
+    for (const Point& v : f.vertices) take(v.y - kSideWidth / 2, v.y + kSideWidth / 2);
+    for (const Ink& ink : inks) {
+        for (const Point& p : ink.Points()) take(p.y - kLitMarkWidth / 2, p.y + kLitMarkWidth / 2);
+    }
+    if (top > kFigureMargin + kHug) fault("room left above the drawing");
+    if (f.height - bottom > kFigureMargin + kHug) fault("room left under the drawing");
+
+    // The caption stands just under the triangle, across its middle.
+    if (f.caption) {
+        const Rect& c = f.caption->box;
+        double lowest = -1e9, left = 1e9, right = -1e9;
+        for (const Point& v : f.vertices) {
+            lowest = std::max(lowest, v.y);
+            left = std::min(left, v.x);
+            right = std::max(right, v.x);
+        }
+        if (c.top < lowest) fault("the caption above the triangle's foot");
+        if (c.top - lowest > kCaptionLinesUnder * lineHeight) fault("the caption far under the triangle");
+        if (c.right < (left + right) / 2 || c.left > (left + right) / 2) fault("the caption aside");
+    }
     return faults;
 }
 
-// Runs the rules on the solved figure, and stops listing after a few faults.
-// Before it is solved the figure is the same but for its "?", which is
-// narrower than the measure it keeps room for (see figure_test.cpp).
+// Runs the rules on the figure, solved or not, and stops listing after a few
+// faults. Before it is solved the figure is the same but for its "?", which
+// takes part of the room of the measure found (see figure_test.cpp).
 class Sweep {
 public:
-    void Check(const Drawable& d, double side) {
-        for (const std::string& fault : Faults(LayOutFigure(d.facts, side, kMetrics, true))) {
-            if (++faults_ <= 20) ADD_FAILURE() << d.name << " at " << side << ": " << fault;
+    void Check(const Drawable& d, double side, bool solved) {
+        for (const std::string& fault : Faults(LayOutFigure(d.facts, side, kMetrics, solved))) {
+            if (++faults_ <= 20) {
+                ADD_FAILURE() << d.name << " at " << side << (solved ? ", solved: " : ": ") << fault;
+            }
         }
     }
     ~Sweep() { EXPECT_EQ(faults_, 0) << "faults in all"; }
@@ -210,10 +284,13 @@ private:
     int faults_ = 0;
 };
 
+// The smallest side, a netbook's, a 1024 pixels wide screen's, and the largest.
 TEST(EveryDrawableExercise, laysOutCleanlyAtTheUsualSides) {
     Sweep sweep;
     for (const Drawable& d : EveryDrawableExercise()) {
-        for (double side : {200.0, 230.0, 300.0, 420.0}) sweep.Check(d, side);
+        for (double side : {kFigureMinSide, 193.0, 232.0, 300.0, kFigureMaxSide}) {
+            for (bool solved : {false, true}) sweep.Check(d, side, solved);
+        }
     }
 }
 
@@ -222,7 +299,7 @@ TEST(EveryDrawableExercise, laysOutCleanlyAtTheSidesBetween) {
     Sweep sweep;
     const std::vector<Drawable> all = EveryDrawableExercise();
     for (double side = kFigureMinSide; side <= kFigureMaxSide; side += 10) {
-        for (std::size_t i = 0; i < all.size(); i += 13) sweep.Check(all[i], side);
+        for (std::size_t i = 0; i < all.size(); i += 13) sweep.Check(all[i], side, true);
     }
 }
 

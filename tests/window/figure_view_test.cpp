@@ -12,16 +12,14 @@
 #include <cmath>
 
 #include "exercise/exercise.h"
-#include "support/scripted_random.h"
+#include "figure/rst_facts.h"
 #include "window/figure_view.h"
 #include "window/text.h"
 
 namespace tribulo {
 namespace {
 
-TriangleFacts Facts(Kind kind, int drawn, int drawn2 = 0) {
-    return FactsOf(testing::DrawnExercise("RST", kind, drawn, drawn2));
-}
+using testing::Facts;
 
 // The window's font: Comic Sans MS, standing for Comic Neue here, at 13 pixels.
 QFont WindowFont() {
@@ -109,23 +107,80 @@ TEST_F(FigureViewTest, paintsTheTriangleInTheWindowTextColour) {
     for (int v = 0; v < 3; ++v) EXPECT_TRUE(Shows(image, OnMark(v), kInk)) << v;
 }
 
-TEST_F(FigureViewTest, laysOutInTheLargestSquareUpTo420AndHidesBelow200) {
+// The box is as wide as the view, up to 420 and centred beyond, and as high
+// as the drawing; a view narrower than 180 shows nothing.
+TEST_F(FigureViewTest, laysOutAtItsWidthUpTo420AndHidesBelow180) {
     view.SetFigure(Facts(Kind::TwoAnglesGiven, 62, 48), false);
     struct Case {
-        int width, height;
+        int width;
         double side;  // 0: nothing shown
     };
-    for (const Case c : {Case{300, 300, 300}, Case{500, 260, 260}, Case{260, 700, 260},
-                         Case{900, 900, 420}, Case{200, 200, 200}, Case{199, 400, 0}}) {
-        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
-        view.resize(c.width, c.height);
+    for (const Case c : {Case{300, 300}, Case{180, 180}, Case{420, 420}, Case{900, 420}, Case{179, 0}}) {
+        SCOPED_TRACE(c.width);
+        const int height = view.heightForWidth(c.width);
+        view.resize(c.width, std::max(height, 50));
         if (c.side == 0) {
+            EXPECT_EQ(height, 0);
             EXPECT_FALSE(view.figure().has_value());
-            EXPECT_EQ(Count(Picture(), kGround), c.width * c.height);
+            EXPECT_EQ(Count(Picture(), kGround), c.width * 50);
         } else {
             ASSERT_TRUE(view.figure().has_value());
             EXPECT_EQ(view.figure()->side, c.side);
+            EXPECT_EQ(height, static_cast<int>(std::ceil(view.figure()->height)));
+            EXPECT_EQ(view.boxOrigin(), QPointF(std::floor((c.width - c.side) / 2), 0));
+            // The drawing reaches the box's foot, but for a margin and a
+            // text's descent.
+            const QImage image = Picture();
+            int lowest = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    if (image.pixelColor(x, y) != kGround) lowest = y;
+                }
+            }
+            EXPECT_GE(lowest, height - kFigureMargin - 6);
         }
+    }
+    view.SetFigure(std::nullopt, false);
+    EXPECT_EQ(view.heightForWidth(300), 0);
+}
+
+// A flat triangle's view is flat: what comes under it stands right under the drawing.
+TEST_F(FigureViewTest, isAsHighAsItsDrawing) {
+    view.SetFigure(Facts(Kind::IsoscelesApexGiven, 16), false);  // 148°, 16°, 16°
+    EXPECT_LT(view.heightForWidth(300), 150);
+    view.SetFigure(Facts(Kind::IsoscelesBaseGiven, 80), false);  // 80°, 80°, 20°
+    EXPECT_GT(view.heightForWidth(300), 290);
+}
+
+// Laying out is the costly part; the window passes the figure after every
+// button, and only a new triangle or its solving may lay it out again.
+TEST_F(FigureViewTest, laysOutAgainOnlyWhenTheTriangleOrItsSolvingChanges) {
+    const TriangleFacts rst = Facts(Kind::TwoAnglesGiven, 62, 48);
+    struct Step {
+        const char* name;
+        std::optional<TriangleFacts> facts;
+        bool solved;
+        bool laidOut;
+    };
+    const Step steps[] = {
+        {"the first triangle", rst, false, true},
+        {"the same, after a button", rst, false, false},
+        {"solved", rst, true, true},
+        {"solved, after a button", rst, true, false},
+        {"a new triangle", Facts(Kind::TwoAnglesGiven, 62, 47), false, true},
+        {"none", std::nullopt, false, false},
+        {"the triangle again", Facts(Kind::TwoAnglesGiven, 62, 47), false, true},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        const int before = view.layouts();
+        view.SetFigure(s.facts, s.solved);
+        Picture();
+        view.SetLit(0);
+        Picture();
+        view.SetLit(std::nullopt);
+        Picture();
+        EXPECT_EQ(view.layouts() - before, s.laidOut ? 1 : 0);
     }
 }
 
@@ -159,6 +214,43 @@ TEST_F(FigureViewTest, lightsTheNamedAnglesMarkAndNothingElse) {
         EXPECT_GT(Count(lit, kLight), 10);
         view.SetLit(std::nullopt);
         EXPECT_EQ(Picture(), unlit);
+    }
+}
+
+// Lit, an angle's sector is tinted with the highlight, under a thicker stroke.
+TEST_F(FigureViewTest, aLitAngleIsTintedAndDrawnThicker) {
+    const TriangleFacts facts = Facts(Kind::RightOneAcuteGiven, 30);
+    view.SetFigure(facts, false);
+    const QImage unlit = Picture();
+    const int inkBefore = Count(unlit, kInk);
+    for (int v : {0, 1}) {  // an arc, and the right angle's square
+        SCOPED_TRACE(v);
+        const AngleMark& m = MarkAt(v);
+        const Point inside = m.square ? 0.5 * (m.corner[0] + m.corner[2])
+                                      : PointAt(m.arc, m.arc.startDegrees + m.arc.spanDegrees / 2) +
+                                            -0.5 * (PointAt(m.arc, m.arc.startDegrees + m.arc.spanDegrees / 2) -
+                                                    m.arc.centre);
+        const QPointF at = view.boxOrigin() + QPointF(inside.x, inside.y);
+        EXPECT_EQ(unlit.pixelColor(at.toPoint()), kGround);
+        view.SetLit(v);
+        const QImage lit = Picture();
+        const QColor tint = lit.pixelColor(at.toPoint());
+        // Between the ground and the highlight, nearer the ground: light.
+        EXPECT_LT(tint.green(), kGround.green() - 30);
+        EXPECT_GT(tint.green(), kLight.green() + 100);
+        EXPECT_LE(Count(lit, kInk), inkBefore);
+        // Across the arc, its stroke is three pixels or more.
+        if (!m.square) {
+            const Point mid = PointAt(m.arc, m.arc.startDegrees + m.arc.spanDegrees / 2);
+            const Point out = Unit(mid - m.arc.centre);
+            int across = 0;
+            for (int k = -4; k <= 4; ++k) {
+                const QPointF p = view.boxOrigin() + QPointF(mid.x + k * out.x, mid.y + k * out.y);
+                across += Near(lit.pixelColor(p.toPoint()), kLight);
+            }
+            EXPECT_GE(across, 3);
+        }
+        view.SetLit(std::nullopt);
     }
 }
 
@@ -250,6 +342,10 @@ TEST(WindowFont, fitsTheEstimateTheLayoutWasCheckedWith) {
     std::vector<std::string> texts = {"?", "°", "180°", kFreehandCaption};
     for (char c = '0'; c <= '9'; ++c) texts.push_back(std::string(3, c) + "°");
     for (char c = 'A'; c <= 'Z'; ++c) texts.push_back(std::string(1, c));
+    for (char c = 'a'; c <= 'z'; ++c) texts.push_back(std::string(3, c));
+    for (const char* accented : {"à", "é", "è", "ê", "î", "ô", "ù", "ç"}) {
+        texts.push_back(std::string(accented) + accented + accented);
+    }
     EXPECT_LE(real.height(), estimate.Height(kFigureTextPixels));
     EXPECT_EQ(adapter.Height(kFigureTextPixels), real.height());
     for (const std::string& text : texts) {

@@ -74,7 +74,7 @@ TEST_F(FigureWindow, liesRightOfEveryControlOnTheScreensSchoolsHave) {
     const Screen screens[] = {
         {"1280 x 1024", 1280, 990, 420},
         {"1024 x 768", 1024, 735, 1024 - kFigureAreaLeft - kFigureAreaGap},  // 232
-        {"the smallest that shows it", kFigureAreaLeft + 200 + kFigureAreaGap, 600, 200},
+        {"the smallest that shows it", kFigureAreaLeft + 180 + kFigureAreaGap, 600, 180},
     };
     NewExercise("RST", Kind::TwoAnglesGiven, 62, 48);
     for (const Screen& s : screens) {
@@ -94,13 +94,13 @@ TEST_F(FigureWindow, liesRightOfEveryControlOnTheScreensSchoolsHave) {
     }
 }
 
-TEST_F(FigureWindow, isAbsentWhenLessThan200PixelsAreFree) {
+TEST_F(FigureWindow, isAbsentWhenLessThan180PixelsAreFree) {
     struct Case {
         const char* name;
         int width, height;
         bool shown;
     };
-    const int narrowest = kFigureAreaLeft + 200 + kFigureAreaGap;
+    const int narrowest = kFigureAreaLeft + 180 + kFigureAreaGap;
     const Case cases[] = {
         {"one pixel too narrow", narrowest - 1, 900, false},
         {"just wide enough", narrowest, 900, true},
