@@ -80,7 +80,7 @@ const std::vector<Mess>& Messes() {
              x.Type({{C::Edit9, "VWU"}, {C::Edit10, "(180-120):2"}});
              x.jouer.valid4Click();
          },
-         [](const ReasoningState& s) { return s.halvingReasonPending && !s.hatNext1; }},
+         [](const ReasoningState& s) { return s.halvingReasonPending && !s.hatNext[0]; }},
         {"isosceles side row open",
          [](Session& x) {
              x.NewExercise("DEF", Kind::IsoscelesBaseGiven, 40);
@@ -120,7 +120,7 @@ TEST(NewExercise, putsEverythingBackFromTheMiddleOfAnExerciseSilently) {
                     C::chap7, C::chap10, C::chap12, C::chap13}) {
             screen.SetShown(c, true);
         }
-        for (std::uint8_t slot = 1; slot <= 15; ++slot) {
+        for (SlotIndex slot{1}; slot <= SlotIndex{15}; ++slot) {
             screen.SetText(t.jouer.tables().EditSlot(slot), "x");
             screen.SetReadOnly(t.jouer.tables().EditSlot(slot), true);
         }
@@ -134,7 +134,7 @@ TEST(NewExercise, putsEverythingBackFromTheMiddleOfAnExerciseSilently) {
         EXPECT_EQ(screen.messages.size(), messagesBefore) << screen.messages.back().text;
         EXPECT_EQ(screen.focus, C::Edit12);  // hiding moves no focus
         EXPECT_EQ(t.jouer.state(), kNewExerciseState);
-        EXPECT_EQ(t.jouer.state(), (ReasoningState{Reasoning::None, false, false, false, true, true, true}));
+        EXPECT_EQ(t.jouer.state(), (ReasoningState{Reasoning::None, false, false, false, {true, true, true}}));
 
         const std::set<C> shown = {C::Button1,   C::Button2, C::consigne1, C::consigne3,
                                    C::consigne4, C::zone1,   C::zone2,     C::zone3,
@@ -146,7 +146,7 @@ TEST(NewExercise, putsEverythingBackFromTheMiddleOfAnExerciseSilently) {
         EXPECT_EQ(screen.Text(C::pptes), kListPrompt);
         EXPECT_TRUE(screen.listEnabled);
         EXPECT_EQ(screen.Text(C::ppte1), "");
-        for (std::uint8_t slot = 1; slot <= 15; ++slot) {
+        for (SlotIndex slot{1}; slot <= SlotIndex{15}; ++slot) {
             const C box = t.jouer.tables().EditSlot(slot);
             EXPECT_EQ(screen.Text(box), "") << LayoutOf(box).name;
             EXPECT_FALSE(screen.IsReadOnly(box)) << LayoutOf(box).name;
@@ -159,7 +159,7 @@ TEST(NewExercise, putsEverythingBackFromTheMiddleOfAnExerciseSilently) {
 TEST_F(NewExerciseTest, startsWithEverythingZeroAndSeedsOnlyOnce) {
     EXPECT_EQ(jouer.state(), ReasoningState{});
     EXPECT_EQ(jouer.state().reasoningMode, Reasoning::None);
-    EXPECT_FALSE(jouer.state().hatNext1 || jouer.state().hatNext2 || jouer.state().hatNext3);
+    EXPECT_EQ(jouer.state().hatNext, (std::array<bool, 3>{false, false, false}));
     EXPECT_EQ(jouer.exercise(), Exercise{});
     EXPECT_EQ(random.seedings, 1);
     EXPECT_TRUE(random.bounds.empty());

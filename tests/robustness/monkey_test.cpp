@@ -592,7 +592,7 @@ private:
              "the side row's valider left the list disabled");
 
         // The hats of the click areas show what the last effective click gave.
-        const std::array<bool, 3> next = {st.hatNext1, st.hatNext2, st.hatNext3};
+        const std::array<bool, 3>& next = st.hatNext;
         for (int a = 0; a < 3; ++a) {
             const bool hat = S(static_cast<Control>(IndexOf(C::chap7) + a));
             const bool untouched = e.kind == Kind::None && !hat && !next[static_cast<std::size_t>(a)];
