@@ -254,6 +254,14 @@ TEST(ShowStatement, neverHidesAHat) {
     EXPECT_TRUE(screen.IsShown(C::chap1));
 }
 
+TEST(StatementOf, statesNothingBeforeTheFirstExercise) {
+    // No kind yet is no triangle: not the isosceles statement of the last kind.
+    Exercise none;
+    none.triangleName = "RST";
+    none.vertex1 = 'R';
+    EXPECT_EQ(StatementOf(none), Statement{});
+}
+
 TEST(ShowStatement, statesTheSmallestBaseAngleOfKind3) {
     const Exercise e = DrawnExercise("DEF", Kind::IsoscelesBaseGiven, 1);
     MemoryScreen screen;
