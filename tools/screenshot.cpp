@@ -8,6 +8,7 @@
 #include <QTest>
 #include <cstdio>
 
+#include "support/find_control.h"
 #include "support/scripted_random.h"
 #include "window/main_window.h"
 
@@ -15,14 +16,7 @@ namespace {
 
 using tribulo::MainWindow;
 
-QWidget* Find(MainWindow& window, const char* name) {
-    QWidget* w = window.findChild<QWidget*>(name);
-    if (w == nullptr) {
-        std::fprintf(stderr, "no control named %s\n", name);
-        std::exit(1);
-    }
-    return w;
-}
+QWidget* Find(MainWindow& window, const char* name) { return tribulo::testing::FindControl(window, name); }
 
 // Into the box, which takes the focus as a pupil's click would give it.
 void Type(MainWindow& window, const char* name, const char* text) {

@@ -3,8 +3,6 @@
 #include <string>
 
 #include "exercise/exercise.h"
-#include "screen/control_tables.h"
-#include "screen/screen.h"
 
 namespace tribulo {
 namespace {
@@ -23,8 +21,7 @@ bool SameAngle(std::string_view entry, std::string_view target) {
     if (entry == target) return true;
     // Only names read backwards: a measure read backwards (321 for 123) is
     // another number, not another way of writing it.
-    if (!IsAngleName(target) || entry.size() != 3) return false;
-    return entry[0] == target[2] && entry[1] == target[1] && entry[2] == target[0];
+    return IsAngleName(target) && ReadsEitherWay(entry, target);
 }
 
 bool TextEquals(std::string_view a, std::string_view b) { return a == b; }
@@ -53,8 +50,14 @@ bool HatIsRight(std::string_view entry, bool hatShown, const Exercise& exercise)
 }
 
 bool MatchBaseAngles(const Exercise& exercise, std::string_view e1, std::string_view e2) {
-    if (exercise.kind == Kind::IsoscelesBaseGiven) return MatchPair(e1, e2, exercise.angleName1, exercise.angleName2);
-    return MatchPair(e1, e2, exercise.angleName3, exercise.angleName2);
+    switch (exercise.kind) {
+        case Kind::IsoscelesBaseGiven: return MatchPair(e1, e2, exercise.angleName1, exercise.angleName2);
+        case Kind::IsoscelesApexGiven: return MatchPair(e1, e2, exercise.angleName3, exercise.angleName2);
+        case Kind::None:
+        case Kind::TwoAnglesGiven:
+        case Kind::RightOneAcuteGiven: return false;  // no isosceles triangle, no base angles
+    }
+    return false;
 }
 
 }  // namespace tribulo

@@ -8,8 +8,6 @@
 namespace tribulo {
 namespace {
 
-constexpr std::string_view kDeg = "°";
-
 bool AnyEquals(std::string_view text, std::initializer_list<std::string> candidates) {
     for (const std::string& c : candidates) {
         if (text == c) return true;
@@ -22,7 +20,7 @@ bool AnyEquals(std::string_view text, std::initializer_list<std::string> candida
 bool IsThirdAngleExpression(const Exercise& e, std::string_view text) {
     const std::string& a = e.measureText1;
     const std::string& b = e.measureText2;
-    const std::string d(kDeg);
+    const std::string d(kDegreeSign);
     return AnyEquals(text, {
                                "180-(" + a + "+" + b + ")",
                                "180-(" + b + "+" + a + ")",
@@ -37,7 +35,7 @@ bool IsThirdAngleExpression(const Exercise& e, std::string_view text) {
 
 bool IsApexExpression(const Exercise& e, std::string_view text) {
     const std::string& a = e.measureText1;
-    const std::string d(kDeg);
+    const std::string d(kDegreeSign);
     return AnyEquals(text, {
                                "180-" + a + "x2",
                                "180-2x" + a,
@@ -52,7 +50,7 @@ bool IsApexExpression(const Exercise& e, std::string_view text) {
 
 bool IsBaseAngleExpression(const Exercise& e, std::string_view text) {
     const std::string& a = e.measureText1;
-    const std::string d(kDeg);
+    const std::string d(kDegreeSign);
     return AnyEquals(text, {
                                "(180-" + a + ")/2",
                                "(180-" + a + "):2",

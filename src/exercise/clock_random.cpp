@@ -4,10 +4,14 @@
 
 namespace tribulo {
 
-void ClockRandom::SeedFromClock() {
+ClockRandom::Seed ClockRandom::ClockSeed() {
     const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    engine_.seed(static_cast<std::mt19937::result_type>(now));
+    return static_cast<Seed>(now);
 }
+
+void ClockRandom::SeedFromClock() { SeedWith(ClockSeed()); }
+
+void ClockRandom::SeedWith(Seed seed) { engine_.seed(seed); }
 
 int ClockRandom::Draw(int bound) {
     return std::uniform_int_distribution<int>(0, bound - 1)(engine_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <random>
 
 #include "exercise/exercise.h"
@@ -9,7 +10,15 @@ namespace tribulo {
 // The program's random source: a Mersenne twister seeded once from the clock.
 class ClockRandom : public RandomSource {
 public:
+    // The engine keeps only 32 bits of a seed, so a seed is 32 bits.
+    using Seed = std::uint32_t;
+
+    // The clock's reading now, as SeedFromClock uses it.
+    static Seed ClockSeed();
+
     void SeedFromClock() override;
+    // A chosen seed, so that a run of draws can be played again.
+    void SeedWith(Seed seed);
     int Draw(int bound) override;
 
 private:

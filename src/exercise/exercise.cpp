@@ -1,18 +1,33 @@
 #include "exercise/exercise.h"
 
-#include "screen/control_tables.h"
-#include "screen/screen.h"
+#include <cassert>
 
 namespace tribulo {
 namespace {
 
-constexpr char kDegree[] = "°";
-
 char DrawLetter(RandomSource& random) { return static_cast<char>('A' + random.Draw(26)); }
 
-std::string Name(char a, char b, char c) { return std::string{a, b, c}; }
+// The statement's second form: a space before the sign, "62 °".
+std::string SpacedDegreeText(const std::string& measureText) {
+    return measureText + " " + std::string(kDegreeSign);
+}
 
 }  // namespace
+
+std::string DegreeText(int measure) { return std::to_string(measure) + std::string(kDegreeSign); }
+
+std::string AngleAtVertex(const std::array<char, 3>& letters, int vertex) {
+    // Which letters go first, middle and last for each vertex.
+    static constexpr int kOrder[3][3] = {{1, 0, 2}, {0, 1, 2}, {1, 2, 0}};
+    const int* order = kOrder[vertex];
+    return {letters[order[0]], letters[order[1]], letters[order[2]]};
+}
+
+bool ReadsEitherWay(std::string_view text, std::string_view name) {
+    if (text == name) return true;
+    return text.size() == 3 && name.size() == 3 && text[0] == name[2] && text[1] == name[1] &&
+           text[2] == name[0];
+}
 
 void DrawLetters(Exercise& e, RandomSource& random) {
     // A repeat throws away all three letters, not just the repeated one.
@@ -22,10 +37,11 @@ void DrawLetters(Exercise& e, RandomSource& random) {
         e.vertex3 = DrawLetter(random);
     } while (e.vertex1 == e.vertex2 || e.vertex1 == e.vertex3 || e.vertex2 == e.vertex3);
 
-    e.triangleName = Name(e.vertex1, e.vertex2, e.vertex3);
-    e.angleName1 = Name(e.vertex2, e.vertex1, e.vertex3);
-    e.angleName2 = Name(e.vertex1, e.vertex2, e.vertex3);
-    e.angleName3 = Name(e.vertex2, e.vertex3, e.vertex1);
+    const std::array<char, 3> letters = {e.vertex1, e.vertex2, e.vertex3};
+    e.triangleName = std::string(letters.begin(), letters.end());
+    e.angleName1 = AngleAtVertex(letters, 0);
+    e.angleName2 = AngleAtVertex(letters, 1);
+    e.angleName3 = AngleAtVertex(letters, 2);
 }
 
 int DrawMeasure(RandomSource& random, int n) { return random.Draw(n) + 1; }
@@ -52,44 +68,51 @@ void DrawMeasures(Exercise& e, RandomSource& random) {
             e.measure3 = 180 - 2 * e.measure1;
             break;
         case Kind::IsoscelesApexGiven:
-        case Kind::None:
             e.measure3 = DrawMeasure(random, 80);
             e.measure2 = e.measure3;
             e.measure1 = 180 - 2 * e.measure3;
+            break;
+        case Kind::None:
+            // Draw(4) gives 0 to 3, so only a broken source lands here: it
+            // gets no triangle rather than the measures of some other kind.
+            assert(!"the draw gave no kind");
+            e.measure1 = e.measure2 = e.measure3 = 0;
             break;
     }
     e.measureText1 = std::to_string(e.measure1);
     e.measureText2 = std::to_string(e.measure2);
     e.measureText3 = std::to_string(e.measure3);
-    e.degreeText1 = e.measureText1 + kDegree;
-    e.degreeText2 = e.measureText2 + kDegree;
-    e.degreeText3 = e.measureText3 + kDegree;
+    e.degreeText1 = DegreeText(e.measure1);
+    e.degreeText2 = DegreeText(e.measure2);
+    e.degreeText3 = DegreeText(e.measure3);
 }
 
 Statement StatementOf(const Exercise& e) {
     Statement s;
-    s.question = "Calculez " + e.angleName3 + ".";
-    if (e.kind == Kind::TwoAnglesGiven) {
-        s.opening = e.triangleName + " est tel que :";
-        // The first given angle has no space before its degree sign, the second has one.
-        s.firstGiven = e.angleName1 + " = " + e.measureText1 + kDegree;
-        s.secondGiven = e.angleName2 + " = " + e.measureText2 + " " + kDegree;
-        s.hats = {true, true, true};
-        return s;
-    }
     switch (e.kind) {
+        case Kind::None: return s;  // no exercise, nothing to state
+        case Kind::TwoAnglesGiven:
+            s.opening = e.triangleName + " est tel que :";
+            // The first given angle has no space before its degree sign, the second has one.
+            s.firstGiven = e.angleName1 + " = " + e.measureText1 + std::string(kDegreeSign);
+            s.secondGiven = e.angleName2 + " = " + SpacedDegreeText(e.measureText2);
+            s.hats = {true, true, true};
+            break;
         case Kind::RightOneAcuteGiven:
             s.opening = e.triangleName + " est rectangle en " + e.vertex2 + " tel que :";
             break;
         case Kind::IsoscelesBaseGiven:
             s.opening = e.triangleName + " est isocèle en " + e.vertex3 + " tel que :";
             break;
-        default:
+        case Kind::IsoscelesApexGiven:
             s.opening = e.triangleName + " est isocèle en " + e.vertex1 + " tel que ";
             break;
     }
-    s.secondGiven = e.angleName1 + " = " + e.measureText1 + " " + kDegree;
-    s.hats = {false, true, true};
+    if (e.kind != Kind::TwoAnglesGiven) {
+        s.secondGiven = e.angleName1 + " = " + SpacedDegreeText(e.measureText1);
+        s.hats = {false, true, true};
+    }
+    s.question = "Calculez " + e.angleName3 + ".";
     return s;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tribulo {
 
@@ -31,6 +32,20 @@ inline constexpr std::array<Kind, 4> kKinds = {Kind::TwoAnglesGiven, Kind::Right
 constexpr bool IsIsosceles(Kind k) {
     return k == Kind::IsoscelesBaseGiven || k == Kind::IsoscelesApexGiven;
 }
+
+// The degree sign, U+00B0: the one every text of the program writes.
+inline constexpr std::string_view kDegreeSign = "°";
+
+// A whole measure as the statement writes it, sign glued on: "62°".
+std::string DegreeText(int measure);
+
+// The angle at a vertex (0, 1, 2: vertex1, vertex2, vertex3) named as the
+// statement names it, that vertex in the middle: SRT, RST, STR for triangle RST.
+std::string AngleAtVertex(const std::array<char, 3>& letters, int vertex);
+
+// The text is the angle name read either way: SRT and TRS name one angle.
+// Exact, byte for byte; a text of another length is never a reading.
+bool ReadsEitherWay(std::string_view text, std::string_view name);
 
 // The current triangle. angleName3 is always the angle asked for.
 struct Exercise {

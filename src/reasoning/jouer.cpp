@@ -28,7 +28,8 @@ void ShowStatement(Screen& screen, const ControlTables& tables, const Statement&
     if (statement.firstGiven) screen.SetText(C::consigne2, *statement.firstGiven);
     screen.SetText(C::consigne3, statement.secondGiven);
     screen.SetText(C::consigne4, statement.question);
-    // Hats are only ever shown here: the reset has hidden them all.
+    // The statement's hats are shown here and nowhere else; the reset before
+    // has hidden every hat.
     for (std::size_t i = 0; i < kStatementHats.size(); ++i) {
         if (statement.hats[i]) ShowHat(screen, tables, kStatementHats[i], true);
     }
@@ -42,10 +43,6 @@ std::string Jouer::Cell(Control c) const { return screen_.Text(c); }
 std::string Jouer::Cell(SlotIndex slot) const { return screen_.Text(tables_.EditSlot(slot)); }
 
 void Jouer::Say(std::string_view text) { screen_.ShowMessage(std::string(text)); }
-
-bool& Jouer::HatNext(int term) {
-    return term == 0 ? state_.hatNext1 : term == 1 ? state_.hatNext2 : state_.hatNext3;
-}
 
 // The substitution row's terms whose hats must be right.
 bool Jouer::HatsRight(std::initializer_list<int> terms) const {
@@ -88,9 +85,11 @@ void Jouer::ResetExercise() {
     for (SlotIndex slot = kEqualityRow.first.slot; slot <= kConclusionRow.right; ++slot) {
         screen_.SetText(tables_.EditSlot(slot), "");
     }
-    // The statement's hats and those the pupil drew; the rows' own hats went with their rows.
+    // Hats 1 to 9: the statement's, the equality row's and those the pupil drew
+    // over the substitution row. Hiding a sum row leaves its hats alone, so
+    // this loop is what clears them; the result rows took their hats with them.
     for (HatIndex hat = kStatementHats.front(); hat <= kSubstitutionRow.hats.back(); ++hat) {
-        screen_.SetShown(tables_.Hat(hat), false);
+        ShowHat(screen_, tables_, hat, false);
     }
     SetEditsReadOnly(screen_, tables_, kEqualityRow.first.slot, kSideRowLast, false);
 }
@@ -157,13 +156,13 @@ void Jouer::BeginReasoning(Reasoning reasoning, const std::string& chosen) {
 
 void Jouer::zone1Click(Control sender) {
     const auto area = std::find_if(kHatAreas.begin(), kHatAreas.end(), [&](const HatArea& a) {
-        return tables_.SignLabel(a.area) == sender;
+        return tables_.Zone(a.area) == sender;
     });
     if (area == kHatAreas.end()) return;
     // Once the cell below is locked, its hat is frozen with it.
     if (screen_.IsReadOnly(tables_.EditSlot(TermSlot(kSubstitutionRow, area->term)))) return;
 
-    bool& next = HatNext(area->term);
+    bool& next = state_.hatNext[static_cast<std::size_t>(area->term)];
     ShowHat(screen_, tables_, kSubstitutionRow.hats[area->term], next);
     next = !next;
 }
@@ -181,7 +180,7 @@ void Jouer::valid2Click() {
     const std::string total = Cell(row.total.slot);
     if (state_.reasoningMode == Reasoning::AngleSum) {
         if (Cell(row.first.slot).empty()) return ShowError(screen_, ErrorCode::EmptyCell);
-        if (!TextEquals(total, "180") && !TextEquals(total, "180°")) {
+        if (!TextEquals(total, "180") && !TextEquals(total, DegreeText(180))) {
             return ShowError(screen_, ErrorCode::WrongTotal);
         }
         if (!MatchTriple(Cell(row.first.slot), Cell(row.second), Cell(row.third.slot),
@@ -252,7 +251,7 @@ void Jouer::valid3Click() {
         if (TextEquals(total, "180")) {
             m1 = e.measureText1;
             m2 = e.measureText2;
-        } else if (TextEquals(total, "180°")) {
+        } else if (TextEquals(total, DegreeText(180))) {
             m1 = e.degreeText1;
             m2 = e.degreeText2;
         } else {
@@ -291,7 +290,7 @@ void Jouer::valid3Click() {
         std::string m1;
         if (TextEquals(total, "90")) {
             m1 = e.measureText1;
-        } else if (TextEquals(total, "90°")) {
+        } else if (TextEquals(total, DegreeText(90))) {
             m1 = e.degreeText1;
         } else {
             return ShowError(screen_, ErrorCode::WrongTotal);
@@ -330,8 +329,9 @@ void Jouer::valid4Click() {
                 }
                 needsJustification = true;
                 break;
-            case Kind::IsoscelesApexGiven:
             case Kind::None:
+                return;  // no exercise: no row is open to check
+            case Kind::IsoscelesApexGiven:
                 if (!IsBaseAngleExpression(e, expression)) {
                     return ShowError(screen_, ErrorCode::WrongExpression);
                 }
@@ -347,7 +347,7 @@ void Jouer::valid4Click() {
                                                                           : message::kDivision,
                                        row.left.slot, row.right);
         }
-    } else if (expression != "90-" + e.measureText1 && expression != "90°-" + e.degreeText1) {
+    } else if (expression != "90-" + e.measureText1 && expression != DegreeText(90) + "-" + e.degreeText1) {
         return ShowError(screen_, ErrorCode::WrongExpression);
     }
 
@@ -362,7 +362,9 @@ void Jouer::valid5Click() {
     if (!SameAngle(name, exercise_.angleName3)) {
         return ShowError(screen_, ErrorCode::WrongConclusionName);
     }
-    if (measure == exercise_.degreeText3 || measure == exercise_.measureText3 + " °") {
+    // Glued or spaced, as the statement writes its measures.
+    if (measure == exercise_.degreeText3 ||
+        measure == exercise_.measureText3 + " " + std::string(kDegreeSign)) {
         Say(message::kBravo);
         CloseRow(row.button, row.left.slot, row.right);
         screen_.Focus(C::Button1);  // the exercise is over: on to the next one

@@ -55,7 +55,6 @@ private:
     std::string Cell(Control c) const;
     std::string Cell(SlotIndex slot) const;
     bool HatsRight(std::initializer_list<int> terms) const;
-    bool& HatNext(int term);
     void Say(std::string_view text);
 
     Screen& screen_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace tribulo {
@@ -18,19 +19,16 @@ struct ReasoningState {
     bool equalityReasonPending = false;  // the substitution row's equal values or angles
     bool halvingReasonPending = false;   // the calculation row's doubling or halving
     bool isoscelesUsed = false;          // cited on the side row
-    // The visibility the next effective click on zone1..zone3 gives its hat.
-    // Before the first exercise they are all false: a click there hides a
-    // hidden hat.
-    bool hatNext1 = false;
-    bool hatNext2 = false;
-    bool hatNext3 = false;
+    // The visibility the next effective click on zone1, zone2, zone3 gives
+    // its hat, one flag per term of the substitution row. Before the first
+    // exercise they are all false: a click there hides a hidden hat.
+    std::array<bool, 3> hatNext{};
 
     bool operator==(const ReasoningState&) const = default;
 };
 
 // The state "Nouvelle consigne" starts from: no property yet, nothing
 // pending, and the first click on each area draws its hat.
-inline constexpr ReasoningState kNewExerciseState{
-    .hatNext1 = true, .hatNext2 = true, .hatNext3 = true};
+inline constexpr ReasoningState kNewExerciseState{.hatNext = {true, true, true}};
 
 }  // namespace tribulo

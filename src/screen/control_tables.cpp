@@ -13,18 +13,17 @@ ControlTables BindControlTables() {
     t.editSlots = {C::Button1, C::Edit1,  C::Edit2,  C::Edit3,  C::Edit4,  C::Edit5,
                    C::Edit6,   C::Edit7,  C::Edit8,  C::Edit9,  C::Edit10, C::Edit11,
                    C::Edit12,  C::Edit14, C::Edit15, C::Edit16};
-    t.signLabels = {C::Button1, C::Label1, C::Label2, C::Label3, C::Label4,  C::Label5,
-                    C::Label6,  C::Label7, C::Label10, C::zone1, C::zone2, C::zone3};
+    t.signLabels = {C::Button1, C::Label1, C::Label2, C::Label3, C::Label4,
+                    C::Label5,  C::Label6, C::Label7, C::Label10};
     t.hats = {C::Button1, C::chap1, C::chap2, C::chap3, C::chap4,  C::chap5,
               C::chap6,   C::chap7, C::chap8, C::chap9, C::chap10, C::chap11};
+    t.zones = {C::Button1, C::zone1, C::zone2, C::zone3};
     return t;
 }
 
 void SetEditsReadOnly(Screen& screen, const ControlTables& t, SlotIndex first, SlotIndex last,
                       bool readOnly) {
-    for (int i = first; i <= last; ++i) {
-        screen.SetReadOnly(t.EditSlot(static_cast<SlotIndex>(i)), readOnly);
-    }
+    for (SlotIndex i = first; i <= last; ++i) screen.SetReadOnly(t.EditSlot(i), readOnly);
 }
 
 void ShowCell(Screen& screen, const ControlTables& t, bool visible, Cell cell) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <compare>
 #include <cstdint>
 #include <string_view>
 
@@ -10,20 +11,36 @@ namespace tribulo {
 
 class Screen;
 
-// Places in the numbered tables through which the reasoning reaches answer
-// boxes, sign labels and hats. They count from 1, as the steps count cells.
-using SlotIndex = std::uint8_t;   // editSlots: 1..15
-using SignIndex = std::uint8_t;   // signLabels: 1..11
-using HatIndex = std::uint8_t;    // hats: 1..11
+// A place in one of the numbered tables through which the reasoning reaches
+// answer boxes, sign labels, hats and click areas. They count from 1, as the
+// steps count cells. Each table has its own type, so that a place of one
+// cannot be handed to another: Cell{sign, slot} does not compile.
+template <class Table>
+struct TableIndex {
+    std::uint8_t value;
+
+    constexpr explicit TableIndex(int i) : value(static_cast<std::uint8_t>(i)) {}
+    constexpr TableIndex& operator++() {
+        ++value;
+        return *this;
+    }
+    friend constexpr auto operator<=>(TableIndex, TableIndex) = default;
+};
+using SlotIndex = TableIndex<struct EditSlotTable>;  // editSlots: 1..15
+using SignIndex = TableIndex<struct SignTable>;      // signLabels: 1..8
+using HatIndex = TableIndex<struct HatTable>;        // hats: 1..11
+using ZoneIndex = TableIndex<struct ZoneTable>;      // zones: 1..3
 
 struct ControlTables {
-    std::array<Control, 16> editSlots{};   // 1..15
-    std::array<Control, 12> signLabels{};  // 1..11
-    std::array<Control, 12> hats{};        // 1..11
+    std::array<Control, 16> editSlots{};  // 1..15
+    std::array<Control, 9> signLabels{};  // 1..8
+    std::array<Control, 12> hats{};       // 1..11
+    std::array<Control, 4> zones{};       // 1..3
 
-    Control EditSlot(SlotIndex i) const { return editSlots[i]; }
-    Control SignLabel(SignIndex i) const { return signLabels[i]; }
-    Control Hat(HatIndex i) const { return hats[i]; }
+    Control EditSlot(SlotIndex i) const { return editSlots[i.value]; }
+    Control SignLabel(SignIndex i) const { return signLabels[i.value]; }
+    Control Hat(HatIndex i) const { return hats[i.value]; }
+    Control Zone(ZoneIndex i) const { return zones[i.value]; }
 };
 
 ControlTables BindControlTables();
@@ -33,6 +50,11 @@ struct Cell {
     SlotIndex slot;
     SignIndex sign;
 };
+template <class First, class Second>
+concept MakesCell = requires(First first, Second second) { Cell{first, second}; };
+static_assert(MakesCell<SlotIndex, SignIndex>);
+static_assert(!MakesCell<SignIndex, SlotIndex>, "a sign's place is no box's place");
+static_assert(!MakesCell<int, int>, "a bare number names no table");
 
 // The equality row and the substitution row: first + second + third = total.
 struct SumRow {

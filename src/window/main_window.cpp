@@ -349,7 +349,7 @@ void MainWindow::WireEvents() {
     // without a mouse.
     const ControlTables& tables = jouer_.tables();
     for (const HatArea& a : kHatAreas) {
-        const Control zone = tables.SignLabel(a.area);
+        const Control zone = tables.Zone(a.area);
         const Control box = tables.EditSlot(TermSlot(kSubstitutionRow, a.term));
         static_cast<ClickArea*>(widget(zone))->onClick = [this, zone] { jouer_.zone1Click(zone); };
         auto* hatKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Up), widget(box));

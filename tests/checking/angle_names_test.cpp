@@ -397,7 +397,11 @@ INSTANTIATE_TEST_SUITE_P(
         BaseRow{"kind4TheBaseAnglesOfKind3", Kind::IsoscelesApexGiven, "SRT", "RST"},
         BaseRow{"kind4OneBaseAngleTwice", Kind::IsoscelesApexGiven, "STR", "STR"},
         BaseRow{"kind4OneBaseAngleInItsTwoReadings", Kind::IsoscelesApexGiven, "TSR", "RST"},
-        BaseRow{"kind4Empty", Kind::IsoscelesApexGiven, "STR", ""}),
+        BaseRow{"kind4Empty", Kind::IsoscelesApexGiven, "STR", ""},
+        // The base angles of kind 4 named in a triangle that has none.
+        BaseRow{"kind1HasNoBaseAngles", Kind::TwoAnglesGiven, "STR", "RST"},
+        BaseRow{"kind2HasNoBaseAngles", Kind::RightOneAcuteGiven, "STR", "RST"},
+        BaseRow{"noExerciseHasNoBaseAngles", Kind::None, "STR", "RST"}),
     RowName<BaseRow>);
 
 }  // namespace

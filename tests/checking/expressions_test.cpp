@@ -7,6 +7,7 @@
 
 #include "checking/expressions.h"
 #include "exercise/exercise.h"
+#include "support/utf8.h"
 
 namespace tribulo {
 namespace {
@@ -66,19 +67,6 @@ const Case kBase8{"baseFromApex8", Recogniser::BaseAngle, "8", "",
 
 std::string CaseName(const ::testing::TestParamInfo<Case>& info) { return info.param.name; }
 
-// A text cut into characters: a UTF-8 sequence is one character.
-std::vector<std::string> Characters(const std::string& text) {
-    std::vector<std::string> chars;
-    for (unsigned char c : text) {
-        if ((c & 0xC0) == 0x80 && !chars.empty()) {
-            chars.back() += static_cast<char>(c);
-        } else {
-            chars.emplace_back(1, static_cast<char>(c));
-        }
-    }
-    return chars;
-}
-
 std::string Join(const std::vector<std::string>& chars) {
     std::string text;
     for (const std::string& c : chars) text += c;
@@ -92,7 +80,7 @@ std::set<std::string> OneEditAway(const std::string& text) {
     static const std::vector<std::string> kTyped = {
         "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "-", "+", "(", ")", "x", "X", "×",
         "*", "/", ":", "÷", "°", "º", " ", "=", "−", ".", ","};
-    const std::vector<std::string> chars = Characters(text);
+    const std::vector<std::string> chars = testing::Utf8Characters(text);
     std::set<std::string> variants;
     for (std::size_t i = 0; i <= chars.size(); ++i) {
         for (const std::string& t : kTyped) {

@@ -6,18 +6,12 @@
 #include "checking/messages.h"
 #include "reasoning/jouer.h"
 #include "support/memory_screen.h"
+#include "support/utf8.h"
 
 namespace tribulo {
 namespace {
 
 using testing::MemoryScreen;
-
-// Characters as the pupil sees them: a UTF-8 sequence counts once.
-std::size_t CharacterCount(std::string_view text) {
-    std::size_t n = 0;
-    for (unsigned char c : text) n += (c & 0xC0) != 0x80;
-    return n;
-}
 
 const std::string kCode2 =
     "Somme erronée. Vérifiez que vous avez écrit des noms corrects et que vous avez remplacé "
@@ -76,7 +70,7 @@ TEST(ShowError, theSubstitutionTextQuotesTheDegreeSignAndIs185CharactersLong) {
     ASSERT_EQ(screen.messages.size(), 1u);
     const std::string& text = screen.messages[0].text;
     EXPECT_NE(text.find("le symbole \"\xC2\xB0\", écrivez-le"), std::string::npos);
-    EXPECT_EQ(CharacterCount(text), 185u);
+    EXPECT_EQ(testing::Utf8Characters(text).size(), 185u);
 }
 
 TEST(ShowError, theTwoWrongSumTextsShareOnlyTheirFirstWords) {

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "exercise/clock_random.h"
 #include "exercise/exercise.h"
+#include "support/environment.h"
 #include "support/memory_screen.h"
 #include "support/scripted_random.h"
 #include "reasoning/jouer.h"
@@ -23,16 +25,7 @@ using testing::ScriptExercise;
 // Letters as the random source gives them: A is 0.
 int L(char letter) { return letter - 'A'; }
 
-// The exercise that these draws give, all of them used.
-Exercise Drawn(const char letters[4], Kind kind, int drawn, int drawn2 = 0) {
-    ScriptedRandom random;
-    ScriptExercise(random, letters, kind, drawn, drawn2);
-    Exercise e;
-    DrawLetters(e, random);
-    DrawMeasures(e, random);
-    EXPECT_EQ(random.Remaining(), 0u);
-    return e;
-}
+using testing::DrawnExercise;
 
 TEST(DrawLetters, aRepeatedLetterRedrawsAllThree) {
     struct Case {
@@ -142,8 +135,15 @@ bool IsDecimal(const std::string& text, int value) {
 }
 
 TEST(DrawMeasures, keepsEveryKindInItsRangesOverManyRealDraws) {
+    // A new seed each run, printed so that a failing run can be played again.
+    const auto seed = static_cast<ClockRandom::Seed>(
+        testing::EnvOr("TRIBULO_GENERATOR_SEED", static_cast<long>(ClockRandom::ClockSeed())));
+    std::printf("seed %lu (replay: TRIBULO_GENERATOR_SEED=%lu generator_test)\n",
+                static_cast<unsigned long>(seed), static_cast<unsigned long>(seed));
+    RecordProperty("seed", std::to_string(seed));
+    SCOPED_TRACE(::testing::Message() << "TRIBULO_GENERATOR_SEED=" << seed);
     ClockRandom random;
-    random.SeedFromClock();
+    random.SeedWith(seed);
     std::array<int, 5> seen{};
     for (int i = 0; i < 20000; ++i) {
         Exercise e;
@@ -224,7 +224,7 @@ TEST(ShowStatement, writesTheFourWorkedExamplesTextForText) {
     const ControlTables tables = BindControlTables();
     for (const Example& x : examples) {
         SCOPED_TRACE(x.letters);
-        const Exercise e = Drawn(x.letters, x.kind, x.drawn, x.drawn2);
+        const Exercise e = DrawnExercise(x.letters, x.kind, x.drawn, x.drawn2);
         MemoryScreen screen;
         screen.SetText(C::consigne2, "earlier");
         ShowStatement(screen, tables, StatementOf(e));
@@ -250,12 +250,20 @@ TEST(ShowStatement, neverHidesAHat) {
     // The reset hides the statement hats; the statement only shows them.
     MemoryScreen screen;
     screen.SetShown(C::chap1, true);
-    ShowStatement(screen, BindControlTables(), StatementOf(Drawn("KLM", Kind::RightOneAcuteGiven, 35)));
+    ShowStatement(screen, BindControlTables(), StatementOf(DrawnExercise("KLM", Kind::RightOneAcuteGiven, 35)));
     EXPECT_TRUE(screen.IsShown(C::chap1));
 }
 
+TEST(StatementOf, statesNothingBeforeTheFirstExercise) {
+    // No kind yet is no triangle: not the isosceles statement of the last kind.
+    Exercise none;
+    none.triangleName = "RST";
+    none.vertex1 = 'R';
+    EXPECT_EQ(StatementOf(none), Statement{});
+}
+
 TEST(ShowStatement, statesTheSmallestBaseAngleOfKind3) {
-    const Exercise e = Drawn("DEF", Kind::IsoscelesBaseGiven, 1);
+    const Exercise e = DrawnExercise("DEF", Kind::IsoscelesBaseGiven, 1);
     MemoryScreen screen;
     ShowStatement(screen, BindControlTables(), StatementOf(e));
     EXPECT_EQ(screen.Text(C::consigne3), "EDF = 1 °");

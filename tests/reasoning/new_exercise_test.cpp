@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "reasoning/jouer.h"
+#include "reasoning/pupil.h"
 #include "support/memory_screen.h"
 #include "support/scripted_random.h"
 #include "screen/layout.h"
@@ -18,89 +19,61 @@ namespace {
 
 using C = Control;
 using testing::MemoryScreen;
-using testing::ScriptedRandom;
-using testing::ScriptExercise;
+using testing::Pupil;
 
 const std::string kListPrompt = "Sélectionner une propriété pour commencer le raisonnement";
 
-// The in-memory window with its session, and the few moves a pupil makes.
-struct Session {
-    Session() { jouer.FormCreate(); }
-
-    void NewExercise(const char letters[4], Kind kind, int drawn, int drawn2 = 0) {
-        ScriptExercise(random, letters, kind, drawn, drawn2);
-        jouer.Button1Click();
-        EXPECT_EQ(random.Remaining(), 0u);
-    }
-    void Pick(std::string_view sentence) {
-        screen.SetText(C::pptes, std::string(sentence));
-        jouer.pptesChange();
-    }
-    void Type(std::initializer_list<std::pair<C, const char*>> entries) {
-        for (const auto& [box, text] : entries) screen.SetText(box, text);
-    }
-
-    MemoryScreen screen;
-    ScriptedRandom random;
-    Jouer jouer{screen, random};
-};
-
-class NewExerciseTest : public ::testing::Test, public Session {};
+class NewExerciseTest : public ::testing::Test, public testing::Pupil {};
 
 // Ways into the middle of an exercise, each ending somewhere the reset must undo.
 struct Mess {
     const char* name;
-    std::function<void(Session&)> make;
+    std::function<void(Pupil&)> make;
     std::function<bool(const ReasoningState&)> reached;
 };
 
 const std::vector<Mess>& Messes() {
     static const std::vector<Mess> messes = {
         {"substitution waiting for the isosceles property",
-         [](Session& x) {
+         [](Pupil& x) {
              x.NewExercise("DEF", Kind::IsoscelesBaseGiven, 40);
-             x.Pick(kAngleSumSentence);
-             x.Type({{C::Edit1, "EDF"}, {C::Edit2, "DEF"}, {C::Edit3, "EFD"}, {C::Edit4, "180"}});
-             x.jouer.valid2Click();
-             x.Type({{C::Edit5, "40"}, {C::Edit6, "40"}, {C::Edit7, "EFD"}, {C::Edit8, "180"}});
-             x.jouer.zone1Click(C::zone3);
-             x.jouer.valid3Click();
+             testing::WaitAtSubstitution(x);
          },
          [](const ReasoningState& s) { return s.equalityReasonPending && s.reasoningMode == Reasoning::AngleSum; }},
         {"calculation waiting for the isosceles property",
-         [](Session& x) {
+         [](Pupil& x) {
              x.NewExercise("UVW", Kind::IsoscelesApexGiven, 30);
-             x.Pick(kAngleSumSentence);
-             x.Type({{C::Edit1, "VUW"}, {C::Edit2, "UVW"}, {C::Edit3, "VWU"}, {C::Edit4, "180"}});
-             x.jouer.valid2Click();
-             x.Type({{C::Edit5, "UVW"}, {C::Edit6, "VWU"}, {C::Edit7, "120"}, {C::Edit8, "180"}});
-             x.jouer.zone1Click(C::zone1);
-             x.jouer.zone1Click(C::zone2);
-             x.jouer.valid3Click();
-             x.Type({{C::Edit9, "VWU"}, {C::Edit10, "(180-120):2"}});
-             x.jouer.valid4Click();
+             testing::WaitAtCalculation(x);
          },
-         [](const ReasoningState& s) { return s.halvingReasonPending && !s.hatNext1; }},
+         [](const ReasoningState& s) { return s.halvingReasonPending && !s.hatNext[1]; }},
         {"isosceles side row open",
-         [](Session& x) {
+         [](Pupil& x) {
              x.NewExercise("DEF", Kind::IsoscelesBaseGiven, 40);
              x.Pick(kIsoscelesSentence);
-             x.Type({{C::Edit14, "EDF"}, {C::Edit15, "DEF"}, {C::Edit16, "40"}});
+             x.Type(C::Edit14, "EDF");
+             x.Type(C::Edit15, "DEF");
+             x.Type(C::Edit16, "40");
          },
          [](const ReasoningState& s) { return s.isoscelesUsed; }},
         {"after Bravo",
-         [](Session& x) {
+         [](Pupil& x) {
              x.NewExercise("KLM", Kind::RightOneAcuteGiven, 35);
              x.Pick(kRightTriangleSentence);
-             x.Type({{C::Edit2, "LKM"}, {C::Edit3, "LMK"}, {C::Edit4, "90"}});
-             x.jouer.valid2Click();
-             x.Type({{C::Edit6, "35"}, {C::Edit7, "LMK"}, {C::Edit8, "90"}});
-             x.jouer.zone1Click(C::zone3);
-             x.jouer.valid3Click();
-             x.Type({{C::Edit9, "LMK"}, {C::Edit10, "90-35"}});
-             x.jouer.valid4Click();
-             x.Type({{C::Edit11, "LMK"}, {C::Edit12, "55°"}});
-             x.jouer.valid5Click();
+             x.Type(C::Edit2, "LKM");
+             x.Type(C::Edit3, "LMK");
+             x.Type(C::Edit4, "90");
+             x.Press(C::valid2);
+             x.Type(C::Edit6, "35");
+             x.Type(C::Edit7, "LMK");
+             x.Type(C::Edit8, "90");
+             x.Click(C::zone3);
+             x.Press(C::valid3);
+             x.Type(C::Edit9, "LMK");
+             x.Type(C::Edit10, "90-35");
+             x.Press(C::valid4);
+             x.Type(C::Edit11, "LMK");
+             x.Type(C::Edit12, "55°");
+             EXPECT_EQ(x.Press(C::valid5), testing::One(message::kBravo));
          },
          [](const ReasoningState& s) { return s.reasoningMode == Reasoning::RightTriangle; }},
     };
@@ -110,7 +83,7 @@ const std::vector<Mess>& Messes() {
 TEST(NewExercise, putsEverythingBackFromTheMiddleOfAnExerciseSilently) {
     for (const Mess& mess : Messes()) {
         SCOPED_TRACE(mess.name);
-        Session t;
+        Pupil t;
         mess.make(t);
         ASSERT_TRUE(mess.reached(t.jouer.state())) << "the scenario did not reach its state";
 
@@ -120,7 +93,7 @@ TEST(NewExercise, putsEverythingBackFromTheMiddleOfAnExerciseSilently) {
                     C::chap7, C::chap10, C::chap12, C::chap13}) {
             screen.SetShown(c, true);
         }
-        for (std::uint8_t slot = 1; slot <= 15; ++slot) {
+        for (SlotIndex slot{1}; slot <= SlotIndex{15}; ++slot) {
             screen.SetText(t.jouer.tables().EditSlot(slot), "x");
             screen.SetReadOnly(t.jouer.tables().EditSlot(slot), true);
         }
@@ -134,7 +107,7 @@ TEST(NewExercise, putsEverythingBackFromTheMiddleOfAnExerciseSilently) {
         EXPECT_EQ(screen.messages.size(), messagesBefore) << screen.messages.back().text;
         EXPECT_EQ(screen.focus, C::Edit12);  // hiding moves no focus
         EXPECT_EQ(t.jouer.state(), kNewExerciseState);
-        EXPECT_EQ(t.jouer.state(), (ReasoningState{Reasoning::None, false, false, false, true, true, true}));
+        EXPECT_EQ(t.jouer.state(), (ReasoningState{Reasoning::None, false, false, false, {true, true, true}}));
 
         const std::set<C> shown = {C::Button1,   C::Button2, C::consigne1, C::consigne3,
                                    C::consigne4, C::zone1,   C::zone2,     C::zone3,
@@ -146,7 +119,7 @@ TEST(NewExercise, putsEverythingBackFromTheMiddleOfAnExerciseSilently) {
         EXPECT_EQ(screen.Text(C::pptes), kListPrompt);
         EXPECT_TRUE(screen.listEnabled);
         EXPECT_EQ(screen.Text(C::ppte1), "");
-        for (std::uint8_t slot = 1; slot <= 15; ++slot) {
+        for (SlotIndex slot{1}; slot <= SlotIndex{15}; ++slot) {
             const C box = t.jouer.tables().EditSlot(slot);
             EXPECT_EQ(screen.Text(box), "") << LayoutOf(box).name;
             EXPECT_FALSE(screen.IsReadOnly(box)) << LayoutOf(box).name;
@@ -159,7 +132,7 @@ TEST(NewExercise, putsEverythingBackFromTheMiddleOfAnExerciseSilently) {
 TEST_F(NewExerciseTest, startsWithEverythingZeroAndSeedsOnlyOnce) {
     EXPECT_EQ(jouer.state(), ReasoningState{});
     EXPECT_EQ(jouer.state().reasoningMode, Reasoning::None);
-    EXPECT_FALSE(jouer.state().hatNext1 || jouer.state().hatNext2 || jouer.state().hatNext3);
+    EXPECT_EQ(jouer.state().hatNext, (std::array<bool, 3>{false, false, false}));
     EXPECT_EQ(jouer.exercise(), Exercise{});
     EXPECT_EQ(random.seedings, 1);
     EXPECT_TRUE(random.bounds.empty());

@@ -15,7 +15,6 @@ namespace {
 
 using C = Control;
 using testing::Difference;
-using testing::NameOf;
 using testing::One;
 using testing::Pupil;
 using Said = Pupil::Said;
@@ -205,39 +204,19 @@ Said Equality(Pupil& p, const char* e1, const char* e2, const char* e3, const ch
 }
 
 // Kind 3 (D, E, F; base angle 40): the substitution 40 + 40 + EFD waits.
-void WaitAtSubstitution(Pupil& p) {
+void Kind3WaitsAtSubstitution(Pupil& p) {
     p.NewExercise("DEF", Kind::IsoscelesBaseGiven, 40);
-    p.Pick(kSum);
-    Equality(p, "EDF", "DEF", "EFD", "180");
-    p.Type(C::Edit5, "40");
-    p.Type(C::Edit6, "40");
-    p.Type(C::Edit7, "EFD");
-    p.Type(C::Edit8, "180");
-    p.Click(C::zone3);
-    ASSERT_EQ(p.Press(C::valid3), One(message::kTwoEqualValues));
-    ASSERT_TRUE(p.jouer.state().equalityReasonPending);
+    testing::WaitAtSubstitution(p);
 }
 
 // Kind 4 (A, B, C; apex 110): names in the substitution, then (180-110)/2 waits.
-void WaitAtCalculation(Pupil& p) {
+void Kind4WaitsAtCalculation(Pupil& p) {
     p.NewExercise("ABC", Kind::IsoscelesApexGiven, 35);
-    p.Pick(kSum);
-    Equality(p, "BAC", "ABC", "BCA", "180");
-    p.Type(C::Edit5, "110");
-    p.Type(C::Edit6, "ABC");
-    p.Type(C::Edit7, "BCA");
-    p.Type(C::Edit8, "180");
-    p.Click(C::zone2);
-    p.Click(C::zone3);
-    p.Press(C::valid3);
-    p.Type(C::Edit9, "BCA");
-    p.Type(C::Edit10, "(180-110)/2");
-    ASSERT_EQ(p.Press(C::valid4), One(message::kDivision));
-    ASSERT_TRUE(p.jouer.state().halvingReasonPending);
+    testing::WaitAtCalculation(p);
 }
 
 TEST(PendingChoice, anotherPropertyIsRefusedAndTheStepGoesOnWaiting) {
-    for (auto wait : {&WaitAtSubstitution, &WaitAtCalculation}) {
+    for (auto wait : {&Kind3WaitsAtSubstitution, &Kind4WaitsAtCalculation}) {
         for (const std::string& item : {kSum, kRight}) {
             Pupil p;
             wait(p);
@@ -253,7 +232,7 @@ TEST(PendingChoice, anotherPropertyIsRefusedAndTheStepGoesOnWaiting) {
 }
 
 TEST(PendingChoice, typingThatIsNoSentenceIsNoAnswerToTheRequest) {
-    for (auto wait : {&WaitAtSubstitution, &WaitAtCalculation}) {
+    for (auto wait : {&Kind3WaitsAtSubstitution, &Kind4WaitsAtCalculation}) {
         Pupil p;
         wait(p);
         const Pupil::Snapshot before = p.Look();
@@ -267,20 +246,20 @@ TEST(PendingChoice, typingThatIsNoSentenceIsNoAnswerToTheRequest) {
 
 TEST(PendingChoice, theButtonJudgesWhateverTheListShows) {
     Pupil a;
-    WaitAtSubstitution(a);
+    Kind3WaitsAtSubstitution(a);
     a.TypeInList("Dans un triangle isocèle");
     EXPECT_EQ(a.Press(C::valid3), One(kWrongProperty));
     EXPECT_TRUE(a.jouer.state().equalityReasonPending);
 
     Pupil b;
-    WaitAtCalculation(b);
+    Kind4WaitsAtCalculation(b);
     EXPECT_EQ(b.Press(C::valid4), One(kWrongProperty)) << "the list still shows the angle-sum sentence";
     EXPECT_TRUE(b.jouer.state().halvingReasonPending);
 }
 
 TEST(PendingChoice, isoscelesAtTheSubstitutionOpensTheCalculationWithLabel8) {
     Pupil p;
-    WaitAtSubstitution(p);
+    Kind3WaitsAtSubstitution(p);
     EXPECT_EQ(p.Pick(kIsosceles), One(message::kContinueCalculation));
     const auto& prompt = p.screen.messages.back();
     EXPECT_FALSE(prompt.shown[IndexOf(C::Edit9)]);
@@ -294,7 +273,7 @@ TEST(PendingChoice, isoscelesAtTheSubstitutionOpensTheCalculationWithLabel8) {
 
 TEST(PendingChoice, isoscelesTypedInFullAtTheCalculationOpensTheConclusionWithLabel9) {
     Pupil p;
-    WaitAtCalculation(p);
+    Kind4WaitsAtCalculation(p);
     EXPECT_EQ(p.TypeInList(kIsosceles), One(message::kContinueConclusion));
     ExpectShown(p, {C::Label9, C::Edit11, C::Label10, C::chap11, C::Edit12, C::valid5}, true);
     ExpectShown(p, {C::valid4, C::Label8}, false);
@@ -389,7 +368,7 @@ TEST(ClickAreas, hatsDrawnBeforeTheSubstitutionRowIsShownCountLater) {
 
 TEST(ClickAreas, lockedCellsFreezeTheirHatsAndFlags) {
     Pupil p;
-    WaitAtSubstitution(p);  // Edit5 to Edit8 are locked while the row waits
+    Kind3WaitsAtSubstitution(p);  // Edit5 to Edit8 are locked while the row waits
     const Pupil::Snapshot before = p.Look();
     for (Control z : {C::zone1, C::zone2, C::zone3}) EXPECT_EQ(p.Click(z), Said{});
     EXPECT_EQ(Difference(before, p.Look()), "");

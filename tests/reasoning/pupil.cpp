@@ -2,20 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <initializer_list>
+
 #include "screen/layout.h"
+#include "support/utf8.h"
 
 namespace tribulo::testing {
-namespace {
-
-// The length of the UTF-8 character that starts with this byte.
-std::size_t CharLength(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead >> 5) == 0x6) return 2;
-    if ((lead >> 4) == 0xE) return 3;
-    return 4;
-}
-
-}  // namespace
 
 Pupil::Pupil() { jouer.FormCreate(); }
 
@@ -31,6 +24,45 @@ Pupil::Said Pupil::NewExercise(const char letters[4], Kind kind, int drawn, int 
     EXPECT_EQ(random.Remaining(), 0u) << "the exercise did not use its scripted draws";
     EXPECT_FALSE(random.outOfRange);
     return said;
+}
+
+namespace {
+
+// From a new exercise of that kind: the angle-sum equality written right, then
+// the substitution row typed, the hats of its named cells drawn, and pressed.
+void PressSubstitution(Pupil& p, Kind kind, const std::array<std::string, 4>& cells,
+                       std::initializer_list<Control> zones, std::string_view answer) {
+    const Exercise& e = p.jouer.exercise();
+    ASSERT_EQ(e.kind, kind);
+    p.Pick(kAngleSumSentence);
+    p.Type(Control::Edit1, e.angleName1);
+    p.Type(Control::Edit2, e.angleName2);
+    p.Type(Control::Edit3, e.angleName3);
+    p.Type(Control::Edit4, "180");
+    ASSERT_EQ(p.Press(Control::valid2), One(message::kContinueSubstitution));
+    const Control boxes[] = {Control::Edit5, Control::Edit6, Control::Edit7, Control::Edit8};
+    for (std::size_t i = 0; i < cells.size(); ++i) p.Type(boxes[i], cells[i]);
+    for (Control zone : zones) p.Click(zone);
+    ASSERT_EQ(p.Press(Control::valid3), One(answer));
+}
+
+}  // namespace
+
+void WaitAtSubstitution(Pupil& p) {
+    const Exercise& e = p.jouer.exercise();
+    PressSubstitution(p, Kind::IsoscelesBaseGiven, {e.measureText1, e.measureText1, e.angleName3, "180"},
+                      {Control::zone3}, message::kTwoEqualValues);
+    ASSERT_TRUE(p.jouer.state().equalityReasonPending);
+}
+
+void WaitAtCalculation(Pupil& p) {
+    const Exercise& e = p.jouer.exercise();
+    PressSubstitution(p, Kind::IsoscelesApexGiven, {e.measureText1, e.angleName2, e.angleName3, "180"},
+                      {Control::zone2, Control::zone3}, message::kContinueCalculation);
+    p.Type(Control::Edit9, e.angleName3);
+    p.Type(Control::Edit10, "(180-" + e.measureText1 + ")/2");
+    EXPECT_EQ(p.Press(Control::valid4), One(message::kDivision));
+    ASSERT_TRUE(p.jouer.state().halvingReasonPending);
 }
 
 Pupil::Said Pupil::Pick(std::string_view item) {
@@ -51,11 +83,9 @@ Pupil::Said Pupil::TypeInList(std::string_view text, bool replace) {
         return {};
     }
     std::string field = replace ? std::string() : screen.Text(Control::pptes);
-    for (std::size_t i = 0; i < text.size();) {
+    for (const std::string& character : Utf8Characters(text)) {
         if (!screen.Editable(Control::pptes)) break;
-        const std::size_t n = CharLength(static_cast<unsigned char>(text[i]));
-        field += text.substr(i, n);
-        i += n;
+        field += character;
         screen.SetText(Control::pptes, field);
         jouer.pptesChange();
     }
@@ -103,7 +133,6 @@ Pupil::Snapshot Pupil::Look() const {
     return {screen.controls, screen.focus, screen.listEnabled, jouer.state()};
 }
 
-std::string NameOf(Control c) { return std::string(LayoutOf(c).name); }
 
 std::string Difference(const Pupil::Snapshot& before, const Pupil::Snapshot& after) {
     for (std::size_t i = 0; i < kControlCount; ++i) {

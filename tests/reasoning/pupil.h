@@ -8,6 +8,7 @@
 
 #include "reasoning/jouer.h"
 #include "support/memory_screen.h"
+#include "support/printers.h"
 #include "support/said.h"
 #include "support/scripted_random.h"
 
@@ -55,10 +56,14 @@ private:
     Said Since(std::size_t first) const;
 };
 
+// A step left waiting, locked, for the isosceles property, reached the right
+// way from the start of the exercise drawn last; a wrong turn fails the test.
+// IsoscelesBaseGiven: the substitution, its two equal values written as numbers.
+void WaitAtSubstitution(Pupil& p);
+// IsoscelesApexGiven: the calculation's halving, after a substitution of names.
+void WaitAtCalculation(Pupil& p);
+
 // Names the first difference between two snapshots, or gives "" when none.
 std::string Difference(const Pupil::Snapshot& before, const Pupil::Snapshot& after);
-
-// The control's name in the layout, for readable failures.
-std::string NameOf(Control c);
 
 }  // namespace tribulo::testing

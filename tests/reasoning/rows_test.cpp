@@ -19,15 +19,13 @@ namespace {
 
 using C = Control;
 using testing::Difference;
-using testing::NameOf;
 using testing::Pupil;
+using testing::Refused;
 using Said = Pupil::Said;
 
 const std::string kSum(kAngleSumSentence);
 const std::string kRight(kRightTriangleSentence);
 const std::string kIsosceles(kIsoscelesSentence);
-
-std::string_view Error(ErrorCode code) { return ErrorText(code); }
 
 // --- Ways to reach a row with every earlier row right. ---
 
@@ -127,28 +125,9 @@ void ToConclusion(Pupil& p) {
     FillCalculation(p);
 }
 
-// Kind 3: the two equal values wait for their property.
-void ToWaitingSubstitution(Pupil& p) {
-    ToSubstitution(p);
-    const Exercise& e = p.jouer.exercise();
-    p.Type(C::Edit5, e.measureText1);
-    p.Type(C::Edit6, e.measureText1);
-    p.Type(C::Edit7, e.angleName3);
-    p.Type(C::Edit8, "180");
-    p.Click(C::zone3);
-    p.Press(C::valid3);
-    ASSERT_TRUE(p.jouer.state().equalityReasonPending);
-}
-
-// Kind 4: the halving waits for its property.
-void ToWaitingCalculation(Pupil& p) {
-    ToCalculation(p);
-    const Exercise& e = p.jouer.exercise();
-    p.Type(C::Edit9, e.angleName3);
-    p.Type(C::Edit10, "(180-" + e.measureText1 + ")/2");
-    p.Press(C::valid4);
-    ASSERT_TRUE(p.jouer.state().halvingReasonPending);
-}
+// Kind 3: the two equal values wait for their property; kind 4: the halving.
+using testing::WaitAtCalculation;
+using testing::WaitAtSubstitution;
 
 using Entries = std::vector<std::pair<Control, std::string>>;
 
@@ -196,42 +175,42 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RowCase{"emptyFirstTerm", "RST", Kind::TwoAnglesGiven, 50, 60, ToEquality,
                 {{C::Edit2, "RST"}, {C::Edit3, "STR"}, {C::Edit4, "180"}}, {}, C::valid2,
-                Error(ErrorCode::EmptyCell)},
+                ErrorText(ErrorCode::EmptyCell)},
         RowCase{"emptyTotalBeforeWrongNames", "RST", Kind::TwoAnglesGiven, 50, 60, ToEquality,
                 {{C::Edit1, "XYZ"}, {C::Edit2, "XYZ"}, {C::Edit3, "XYZ"}}, {}, C::valid2,
-                Error(ErrorCode::EmptyCell)},
+                ErrorText(ErrorCode::EmptyCell)},
         RowCase{"totalWithATrailingSpace", "RST", Kind::TwoAnglesGiven, 50, 60, ToEquality,
                 {{C::Edit1, "SRT"}, {C::Edit2, "RST"}, {C::Edit3, "STR"}, {C::Edit4, "180 "}}, {},
-                C::valid2, Error(ErrorCode::WrongTotal)},
+                C::valid2, ErrorText(ErrorCode::WrongTotal)},
         RowCase{"totalWithASpaceBeforeTheDegreeSign", "RST", Kind::TwoAnglesGiven, 50, 60, ToEquality,
                 {{C::Edit1, "SRT"}, {C::Edit2, "RST"}, {C::Edit3, "STR"}, {C::Edit4, "180 °"}}, {},
-                C::valid2, Error(ErrorCode::WrongTotal)},
+                C::valid2, ErrorText(ErrorCode::WrongTotal)},
         RowCase{"total90WithTheAngleSum", "RST", Kind::RightOneAcuteGiven, 30, 0, ToEquality,
                 {{C::Edit1, "SRT"}, {C::Edit2, "RST"}, {C::Edit3, "STR"}, {C::Edit4, "90"}}, {},
-                C::valid2, Error(ErrorCode::WrongTotal)},
+                C::valid2, ErrorText(ErrorCode::WrongTotal)},
         RowCase{"wrongTotalBeforeWrongNames", "RST", Kind::TwoAnglesGiven, 50, 60, ToEquality,
                 {{C::Edit1, "XYZ"}, {C::Edit2, "RST"}, {C::Edit3, "STR"}, {C::Edit4, "18"}}, {},
-                C::valid2, Error(ErrorCode::WrongTotal)},
+                C::valid2, ErrorText(ErrorCode::WrongTotal)},
         RowCase{"nameInLowerCase", "RST", Kind::TwoAnglesGiven, 50, 60, ToEquality,
                 {{C::Edit1, "srt"}, {C::Edit2, "RST"}, {C::Edit3, "STR"}, {C::Edit4, "180"}}, {},
-                C::valid2, Error(ErrorCode::WrongEqualityNames)},
+                C::valid2, ErrorText(ErrorCode::WrongEqualityNames)},
         RowCase{"nameWithASpace", "RST", Kind::TwoAnglesGiven, 50, 60, ToEquality,
                 {{C::Edit1, "SRT "}, {C::Edit2, "RST"}, {C::Edit3, "STR"}, {C::Edit4, "180"}}, {},
-                C::valid2, Error(ErrorCode::WrongEqualityNames)},
+                C::valid2, ErrorText(ErrorCode::WrongEqualityNames)},
         RowCase{"lettersInAnotherArrangement", "RST", Kind::TwoAnglesGiven, 50, 60, ToEquality,
                 {{C::Edit1, "STR"}, {C::Edit2, "RST"}, {C::Edit3, "RTS"}, {C::Edit4, "180"}}, {},
-                C::valid2, Error(ErrorCode::WrongEqualityNames)},
+                C::valid2, ErrorText(ErrorCode::WrongEqualityNames)},
         RowCase{"rightTriangleTotalWithDegreeSign", "RST", Kind::RightOneAcuteGiven, 30, 0, ToRightEquality,
                 {{C::Edit2, "STR"}, {C::Edit3, "SRT"}, {C::Edit4, "90°"}}, {}, C::valid2,
-                Error(ErrorCode::WrongTotal)},
+                ErrorText(ErrorCode::WrongTotal)},
         RowCase{"rightTriangleTotal180", "RST", Kind::RightOneAcuteGiven, 30, 0, ToRightEquality,
                 {{C::Edit2, "STR"}, {C::Edit3, "SRT"}, {C::Edit4, "180"}}, {}, C::valid2,
-                Error(ErrorCode::WrongTotal)},
+                ErrorText(ErrorCode::WrongTotal)},
         RowCase{"rightTriangleNamingTheRightAngle", "RST", Kind::RightOneAcuteGiven, 30, 0, ToRightEquality,
                 {{C::Edit2, "RST"}, {C::Edit3, "SRT"}, {C::Edit4, "90"}}, {}, C::valid2,
-                Error(ErrorCode::WrongEqualityNames)},
+                ErrorText(ErrorCode::WrongEqualityNames)},
         RowCase{"rightTriangleEmptyTerm", "RST", Kind::RightOneAcuteGiven, 30, 0, ToRightEquality,
-                {{C::Edit2, "STR"}, {C::Edit4, "90"}}, {}, C::valid2, Error(ErrorCode::EmptyCell)}),
+                {{C::Edit2, "STR"}, {C::Edit4, "90"}}, {}, C::valid2, ErrorText(ErrorCode::EmptyCell)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -239,46 +218,46 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RowCase{"degreeSignOnOneMeasureOnly", "RST", Kind::TwoAnglesGiven, 50, 60, ToSubstitution,
                 {{C::Edit5, "60°"}, {C::Edit6, "STR"}, {C::Edit7, "50"}, {C::Edit8, "180°"}},
-                {C::zone2}, C::valid3, Error(ErrorCode::WrongSubstitution)},
+                {C::zone2}, C::valid3, ErrorText(ErrorCode::WrongSubstitution)},
         RowCase{"degreeTotalWithBareMeasures", "RST", Kind::TwoAnglesGiven, 50, 60, ToSubstitution,
                 {{C::Edit5, "60"}, {C::Edit6, "STR"}, {C::Edit7, "50"}, {C::Edit8, "180°"}},
-                {C::zone2}, C::valid3, Error(ErrorCode::WrongSubstitution)},
+                {C::zone2}, C::valid3, ErrorText(ErrorCode::WrongSubstitution)},
         RowCase{"hatsOverTheFirstTwoCells", "RST", Kind::TwoAnglesGiven, 50, 60, ToSubstitution,
                 {{C::Edit5, "60"}, {C::Edit6, "STR"}, {C::Edit7, "50"}, {C::Edit8, "180"}},
-                {C::zone1, C::zone2}, C::valid3, Error(ErrorCode::WrongHats)},
+                {C::zone1, C::zone2}, C::valid3, ErrorText(ErrorCode::WrongHats)},
         RowCase{"noHatOverTheName", "RST", Kind::TwoAnglesGiven, 50, 60, ToSubstitution,
                 {{C::Edit5, "60"}, {C::Edit6, "STR"}, {C::Edit7, "50"}, {C::Edit8, "180"}}, {},
-                C::valid3, Error(ErrorCode::WrongHats)},
+                C::valid3, ErrorText(ErrorCode::WrongHats)},
         RowCase{"hatDrawnTwiceIsErased", "RST", Kind::TwoAnglesGiven, 50, 60, ToSubstitution,
                 {{C::Edit5, "60"}, {C::Edit6, "STR"}, {C::Edit7, "50"}, {C::Edit8, "180"}},
-                {C::zone2, C::zone2}, C::valid3, Error(ErrorCode::WrongHats)},
+                {C::zone2, C::zone2}, C::valid3, ErrorText(ErrorCode::WrongHats)},
         RowCase{"wrongTermsBeforeWrongHats", "RST", Kind::TwoAnglesGiven, 50, 60, ToSubstitution,
                 {{C::Edit5, "61"}, {C::Edit6, "STR"}, {C::Edit7, "50"}, {C::Edit8, "180"}},
-                {C::zone1}, C::valid3, Error(ErrorCode::WrongSubstitution)},
+                {C::zone1}, C::valid3, ErrorText(ErrorCode::WrongSubstitution)},
         RowCase{"knownMeasureLeftAsAName", "RST", Kind::TwoAnglesGiven, 50, 60, ToSubstitution,
                 {{C::Edit5, "SRT"}, {C::Edit6, "STR"}, {C::Edit7, "60"}, {C::Edit8, "180"}},
-                {C::zone1, C::zone2}, C::valid3, Error(ErrorCode::WrongSubstitution)},
+                {C::zone1, C::zone2}, C::valid3, ErrorText(ErrorCode::WrongSubstitution)},
         RowCase{"emptyFirstCell", "RST", Kind::TwoAnglesGiven, 50, 60, ToSubstitution,
                 {{C::Edit6, "STR"}, {C::Edit7, "50"}, {C::Edit8, "180"}}, {C::zone2}, C::valid3,
-                Error(ErrorCode::EmptyCell)},
+                ErrorText(ErrorCode::EmptyCell)},
         RowCase{"emptyTotalBeforeWrongTerms", "RST", Kind::TwoAnglesGiven, 50, 60, ToSubstitution,
                 {{C::Edit5, "1"}, {C::Edit6, "2"}, {C::Edit7, "3"}}, {}, C::valid3,
-                Error(ErrorCode::EmptyCell)},
+                ErrorText(ErrorCode::EmptyCell)},
         RowCase{"total90WithTheAngleSum", "RST", Kind::TwoAnglesGiven, 50, 60, ToSubstitution,
                 {{C::Edit5, "60"}, {C::Edit6, "STR"}, {C::Edit7, "50"}, {C::Edit8, "90"}},
-                {C::zone2}, C::valid3, Error(ErrorCode::WrongTotal)},
+                {C::zone2}, C::valid3, ErrorText(ErrorCode::WrongTotal)},
         RowCase{"totalWithASpace", "RST", Kind::TwoAnglesGiven, 50, 60, ToSubstitution,
                 {{C::Edit5, "60"}, {C::Edit6, "STR"}, {C::Edit7, "50"}, {C::Edit8, "180 "}},
-                {C::zone2}, C::valid3, Error(ErrorCode::WrongTotal)},
+                {C::zone2}, C::valid3, ErrorText(ErrorCode::WrongTotal)},
         RowCase{"kind3EqualValuesWithoutTheirHat", "DEF", Kind::IsoscelesBaseGiven, 40, 0, ToSubstitution,
                 {{C::Edit5, "40"}, {C::Edit6, "40"}, {C::Edit7, "EFD"}, {C::Edit8, "180"}}, {},
-                C::valid3, Error(ErrorCode::WrongHats)},
+                C::valid3, ErrorText(ErrorCode::WrongHats)},
         RowCase{"kind4BaseAnglesWithAMissingHat", "RST", Kind::IsoscelesApexGiven, 40, 0, ToSubstitution,
                 {{C::Edit5, "100"}, {C::Edit6, "RST"}, {C::Edit7, "STR"}, {C::Edit8, "180"}},
-                {C::zone2}, C::valid3, Error(ErrorCode::WrongHats)},
+                {C::zone2}, C::valid3, ErrorText(ErrorCode::WrongHats)},
         RowCase{"kind4AskedAngleTwiceWithAMissingHat", "RST", Kind::IsoscelesApexGiven, 40, 0, ToSubstitution,
                 {{C::Edit5, "100"}, {C::Edit6, "STR"}, {C::Edit7, "RTS"}, {C::Edit8, "180"}},
-                {C::zone3}, C::valid3, Error(ErrorCode::WrongHats)},
+                {C::zone3}, C::valid3, ErrorText(ErrorCode::WrongHats)},
         RowCase{"kind4LosesTheAskedAngle", "RST", Kind::IsoscelesApexGiven, 40, 0, ToSubstitution,
                 {{C::Edit5, "100"}, {C::Edit6, "TSR"}, {C::Edit7, "RST"}, {C::Edit8, "180"}},
                 {C::zone2, C::zone3}, C::valid3, message::kAskedAngleLost},
@@ -287,21 +266,21 @@ INSTANTIATE_TEST_SUITE_P(
                 C::valid3, message::kAskedAngleLost},
         RowCase{"kind4UnknownBaseAngleValue", "RST", Kind::IsoscelesApexGiven, 40, 0, ToSubstitution,
                 {{C::Edit5, "100"}, {C::Edit6, "40"}, {C::Edit7, "STR"}, {C::Edit8, "180"}},
-                {C::zone3}, C::valid3, Error(ErrorCode::WrongSubstitution)},
+                {C::zone3}, C::valid3, ErrorText(ErrorCode::WrongSubstitution)},
         RowCase{"rightTriangleDegreeOnTheTotalOnly", "RST", Kind::RightOneAcuteGiven, 30, 0, ToRightSubstitution,
                 {{C::Edit6, "30"}, {C::Edit7, "STR"}, {C::Edit8, "90°"}}, {C::zone3}, C::valid3,
-                Error(ErrorCode::WrongSubstitution)},
+                ErrorText(ErrorCode::WrongSubstitution)},
         RowCase{"rightTriangleTotal180", "RST", Kind::RightOneAcuteGiven, 30, 0, ToRightSubstitution,
                 {{C::Edit6, "30"}, {C::Edit7, "STR"}, {C::Edit8, "180"}}, {C::zone3}, C::valid3,
-                Error(ErrorCode::WrongTotal)},
+                ErrorText(ErrorCode::WrongTotal)},
         RowCase{"rightTriangleNoHat", "RST", Kind::RightOneAcuteGiven, 30, 0, ToRightSubstitution,
                 {{C::Edit6, "30°"}, {C::Edit7, "STR"}, {C::Edit8, "90°"}}, {}, C::valid3,
-                Error(ErrorCode::WrongHats)},
+                ErrorText(ErrorCode::WrongHats)},
         RowCase{"rightTriangleEmptyCell", "RST", Kind::RightOneAcuteGiven, 30, 0, ToRightSubstitution,
                 {{C::Edit7, "STR"}, {C::Edit8, "90"}}, {C::zone3}, C::valid3,
-                Error(ErrorCode::EmptyCell)},
+                ErrorText(ErrorCode::EmptyCell)},
         RowCase{"waitingRowPressedWithTheAngleSumStillInTheList", "DEF", Kind::IsoscelesBaseGiven, 40, 0,
-                ToWaitingSubstitution, {}, {}, C::valid3, Error(ErrorCode::WrongProperty)}),
+                WaitAtSubstitution, {}, {}, C::valid3, ErrorText(ErrorCode::WrongProperty)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Triangle ABC: kind 1 BAC 47, ABC 68, BCA 65 asked; kind 2 BAC 35, right
@@ -310,9 +289,9 @@ INSTANTIATE_TEST_SUITE_P(
     CalculationRow, Refusals,
     ::testing::Values(
         RowCase{"emptyName", "ABC", Kind::TwoAnglesGiven, 47, 68, ToCalculation, {{C::Edit10, "180-(47+68)"}}, {},
-                C::valid4, Error(ErrorCode::EmptyCell)},
+                C::valid4, ErrorText(ErrorCode::EmptyCell)},
         RowCase{"emptyExpression", "ABC", Kind::TwoAnglesGiven, 47, 68, ToCalculation, {{C::Edit9, "BCA"}}, {},
-                C::valid4, Error(ErrorCode::EmptyCell)},
+                C::valid4, ErrorText(ErrorCode::EmptyCell)},
         RowCase{"otherAngleEvenWithTheRightExpression", "ABC", Kind::TwoAnglesGiven, 47, 68, ToCalculation,
                 {{C::Edit9, "BAC"}, {C::Edit10, "180-(47+68)"}}, {}, C::valid4,
                 message::kNotThisAngle},
@@ -321,48 +300,48 @@ INSTANTIATE_TEST_SUITE_P(
                 message::kNotThisAngle},
         RowCase{"sumComputed", "ABC", Kind::TwoAnglesGiven, 47, 68, ToCalculation,
                 {{C::Edit9, "BCA"}, {C::Edit10, "180-115"}}, {}, C::valid4,
-                Error(ErrorCode::WrongExpression)},
+                ErrorText(ErrorCode::WrongExpression)},
         RowCase{"valueComputed", "ABC", Kind::TwoAnglesGiven, 47, 68, ToCalculation,
                 {{C::Edit9, "BCA"}, {C::Edit10, "115"}}, {}, C::valid4,
-                Error(ErrorCode::WrongExpression)},
+                ErrorText(ErrorCode::WrongExpression)},
         RowCase{"spacesAroundTheSigns", "ABC", Kind::TwoAnglesGiven, 47, 68, ToCalculation,
                 {{C::Edit9, "BCA"}, {C::Edit10, "180 - (47 + 68)"}}, {}, C::valid4,
-                Error(ErrorCode::WrongExpression)},
+                ErrorText(ErrorCode::WrongExpression)},
         RowCase{"degreeSignsOnSomeNumbers", "ABC", Kind::TwoAnglesGiven, 47, 68, ToCalculation,
                 {{C::Edit9, "BCA"}, {C::Edit10, "180-(47°+68°)"}}, {}, C::valid4,
-                Error(ErrorCode::WrongExpression)},
+                ErrorText(ErrorCode::WrongExpression)},
         RowCase{"rightTriangleDegreeOnOneNumber", "ABC", Kind::RightOneAcuteGiven, 35, 0, ToRightCalculation,
                 {{C::Edit9, "BCA"}, {C::Edit10, "90-35°"}}, {}, C::valid4,
-                Error(ErrorCode::WrongExpression)},
+                ErrorText(ErrorCode::WrongExpression)},
         RowCase{"rightTriangleDegreeOnTheOtherNumber", "ABC", Kind::RightOneAcuteGiven, 35, 0, ToRightCalculation,
                 {{C::Edit9, "BCA"}, {C::Edit10, "90°-35"}}, {}, C::valid4,
-                Error(ErrorCode::WrongExpression)},
+                ErrorText(ErrorCode::WrongExpression)},
         RowCase{"rightTriangleWithSpaces", "ABC", Kind::RightOneAcuteGiven, 35, 0, ToRightCalculation,
                 {{C::Edit9, "BCA"}, {C::Edit10, "90 - 35"}}, {}, C::valid4,
-                Error(ErrorCode::WrongExpression)},
+                ErrorText(ErrorCode::WrongExpression)},
         RowCase{"rightTriangleWithTheAngleSumForm", "ABC", Kind::RightOneAcuteGiven, 35, 0, ToRightCalculation,
                 {{C::Edit9, "BCA"}, {C::Edit10, "180-(35+90)"}}, {}, C::valid4,
-                Error(ErrorCode::WrongExpression)},
+                ErrorText(ErrorCode::WrongExpression)},
         RowCase{"angleSumWithTheRightTriangleForm", "ABC", Kind::RightOneAcuteGiven, 35, 0, ToCalculation,
                 {{C::Edit9, "BCA"}, {C::Edit10, "90-35"}}, {}, C::valid4,
-                Error(ErrorCode::WrongExpression)},
+                ErrorText(ErrorCode::WrongExpression)},
         RowCase{"doublingWrittenAfterWithAStar", "ABC", Kind::IsoscelesBaseGiven, 35, 0, ToCalculation,
                 {{C::Edit9, "BCA"}, {C::Edit10, "180-35*2"}}, {}, C::valid4,
-                Error(ErrorCode::WrongExpression)},
+                ErrorText(ErrorCode::WrongExpression)},
         RowCase{"doublingInBrackets", "ABC", Kind::IsoscelesBaseGiven, 35, 0, ToCalculation,
                 {{C::Edit9, "BCA"}, {C::Edit10, "180-(35x2)"}}, {}, C::valid4,
-                Error(ErrorCode::WrongExpression)},
+                ErrorText(ErrorCode::WrongExpression)},
         RowCase{"halvingWithoutBrackets", "ABC", Kind::IsoscelesApexGiven, 35, 0, ToCalculation,
                 {{C::Edit9, "BCA"}, {C::Edit10, "180-110/2"}}, {}, C::valid4,
-                Error(ErrorCode::WrongExpression)},
+                ErrorText(ErrorCode::WrongExpression)},
         RowCase{"halvingWithTheDivisionSign", "ABC", Kind::IsoscelesApexGiven, 35, 0, ToCalculation,
                 {{C::Edit9, "BCA"}, {C::Edit10, "(180-110)÷2"}}, {}, C::valid4,
-                Error(ErrorCode::WrongExpression)},
+                ErrorText(ErrorCode::WrongExpression)},
         RowCase{"halvingWithAUnitOnTheResult", "ABC", Kind::IsoscelesApexGiven, 35, 0, ToCalculation,
                 {{C::Edit9, "BCA"}, {C::Edit10, "(180-110)/2°"}}, {}, C::valid4,
-                Error(ErrorCode::WrongExpression)},
+                ErrorText(ErrorCode::WrongExpression)},
         RowCase{"waitingRowPressedWithTheAngleSumStillInTheList", "ABC", Kind::IsoscelesApexGiven, 35, 0,
-                ToWaitingCalculation, {}, {}, C::valid4, Error(ErrorCode::WrongProperty)}),
+                WaitAtCalculation, {}, {}, C::valid4, ErrorText(ErrorCode::WrongProperty)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -379,14 +358,14 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"ordinalIndicatorForTheDegreeSign", "ABC", Kind::TwoAnglesGiven, 47, 68, ToConclusion,
                 {{C::Edit11, "BCA"}, {C::Edit12, "65º"}}, {}, C::valid5, message::kCalculationError},
         RowCase{"otherAngle", "ABC", Kind::TwoAnglesGiven, 47, 68, ToConclusion, {{C::Edit11, "BAC"}, {C::Edit12, "65°"}},
-                {}, C::valid5, Error(ErrorCode::WrongConclusionName)},
+                {}, C::valid5, ErrorText(ErrorCode::WrongConclusionName)},
         RowCase{"nameBeforeMeasure", "ABC", Kind::TwoAnglesGiven, 47, 68, ToConclusion,
                 {{C::Edit11, "ABC"}, {C::Edit12, "65"}}, {}, C::valid5,
-                Error(ErrorCode::WrongConclusionName)},
+                ErrorText(ErrorCode::WrongConclusionName)},
         RowCase{"emptyName", "ABC", Kind::TwoAnglesGiven, 47, 68, ToConclusion, {{C::Edit12, "65°"}}, {}, C::valid5,
-                Error(ErrorCode::EmptyCell)},
+                ErrorText(ErrorCode::EmptyCell)},
         RowCase{"emptyMeasure", "ABC", Kind::TwoAnglesGiven, 47, 68, ToConclusion, {{C::Edit11, "BCA"}}, {}, C::valid5,
-                Error(ErrorCode::EmptyCell)}),
+                ErrorText(ErrorCode::EmptyCell)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -394,23 +373,23 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RowCase{"measureWithASpaceBeforeTheDegreeSign", "ABC", Kind::IsoscelesBaseGiven, 35, 0, ToSideRow,
                 {{C::Edit14, "BAC"}, {C::Edit15, "ABC"}, {C::Edit16, "35 °"}}, {}, C::valid0,
-                Error(ErrorCode::WrongCommonValue)},
+                ErrorText(ErrorCode::WrongCommonValue)},
         RowCase{"measureInWords", "ABC", Kind::IsoscelesBaseGiven, 35, 0, ToSideRow,
                 {{C::Edit14, "BAC"}, {C::Edit15, "ABC"}, {C::Edit16, "35 degrés"}}, {}, C::valid0,
-                Error(ErrorCode::WrongCommonValue)},
+                ErrorText(ErrorCode::WrongCommonValue)},
         RowCase{"emptyMeasure", "ABC", Kind::IsoscelesBaseGiven, 35, 0, ToSideRow, {{C::Edit14, "BAC"}, {C::Edit15, "ABC"}},
-                {}, C::valid0, Error(ErrorCode::EmptyCell)},
+                {}, C::valid0, ErrorText(ErrorCode::EmptyCell)},
         RowCase{"apexNamedBeforeAnyMeasure", "ABC", Kind::IsoscelesBaseGiven, 35, 0, ToSideRow,
                 {{C::Edit14, "BAC"}, {C::Edit15, "BCA"}, {C::Edit16, "n'importe quoi"}}, {},
-                C::valid0, Error(ErrorCode::WrongBaseAngles)},
+                C::valid0, ErrorText(ErrorCode::WrongBaseAngles)},
         RowCase{"emptyFirstName", "ABC", Kind::IsoscelesBaseGiven, 35, 0, ToSideRow,
-                {{C::Edit15, "ABC"}, {C::Edit16, "35"}}, {}, C::valid0, Error(ErrorCode::EmptyCell)},
+                {{C::Edit15, "ABC"}, {C::Edit16, "35"}}, {}, C::valid0, ErrorText(ErrorCode::EmptyCell)},
         RowCase{"emptySecondName", "ABC", Kind::IsoscelesBaseGiven, 35, 0, ToSideRow,
-                {{C::Edit14, "BAC"}, {C::Edit16, "35"}}, {}, C::valid0, Error(ErrorCode::EmptyCell)},
+                {{C::Edit14, "BAC"}, {C::Edit16, "35"}}, {}, C::valid0, ErrorText(ErrorCode::EmptyCell)},
         RowCase{"kind4ApexNamed", "ABC", Kind::IsoscelesApexGiven, 35, 0, ToSideRow, {{C::Edit14, "BAC"}, {C::Edit15, "ABC"}},
-                {}, C::valid0, Error(ErrorCode::WrongBaseAngles)},
+                {}, C::valid0, ErrorText(ErrorCode::WrongBaseAngles)},
         RowCase{"kind4EmptyName", "ABC", Kind::IsoscelesApexGiven, 35, 0, ToSideRow, {{C::Edit15, "ABC"}}, {}, C::valid0,
-                Error(ErrorCode::EmptyCell)}),
+                ErrorText(ErrorCode::EmptyCell)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- Accepted rows: locked, button hidden, the next row opened after its prompt. ---
@@ -630,7 +609,7 @@ TEST(SubstitutionRow, eachCellLooksOnlyAtItsOwnHat) {
             }
             EXPECT_EQ(p.Press(C::valid3),
                       Said{std::string(ownHatOnly ? message::kContinueCalculation
-                                                  : Error(ErrorCode::WrongHats))});
+                                                  : ErrorText(ErrorCode::WrongHats))});
         }
     }
 }
@@ -655,12 +634,12 @@ TEST(Focus, goesWhereThePupilContinues) {
          },
          C::valid0},
         {"the list, when the substitution asks for a property", Kind::IsoscelesBaseGiven,
-         ToWaitingSubstitution, C::pptes},
+         WaitAtSubstitution, C::pptes},
         {"the list, when the calculation asks for a property", Kind::IsoscelesApexGiven,
-         ToWaitingCalculation, C::pptes},
+         WaitAtCalculation, C::pptes},
         {"the calculation row, once the property is given", Kind::IsoscelesBaseGiven,
          [](Pupil& p) {
-             ToWaitingSubstitution(p);
+             WaitAtSubstitution(p);
              p.Pick(kIsosceles);
          },
          C::Edit9},
@@ -710,7 +689,7 @@ TEST(CalculationRow, aRefusedExpressionAsksForNoJustification) {
     ToCalculation(p);
     p.Type(C::Edit9, "BCA");
     p.Type(C::Edit10, "70/2");
-    EXPECT_EQ(p.Press(C::valid4), Said{std::string(Error(ErrorCode::WrongExpression))});
+    EXPECT_EQ(p.Press(C::valid4), Refused(ErrorCode::WrongExpression));
     EXPECT_FALSE(p.jouer.state().halvingReasonPending);
     EXPECT_FALSE(p.screen.listEnabled);
 }
@@ -735,7 +714,7 @@ TEST(SideRow, aRefusedRowStaysOpenAndCanBePressedLaterInTheChain) {
     p.Type(C::Edit14, "BAC");
     p.Type(C::Edit15, "ABC");
     p.Type(C::Edit16, "36");
-    EXPECT_EQ(p.Press(C::valid0), Said{std::string(Error(ErrorCode::WrongCommonValue))});
+    EXPECT_EQ(p.Press(C::valid0), Refused(ErrorCode::WrongCommonValue));
     EXPECT_TRUE(p.screen.Editable(C::Edit16));
     ToSubstitution(p);  // the chain goes on meanwhile
     EXPECT_FALSE(p.screen.listEnabled);

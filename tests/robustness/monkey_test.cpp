@@ -11,6 +11,8 @@
 //   TRIBULO_MONKEY_SEEDS=n     number of seeds (default 20), from
 //   TRIBULO_MONKEY_FIRST_SEED  (default 1)
 //   TRIBULO_MONKEY_ACTIONS=n   actions per seed (default 5000)
+//   TRIBULO_MONKEY_EVERY_KIND=1  check that every kind reached "Bravo !" even
+//                              in a run shorter than 20,000 actions
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -35,6 +37,7 @@
 
 #include "checking/messages.h"
 #include "robustness/pupil_texts.h"
+#include "support/environment.h"
 #include "support/printers.h"
 #include "screen/layout.h"
 #include "window/main_window.h"
@@ -44,10 +47,9 @@ namespace {
 
 using C = Control;
 
-long EnvOr(const char* name, long fallback) {
-    const char* v = std::getenv(name);
-    return v && *v ? std::strtol(v, nullptr, 10) : fallback;
-}
+// The statistic that counts one kind's "Bravo !": Count writes it, the
+// closing check reads it.
+std::string BravoCounter(Kind kind) { return "bravo (" + std::string(NameOf(kind)) + ")"; }
 
 class SeededRandom : public RandomSource {
 public:
@@ -592,7 +594,7 @@ private:
              "the side row's valider left the list disabled");
 
         // The hats of the click areas show what the last effective click gave.
-        const std::array<bool, 3> next = {st.hatNext1, st.hatNext2, st.hatNext3};
+        const std::array<bool, 3>& next = st.hatNext;
         for (int a = 0; a < 3; ++a) {
             const bool hat = S(static_cast<Control>(IndexOf(C::chap7) + a));
             const bool untouched = e.kind == Kind::None && !hat && !next[static_cast<std::size_t>(a)];
@@ -665,7 +667,7 @@ private:
         for (std::size_t i = messagesBefore; i < messages_.size(); ++i) {
             ++stats["messages"];
             if (messages_[i] == message::kBravo) {
-                ++stats["bravo (" + std::string(NameOf(after.exercise.kind)) + ")"];
+                ++stats[BravoCounter(after.exercise.kind)];
             }
         }
     }
@@ -756,11 +758,10 @@ TEST(Monkey, keepsEveryRuleThroughRandomPupilSequences) {
     qInstallMessageHandler(previousHandler);
 
     // The pupil who knows the answers must get through every kind of exercise;
-    // if it never does, the chain is broken somewhere.
-    if (!HasFailure() && totals["actions"] >= 20000) {
-        for (int kind = 1; kind <= 4; ++kind) {
-            EXPECT_GT(totals["bravo (kind " + std::to_string(kind) + ")"], 0) << "kind " << kind;
-        }
+    // if it never does, the chain is broken somewhere. A short run may miss a
+    // kind by chance, so it checks only when asked, on a seed known to reach all.
+    if (!HasFailure() && (totals["actions"] >= 20000 || EnvOr("TRIBULO_MONKEY_EVERY_KIND", 0) != 0)) {
+        for (Kind kind : kKinds) EXPECT_GT(totals[BravoCounter(kind)], 0) << NameOf(kind);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "robustness/pupil_texts.h"
 
 #include "screen/layout.h"
+#include "support/utf8.h"
 
 namespace tribulo::testing {
 namespace {
@@ -90,10 +91,13 @@ std::string PupilTexts::NearMiss(const std::string& right, std::mt19937_64& rng)
             const std::size_t p = t.find('x');
             return p == std::string::npos ? t + "x2" : t.replace(p, 1, Uniform(rng, 0, 1) ? "×" : "X");
         }
-        case 5:  // the last character, not just its last byte
-            while (!t.empty() && (static_cast<unsigned char>(t.back()) & 0xC0) == 0x80) t.pop_back();
-            if (!t.empty()) t.pop_back();
+        case 5: {  // the last character, not just its last byte
+            std::vector<std::string> chars = Utf8Characters(t);
+            if (!chars.empty()) chars.pop_back();
+            t.clear();
+            for (const std::string& c : chars) t += c;
             return t;
+        }
         case 6: {
             const std::size_t p = at();
             return t.insert(p, Pick(OddPieces(), rng));

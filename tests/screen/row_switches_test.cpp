@@ -17,24 +17,32 @@ namespace {
 using C = Control;
 using testing::MemoryScreen;
 
-TEST(BindControlTables, numbersTheBoxesSignsAndHatsFromOne) {
+TEST(BindControlTables, numbersTheBoxesSignsHatsAndZonesFromOne) {
     const ControlTables t = BindControlTables();
     const std::vector<C> edits = {C::Edit1,  C::Edit2,  C::Edit3,  C::Edit4,  C::Edit5,
                                   C::Edit6,  C::Edit7,  C::Edit8,  C::Edit9,  C::Edit10,
                                   C::Edit11, C::Edit12, C::Edit14, C::Edit15, C::Edit16};
     const std::vector<C> signs = {C::Label1, C::Label2, C::Label3, C::Label4,
-                                  C::Label5, C::Label6, C::Label7, C::Label10,
-                                  C::zone1,  C::zone2,  C::zone3};
+                                  C::Label5, C::Label6, C::Label7, C::Label10};
     const std::vector<C> hats = {C::chap1, C::chap2, C::chap3, C::chap4,  C::chap5, C::chap6,
                                  C::chap7, C::chap8, C::chap9, C::chap10, C::chap11};
-    for (std::size_t i = 0; i < edits.size(); ++i) {
-        EXPECT_EQ(t.EditSlot(static_cast<std::uint8_t>(i + 1)), edits[i]) << "editSlots " << i + 1;
+    const std::vector<C> zones = {C::zone1, C::zone2, C::zone3};
+    // Each table holds exactly its controls from place 1 on; place 0 is unused.
+    ASSERT_EQ(t.editSlots.size(), edits.size() + 1);
+    ASSERT_EQ(t.signLabels.size(), signs.size() + 1);
+    ASSERT_EQ(t.hats.size(), hats.size() + 1);
+    ASSERT_EQ(t.zones.size(), zones.size() + 1);
+    for (int i = 1; i <= static_cast<int>(edits.size()); ++i) {
+        EXPECT_EQ(t.EditSlot(SlotIndex{i}), edits[i - 1]) << "editSlots " << i;
     }
-    for (std::size_t i = 0; i < signs.size(); ++i) {
-        EXPECT_EQ(t.SignLabel(static_cast<std::uint8_t>(i + 1)), signs[i]) << "signLabels " << i + 1;
+    for (int i = 1; i <= static_cast<int>(signs.size()); ++i) {
+        EXPECT_EQ(t.SignLabel(SignIndex{i}), signs[i - 1]) << "signLabels " << i;
     }
-    for (std::size_t i = 0; i < hats.size(); ++i) {
-        EXPECT_EQ(t.Hat(static_cast<std::uint8_t>(i + 1)), hats[i]) << "hats " << i + 1;
+    for (int i = 1; i <= static_cast<int>(hats.size()); ++i) {
+        EXPECT_EQ(t.Hat(HatIndex{i}), hats[i - 1]) << "hats " << i;
+    }
+    for (int i = 1; i <= static_cast<int>(zones.size()); ++i) {
+        EXPECT_EQ(t.Zone(ZoneIndex{i}), zones[i - 1]) << "zones " << i;
     }
 }
 
@@ -163,7 +171,7 @@ TEST_F(RowSwitchTest, theIsoscelesRowLeavesLabel12AndEdit16ToItsCaller) {
 
 TEST_F(RowSwitchTest, setEditsReadOnlyLocksExactlyTheSlotsAskedFor) {
     struct Case {
-        std::uint8_t first, last;
+        int first, last;
         std::vector<C> locked;
     };
     const Case cases[] = {
@@ -175,9 +183,9 @@ TEST_F(RowSwitchTest, setEditsReadOnlyLocksExactlyTheSlotsAskedFor) {
         {15, 1, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << int(c.first) << ".." << int(c.last));
+        SCOPED_TRACE(::testing::Message() << c.first << ".." << c.last);
         screen = MemoryScreen();
-        SetEditsReadOnly(screen, tables, c.first, c.last, true);
+        SetEditsReadOnly(screen, tables, SlotIndex{c.first}, SlotIndex{c.last}, true);
         for (std::size_t i = 0; i < kControlCount; ++i) {
             const C control = static_cast<C>(i);
             const bool expected = control == C::ppte0 || control == C::ppte1 ||
@@ -188,20 +196,20 @@ TEST_F(RowSwitchTest, setEditsReadOnlyLocksExactlyTheSlotsAskedFor) {
 
     // Unlocking every slot leaves the two echo boxes read-only.
     for (auto& s : screen.controls) s.readOnly = true;
-    SetEditsReadOnly(screen, tables, 1, 15, false);
-    for (std::uint8_t slot = 1; slot <= 15; ++slot) EXPECT_FALSE(screen.IsReadOnly(tables.EditSlot(slot)));
+    SetEditsReadOnly(screen, tables, SlotIndex{1}, SlotIndex{15}, false);
+    for (SlotIndex slot{1}; slot <= SlotIndex{15}; ++slot) EXPECT_FALSE(screen.IsReadOnly(tables.EditSlot(slot)));
     EXPECT_TRUE(screen.IsReadOnly(C::ppte1));
     EXPECT_TRUE(screen.IsReadOnly(C::ppte0));
-    SetEditsReadOnly(screen, tables, 12, 11, true);
-    for (std::uint8_t slot = 1; slot <= 15; ++slot) EXPECT_FALSE(screen.IsReadOnly(tables.EditSlot(slot)));
+    SetEditsReadOnly(screen, tables, SlotIndex{12}, SlotIndex{11}, true);
+    for (SlotIndex slot{1}; slot <= SlotIndex{15}; ++slot) EXPECT_FALSE(screen.IsReadOnly(tables.EditSlot(slot)));
 }
 
 TEST_F(RowSwitchTest, showHatSwitchesOneHatOnly) {
-    ShowHat(screen, tables, 8, true);
+    ShowHat(screen, tables, HatIndex{8}, true);
     EXPECT_TRUE(Shown(C::chap8));
     EXPECT_FALSE(Shown(C::chap7));
     EXPECT_FALSE(Shown(C::chap9));
-    ShowHat(screen, tables, 8, false);
+    ShowHat(screen, tables, HatIndex{8}, false);
     EXPECT_FALSE(Shown(C::chap8));
     EXPECT_TRUE(screen.messages.empty());
 }

@@ -24,6 +24,8 @@ const char* NameOf(Reasoning reasoning) {
     return "?";
 }
 
-void PrintTo(Control c, std::ostream* os) { *os << LayoutOf(c).name; }
+std::string NameOf(Control c) { return std::string(LayoutOf(c).name); }
+
+void PrintTo(Control c, std::ostream* os) { *os << NameOf(c); }
 
 }  // namespace tribulo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 #include "exercise/exercise.h"
 #include "reasoning/reasoning_state.h"
@@ -11,6 +12,8 @@ namespace tribulo {
 
 const char* NameOf(Kind kind);
 const char* NameOf(Reasoning reasoning);
+// The control's name in the layout, as the window and its tests know it.
+std::string NameOf(Control c);
 
 inline void PrintTo(Kind kind, std::ostream* os) { *os << NameOf(kind); }
 inline void PrintTo(Reasoning reasoning, std::ostream* os) { *os << NameOf(reasoning); }

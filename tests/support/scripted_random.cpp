@@ -1,5 +1,7 @@
 #include "support/scripted_random.h"
 
+#include <stdexcept>
+
 namespace tribulo::testing {
 
 int ScriptedRandom::Draw(int bound) {
@@ -24,6 +26,8 @@ Exercise DrawnExercise(const char letters[4], Kind kind, int drawn, int drawn2) 
     Exercise e;
     DrawLetters(e, random);
     DrawMeasures(e, random);
+    // A draw left over means the script is not the one this exercise takes.
+    if (random.Remaining() != 0) throw std::logic_error("the script holds draws the exercise did not use");
     return e;
 }
 

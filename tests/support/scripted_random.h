@@ -37,7 +37,8 @@ private:
 void ScriptExercise(ScriptedRandom& random, const char letters[4], Kind kind, int drawn,
                     int drawn2 = 0);
 
-// The exercise the generator draws from that script.
+// The exercise the generator draws from that script, all of it used: a draw
+// left over throws, since the script is then not the one the kind takes.
 Exercise DrawnExercise(const char letters[4], Kind kind, int drawn, int drawn2 = 0);
 
 }  // namespace tribulo::testing

@@ -324,7 +324,7 @@ TEST_F(KeyboardPupil, ctrlUpInASubstitutionBoxTogglesItsHatLikeItsClickArea) {
     EXPECT_EQ(FocusedControl(), "Edit7");  // a locked box still takes the focus
     Hat();
     EXPECT_TRUE(Shown("chap9"));
-    EXPECT_EQ(window.jouer().state().hatNext3, false);
+    EXPECT_EQ(window.jouer().state().hatNext[2], false);
 }
 
 TEST_F(KeyboardPupil, aSmallWindowScrollsToNouvelleConsigne) {

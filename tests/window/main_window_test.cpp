@@ -29,6 +29,7 @@
 #include "screen/control_tables.h"
 #include "window/hat.h"
 #include "window/main_window.h"
+#include "support/find_control.h"
 #include "support/window_support.h"
 
 namespace tribulo {
@@ -64,9 +65,7 @@ protected:
 
     template <class W = QWidget>
     W* Find(const char* name) {
-        W* w = window.findChild<W*>(name);
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return testing::FindControl<W>(window, name);
     }
 
     QWidget* area() { return Find("controlArea"); }

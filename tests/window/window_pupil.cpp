@@ -8,6 +8,7 @@
 #include <QStyleHints>
 #include <QTest>
 
+#include "support/find_control.h"
 #include "support/window_support.h"
 
 namespace tribulo::testing {
@@ -39,11 +40,7 @@ WindowPupil::Said WindowPupil::Since(std::size_t first) const {
     return said;
 }
 
-QWidget* WindowPupil::Find(const char* name) {
-    auto* w = window.findChild<QWidget*>(name);
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
+QWidget* WindowPupil::Find(const char* name) { return FindControl(window, name); }
 
 QComboBox* WindowPupil::List() { return window.findChild<QComboBox*>("pptes"); }
 QLineEdit* WindowPupil::Field() { return List()->lineEdit(); }

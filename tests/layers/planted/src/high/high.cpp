@@ -1,0 +1,4 @@
+#include "high/high.h"
+
+// #include "stray/stray.h" is only a comment
+#include <QWidget>  // planted: Qt where the list does not allow it

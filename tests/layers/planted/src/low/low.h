@@ -1,0 +1,4 @@
+#pragma once
+
+#include "high/high.h"  // planted: low reaches up
+#include "low/other.h"
