@@ -21,9 +21,12 @@ TriangleFacts FactsOf(const Exercise& e) {
             facts.apex = 2;
             break;
         case Kind::IsoscelesApexGiven:
-        case Kind::None:
             facts.given = {true, false, false};
             facts.apex = 0;
+            break;
+        case Kind::None:
+            // No triangle yet: nothing is given, and nothing draws it.
+            facts.given = {false, false, false};
             break;
     }
     return facts;

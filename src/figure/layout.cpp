@@ -5,6 +5,7 @@
 #include <limits>
 #include <span>
 
+#include "exercise/exercise.h"
 #include "figure/figure.h"
 #include "figure/layout_internal.h"
 
@@ -12,7 +13,6 @@ namespace tribulo {
 namespace figure_layout {
 namespace {
 
-constexpr char kDegree[] = "°";
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 // The unit normal of a side's direction that points into the triangle.
@@ -315,8 +315,6 @@ void Draft::MoveTo(Figure& figure, Point by) const {
 
 namespace {
 
-std::string DegreesText(int measure) { return std::to_string(measure) + kDegree; }
-
 // The caption's box, centred under the triangle as near it as it fits:
 // from just under its lowest vertex down to under everything drawn. It stays
 // between left and right.
@@ -380,10 +378,10 @@ Figure LayOutFigure(const TriangleFacts& facts, double side, const TextMetrics& 
     std::vector<Measure> measures;
     for (int v = 0; v < 3; ++v) {
         if (facts.given[v]) {
-            const std::string text = DegreesText(facts.measures[v]);
+            const std::string text = DegreeText(facts.measures[v]);
             measures.push_back({v, text, metrics.Width(text, px)});
         } else if (v == facts.asked) {
-            const std::string found = DegreesText(facts.measures[v]);
+            const std::string found = DegreeText(facts.measures[v]);
             measures.push_back({v, solved ? found : "?",
                                 std::max(metrics.Width(found, px), metrics.Width("?", px))});
         }

@@ -76,7 +76,7 @@ class Diagnoser {
 public:
     Diagnoser(const Entries& entries, const HintView& view)
         : en_(entries), v_(view), e_(view.exercise),
-          calculation_(entries.step == Step::Conclusion ? entries.slots[kCalculationRow.right].head
+          calculation_(entries.step == Step::Conclusion ? entries.At(kCalculationRow.right).head
                                                         : std::string()),
           facts_{e_, view.state.reasoningMode, view.state.isoscelesUsed, calculation_} {}
 
@@ -99,7 +99,7 @@ public:
 private:
     bool Right() const { return v_.state.reasoningMode == Reasoning::RightTriangle; }
 
-    Reading At(SlotIndex slot) const { return Read(en_.slots[slot], e_); }
+    Reading At(SlotIndex slot) const { return Read(en_.At(slot), e_); }
 
     Diagnosis Say(Fault fault, Box box, std::string_view entry = {}, int angle = -1,
                   bool flag = false) const {
@@ -175,8 +175,8 @@ private:
     }
 
     Diagnosis Equality() const {
-        const Reading cells[] = {At(1), At(2), At(3)};
-        const Reading total = At(4);
+        const Reading cells[] = {At(kEqualityRow.first.slot), At(kEqualityRow.second), At(kEqualityRow.third.slot)};
+        const Reading total = At(kEqualityRow.total.slot);
         const Box boxes[] = {Box::Equality1, Box::Equality2, Box::Equality3};
         for (int i = 0; i < 3; ++i) {
             if (cells[i].empty) return Say(Fault::EmptyBox, boxes[i]);
@@ -189,7 +189,7 @@ private:
     }
 
     Diagnosis RightEquality() const {
-        const Reading first = At(2), second = At(3), total = At(4);
+        const Reading first = At(kEqualityRow.second), second = At(kEqualityRow.third.slot), total = At(kEqualityRow.total.slot);
         if (first.empty) return Say(Fault::EmptyBox, Box::Equality1);
         if (second.empty) return Say(Fault::EmptyBox, Box::Equality2);
         if (auto d = Total(total, Box::EqualityTotal, "90", false)) return *d;
@@ -252,7 +252,7 @@ private:
 
     std::optional<Diagnosis> Hats(const std::vector<std::pair<int, Box>>& terms) const {
         for (const auto& [term, box] : terms) {
-            const std::string_view text = en_.slots[TermSlot(kSubstitutionRow, term)].head;
+            const std::string_view text = en_.At(TermSlot(kSubstitutionRow, term)).head;
             const bool hat = en_.hats[static_cast<std::size_t>(term)];
             if (HatIsRight(text, hat, e_)) continue;
             return Say(hat ? Fault::HatOverMeasure : Fault::NameWithoutHat, box, text);
@@ -261,8 +261,8 @@ private:
     }
 
     Diagnosis Substitution() const {
-        const Reading cells[] = {At(5), At(6), At(7)};
-        const Reading total = At(8);
+        const Reading cells[] = {At(kSubstitutionRow.first.slot), At(kSubstitutionRow.second), At(kSubstitutionRow.third.slot)};
+        const Reading total = At(kSubstitutionRow.total.slot);
         const Box boxes[] = {Box::Substitution1, Box::Substitution2, Box::Substitution3};
         for (int i = 0; i < 3; ++i) {
             if (cells[i].empty) return Say(Fault::EmptyBox, boxes[i]);
@@ -291,7 +291,7 @@ private:
     }
 
     Diagnosis RightSubstitution() const {
-        const Reading first = At(6), second = At(7), total = At(8);
+        const Reading first = At(kSubstitutionRow.second), second = At(kSubstitutionRow.third.slot), total = At(kSubstitutionRow.total.slot);
         if (first.empty) return Say(Fault::EmptyBox, Box::Substitution1);
         if (second.empty) return Say(Fault::EmptyBox, Box::Substitution2);
         if (auto d = Total(total, Box::SubstitutionTotal, "90", true)) return *d;
@@ -369,7 +369,7 @@ private:
     }
 
     Diagnosis SideRow() const {
-        const Reading first = At(kSideRowFirst), second = At(kSideRowFirst + 1);
+        const Reading first = At(kSideRowFirst), second = At(SlotIndex(kSideRowFirst.value + 1));
         const bool withCommon = e_.kind == Kind::IsoscelesBaseGiven;
         const Reading common = At(kSideRowLast);
         if (first.empty) return Say(Fault::EmptyBox, Box::Side1);
@@ -406,10 +406,7 @@ Entries ReadEntries(const HintView& view, Step step) {
     Entries en;
     en.step = step;
     auto read = [&](SlotIndex first, SlotIndex last) {
-        for (int i = first; i <= last; ++i) {
-            en.slots[static_cast<std::size_t>(i)] =
-                Entry(view.screen.Text(view.tables.EditSlot(static_cast<SlotIndex>(i))));
-        }
+        for (SlotIndex i = first; i <= last; ++i) en.At(i) = Entry(view.screen.Text(view.tables.EditSlot(i)));
     };
     switch (step) {
         case Step::SideRow: read(kSideRowFirst, kSideRowLast); break;

@@ -67,6 +67,9 @@ struct Entries {
     std::array<Entry, 16> slots;   // by editSlots index, 1..15
     std::array<bool, 3> hats{};    // over the substitution row's three terms
     Entry list;                    // the list's text
+
+    const Entry& At(SlotIndex slot) const { return slots[slot.value]; }
+    Entry& At(SlotIndex slot) { return slots[slot.value]; }
 };
 
 Entries ReadEntries(const HintView& view, Step step);

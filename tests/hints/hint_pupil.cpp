@@ -128,7 +128,7 @@ std::string HintPupil::FollowLevel3() {
                 const bool wanted = std::find(row.hats.begin(), row.hats.end(),
                                               pupil.screen.Text(box)) != row.hats.end();
                 const Control hat = pupil.jouer.tables().Hat(kSubstitutionRow.hats[area.term]);
-                if (pupil.screen.IsShown(hat) != wanted) Click(pupil.jouer.tables().SignLabel(area.area));
+                if (pupil.screen.IsShown(hat) != wanted) Click(pupil.jouer.tables().Zone(area.area));
                 if (pupil.screen.IsShown(hat) != wanted) return "the hat would not follow: " + hint;
             }
         }
