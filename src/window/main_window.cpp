@@ -7,12 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
-#include <QStyledItemDelegate>
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -22,107 +19,13 @@
 #include "window/hat.h"
 #include "window/image_accessible.h"
 #include "window/text.h"
+#include "window/widgets.h"
 #include "screen/layout.h"
 
 namespace tribulo {
 namespace {
 
 constexpr char kFontFamily[] = "Comic Sans MS";
-
-// A transparent label that reports a click released over it. A double-click
-// counts as one click: pupils double-click, and a hat drawn then erased at
-// once would look as if the click did nothing.
-class ClickArea : public QLabel {
-public:
-    using QLabel::QLabel;
-    std::function<void()> onClick;
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
-    void mouseDoubleClickEvent(QMouseEvent* event) override {
-        secondOfDouble_ = true;
-        event->accept();
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        const bool second = std::exchange(secondOfDouble_, false);
-        if (!second && event->button() == Qt::LeftButton &&
-            rect().contains(event->position().toPoint()) && onClick) {
-            onClick();
-        }
-    }
-
-private:
-    bool secondOfDouble_ = false;
-};
-
-// A button that Return and keypad Enter press too, as Space does, when it
-// has the focus. It is never a default button: Enter in a box presses nothing.
-class Button : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-        const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
-        if (enter && modifiers == Qt::NoModifier) {
-            // Held down, the key presses once: each press may bring a message.
-            if (!event->isAutoRepeat()) click();
-            event->accept();
-            return;
-        }
-        QPushButton::keyPressEvent(event);
-    }
-};
-
-// The property list. The wheel picks a property only while the list has the
-// keyboard focus; over a list the pupil is not using, it scrolls the window,
-// since a pick opens rows and cannot be taken back.
-class PropertyList : public QComboBox {
-public:
-    explicit PropertyList(QWidget* parent) : QComboBox(parent) {
-        setFocusPolicy(Qt::StrongFocus);  // the wheel alone gives no focus
-    }
-
-protected:
-    void wheelEvent(QWheelEvent* event) override {
-        if (hasFocus()) return QComboBox::wheelEvent(event);
-        // Handed to the scroll area's viewport directly: an ignored wheel
-        // event does not always travel that far up.
-        QAbstractScrollArea* scroll = nullptr;
-        for (QWidget* w = parentWidget(); w && !scroll; w = w->parentWidget()) {
-            scroll = qobject_cast<QAbstractScrollArea*>(w);
-        }
-        if (!scroll) return event->ignore();
-        QWidget* viewport = scroll->viewport();
-        QWheelEvent there(viewport->mapFromGlobal(event->globalPosition()), event->globalPosition(),
-                          event->pixelDelta(), event->angleDelta(), event->buttons(),
-                          event->modifiers(), event->phase(), event->inverted(), event->source());
-        QCoreApplication::sendEvent(viewport, &there);
-        event->setAccepted(there.isAccepted());
-    }
-};
-
-// A picture box showing the hat at its top-left corner, scaled to its width.
-class HatBox : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.drawPixmap(0, 0, HatPixmap(width(), devicePixelRatioF()));
-    }
-};
-
-// The list's rows are 18 pixels high, whatever height the style would give them.
-class FixedRowHeight : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), kListItemHeight};
-    }
-};
 
 QFont FontOfHeight(const QFont& base, int pixelHeight) {
     QFont font = base;
@@ -351,7 +254,9 @@ void MainWindow::WireEvents() {
     for (const HatArea& a : kHatAreas) {
         const Control zone = tables.SignLabel(a.area);
         const Control box = tables.EditSlot(TermSlot(kSubstitutionRow, a.term));
-        static_cast<ClickArea*>(widget(zone))->onClick = [this, zone] { jouer_.zone1Click(zone); };
+        if (auto* area = qobject_cast<ClickArea*>(widget(zone))) {
+            connect(area, &ClickArea::clicked, this, [this, zone] { jouer_.zone1Click(zone); });
+        }
         auto* hatKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Up), widget(box));
         hatKey->setContext(Qt::WidgetShortcut);
         hatKey->setAutoRepeat(false);  // held down, the hat changes once
