@@ -18,6 +18,7 @@
 #include "reasoning/rows.h"
 #include "window/hat.h"
 #include "window/image_accessible.h"
+#include "window/control_factory.h"
 #include "window/text.h"
 #include "window/widgets.h"
 #include "screen/layout.h"
@@ -26,17 +27,6 @@ namespace tribulo {
 namespace {
 
 constexpr char kFontFamily[] = "Comic Sans MS";
-
-QFont FontOfHeight(const QFont& base, int pixelHeight) {
-    QFont font = base;
-    font.setPixelSize(pixelHeight);
-    return font;
-}
-
-bool IsWindowed(ControlKind kind) {
-    return kind == ControlKind::Button || kind == ControlKind::List || kind == ControlKind::Edit ||
-           kind == ControlKind::Echo;
-}
 
 }  // namespace
 
@@ -62,9 +52,9 @@ MainWindow::MainWindow(RandomSource& random, MessagePresenter presenter)
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
     setPalette(palette);
 
-    BuildControls();
+    BuildWindow();
     WireEvents();
-    SetTabOrder();
+    SetTabOrder(widgets_);
 
     // Restored bounds. move() places the frame's corner; the frame itself is
     // the window manager's, so the client size assumes a common one (8 pixels
@@ -81,7 +71,7 @@ MainWindow::MainWindow(RandomSource& random, MessagePresenter presenter)
 // the figure must not hear of it from a half-destroyed window.
 MainWindow::~MainWindow() { disconnect(qApp, nullptr, this, nullptr); }
 
-void MainWindow::BuildControls() {
+void MainWindow::BuildWindow() {
     scroll_ = new QScrollArea(this);
     scroll_->setObjectName("scrollArea");
     scroll_->setFrameShape(QFrame::NoFrame);
@@ -98,12 +88,8 @@ void MainWindow::BuildControls() {
     area->setObjectName("controlArea");
     area->setMinimumSize(kAreaWidth, kAreaHeight);
 
-    // Created in declaration order, so among labels and pictures a later one
-    // lies above an earlier one; then every windowed control goes on top.
-    for (const ControlLayout& row : Layout()) widgets_[IndexOf(row.control)] = BuildControl(row, area);
-    for (const ControlLayout& row : Layout()) {
-        if (IsWindowed(row.kind)) widget(row.control)->raise();
-    }
+    widgets_ = BuildControls(area, font());
+    list_ = ControlAs<QComboBox>(widgets_, Control::pptes);
 
     scroll_->setWidget(area);
     setCentralWidget(scroll_);
@@ -166,75 +152,13 @@ void MainWindow::RefreshLitAngle() {
     figure_->SetLit(lit);
 }
 
-QWidget* MainWindow::BuildControl(const ControlLayout& row, QWidget* area) {
-    QWidget* w = nullptr;
-    switch (row.kind) {
-        case ControlKind::Button: {
-            auto* button = new Button(Q(row.text), area);
-            button->setAutoDefault(false);
-            w = button;
-            break;
-        }
-        case ControlKind::List: {
-            list_ = new PropertyList(area);
-            list_->setEditable(true);
-            // The field holds exactly what the pupil typed: no inline
-            // completion (the default completer), no typed text kept as an item.
-            list_->setInsertPolicy(QComboBox::NoInsert);
-            list_->setCompleter(nullptr);
-            list_->setItemDelegate(new FixedRowHeight(list_));
-            for (std::string_view item : kPropertySentences) list_->addItem(Q(item));
-            list_->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
-            list_->setCurrentIndex(-1);
-            list_->setEditText(Q(row.text));
-            w = list_;
-            break;
-        }
-        case ControlKind::Edit:
-        case ControlKind::Echo: {
-            auto* edit = new QLineEdit(Q(row.text), area);
-            edit->setMaxLength(std::numeric_limits<int>::max());
-            edit->setReadOnly(row.kind == ControlKind::Echo);
-            w = edit;
-            break;
-        }
-        case ControlKind::Label:
-        case ControlKind::ClickArea: {
-            QLabel* label = row.kind == ControlKind::ClickArea ? new ClickArea(Q(row.text), area)
-                                                               : new QLabel(Q(row.text), area);
-            label->setTextFormat(Qt::PlainText);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            label->setFocusPolicy(Qt::NoFocus);
-            w = label;
-            break;
-        }
-        case ControlKind::Picture:
-            w = new HatBox(area);
-            ReportAsImage(w);
-            break;
-    }
-    w->setObjectName(Q(row.name));
-    if (row.pixelHeight != kWindowPixelHeight) w->setFont(FontOfHeight(font(), row.pixelHeight));
-    if (!row.hint.empty()) w->setToolTip(Q(row.hint));
-    const std::string_view description =
-        row.accessibleDescription.empty() ? row.hint : row.accessibleDescription;
-    if (!description.empty()) w->setAccessibleDescription(Q(description));
-    if (!row.accessibleName.empty()) w->setAccessibleName(Q(row.accessibleName));
-    if (row.width > 0) {
-        w->setGeometry(row.left, row.top, row.width, row.height);
-    } else {
-        w->move(row.left, row.top);
-        w->adjustSize();
-    }
-    w->setVisible(row.shownAtStart);
-    return w;
-}
-
 void MainWindow::WireEvents() {
     // Only a new exercise and "Bravo !" change the figure; it is redrawn
     // after every button, which costs nothing.
     auto onClick = [this](Control c, void (Jouer::*handler)()) {
-        connect(static_cast<QPushButton*>(widget(c)), &QPushButton::clicked, this, [this, handler] {
+        auto* button = ControlAs<QPushButton>(widgets_, c);
+        if (!button) return;
+        connect(button, &QPushButton::clicked, this, [this, handler] {
             (jouer_.*handler)();
             RefreshFigure();
         });
@@ -254,7 +178,7 @@ void MainWindow::WireEvents() {
     for (const HatArea& a : kHatAreas) {
         const Control zone = tables.SignLabel(a.area);
         const Control box = tables.EditSlot(TermSlot(kSubstitutionRow, a.term));
-        if (auto* area = qobject_cast<ClickArea*>(widget(zone))) {
+        if (auto* area = ControlAs<ClickArea>(widgets_, zone)) {
             connect(area, &ClickArea::clicked, this, [this, zone] { jouer_.zone1Click(zone); });
         }
         auto* hatKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Up), widget(box));
@@ -267,32 +191,23 @@ void MainWindow::WireEvents() {
     // raised by the program's writes), and each pick of an item, by the
     // drop-down (click or Enter) or by the arrow keys or the wheel on the
     // closed list (activated).
-    connect(list_->lineEdit(), &QLineEdit::textEdited, this, [this] { jouer_.pptesChange(); });
-    connect(list_, &QComboBox::textActivated, this, [this] { jouer_.pptesChange(); });
-    // An editable QComboBox also "activates" the item whose text the field
-    // holds when the field's editing finishes (Enter, or the focus leaving it,
-    // as when a pick disables the list): no pick of the pupil's, and a second
-    // run of the change for text already handled as typed. Cut that link.
-    QObject::disconnect(list_->lineEdit(), &QLineEdit::editingFinished, list_, nullptr);
+    if (list_ && list_->lineEdit()) {
+        connect(list_->lineEdit(), &QLineEdit::textEdited, this, [this] { jouer_.pptesChange(); });
+        connect(list_, &QComboBox::textActivated, this, [this] { jouer_.pptesChange(); });
+        // An editable QComboBox also "activates" the item whose text the field
+        // holds when the field's editing finishes (Enter, or the focus leaving
+        // it, as when a pick disables the list): no pick of the pupil's, and a
+        // second run of the change for text already handled as typed. Cut that link.
+        QObject::disconnect(list_->lineEdit(), &QLineEdit::editingFinished, list_, nullptr);
+    }
 
     // The figure lights the angle named in the box the pupil is typing in.
     connect(qApp, &QApplication::focusChanged, this, [this] { RefreshLitAngle(); });
     for (const ControlLayout& row : Layout()) {
         if (row.kind != ControlKind::Edit) continue;
-        connect(static_cast<QLineEdit*>(widget(row.control)), &QLineEdit::textChanged, this,
-                [this] { RefreshLitAngle(); });
-    }
-}
-
-void MainWindow::SetTabOrder() {
-    std::vector<const ControlLayout*> stops;
-    for (const ControlLayout& row : Layout()) {
-        if (row.tab != kNoTab) stops.push_back(&row);
-    }
-    std::sort(stops.begin(), stops.end(),
-              [](const ControlLayout* a, const ControlLayout* b) { return a->tab < b->tab; });
-    for (std::size_t i = 1; i < stops.size(); ++i) {
-        QWidget::setTabOrder(widget(stops[i - 1]->control), widget(stops[i]->control));
+        if (auto* edit = ControlAs<QLineEdit>(widgets_, row.control)) {
+            connect(edit, &QLineEdit::textChanged, this, [this] { RefreshLitAngle(); });
+        }
     }
 }
 
@@ -326,16 +241,19 @@ void MainWindow::SetText(Control c, const std::string& text) {
 }
 
 void MainWindow::SetReadOnly(Control edit, bool readOnly) {
-    static_cast<QLineEdit*>(widget(edit))->setReadOnly(readOnly);
+    if (auto* box = ControlAs<QLineEdit>(widgets_, edit)) box->setReadOnly(readOnly);
 }
 
 bool MainWindow::IsReadOnly(Control edit) const {
-    return static_cast<QLineEdit*>(widget(edit))->isReadOnly();
+    auto* box = ControlAs<QLineEdit>(widgets_, edit);
+    return box && box->isReadOnly();
 }
 
 void MainWindow::Focus(Control c) { widget(c)->setFocus(Qt::OtherFocusReason); }
 
-void MainWindow::SetListEnabled(bool enabled) { list_->setEnabled(enabled); }
+void MainWindow::SetListEnabled(bool enabled) {
+    if (list_) list_->setEnabled(enabled);
+}
 
 void MainWindow::ShowMessage(const std::string& text) {
     presenter_(this, QString::fromStdString(text));

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "reasoning/jouer.h"
+#include "window/control_factory.h"
 #include "window/figure_view.h"
 #include "screen/screen.h"
 
@@ -32,7 +33,7 @@ public:
     explicit MainWindow(RandomSource& random, MessagePresenter presenter = ShowModalMessage);
     ~MainWindow() override;
 
-    QWidget* widget(Control c) const { return widgets_[IndexOf(c)]; }
+    QWidget* widget(Control c) const { return widgets_[c]; }
     const FigureView& figure() const { return *figure_; }
     const Jouer& jouer() const { return jouer_; }
 
@@ -52,20 +53,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void BuildControls();
+    void BuildWindow();
     void PlaceFigure();
     void RefreshFigure();
     void RefreshLitAngle();
-    QWidget* BuildControl(const struct ControlLayout& row, QWidget* area);
     void WireEvents();
-    void SetTabOrder();
 
     MessagePresenter presenter_;
     Jouer jouer_;
     QScrollArea* scroll_ = nullptr;
     QComboBox* list_ = nullptr;
     FigureView* figure_ = nullptr;
-    std::array<QWidget*, kControlCount> widgets_{};
+    ControlWidgets widgets_;
 };
 
 }  // namespace tribulo
