@@ -5,6 +5,8 @@
 #include <array>
 
 #include "screen/controls.h"
+#include "screen/layout.h"
+#include "window/text.h"
 
 class QFont;
 
@@ -32,8 +34,8 @@ T* ControlAs(const ControlWidgets& widgets, Control c) {
     QWidget* w = widgets[c];
     T* typed = qobject_cast<T*>(w);
     if (!typed) {
-        qWarning() << "Tribulo: control" << (w ? w->objectName() : QStringLiteral("(none)"))
-                   << "is not a" << T::staticMetaObject.className();
+        qWarning() << "Tribulo: control" << Q(LayoutOf(c).name) << "is not a"
+                   << T::staticMetaObject.className();
     }
     return typed;
 }

@@ -6,7 +6,6 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
@@ -30,16 +29,10 @@ constexpr char kFontFamily[] = "Comic Sans MS";
 
 }  // namespace
 
-void ShowModalMessage(QWidget* window, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, window);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
-
 void InstallFontSubstitution() { QFont::insertSubstitution(kFontFamily, "Comic Neue"); }
 
 MainWindow::MainWindow(RandomSource& random, MessagePresenter presenter)
-    : presenter_(std::move(presenter)), jouer_(*this, random) {
+    : screen_(*this, widgets_, std::move(presenter)), jouer_(screen_, random) {
     setWindowTitle(Q(kCaption));
     QIcon icon(":/icons/32x32/apps/org.tribulo.Tribulo.png");
     icon.addFile(":/icons/64x64/apps/org.tribulo.Tribulo.png");  // for screens scaled by 2
@@ -131,7 +124,7 @@ void MainWindow::RefreshFigure() {
     const Exercise& e = jouer_.exercise();
     std::optional<TriangleFacts> facts;
     if (e.kind != Kind::None) facts = FactsOf(e);
-    const bool solved = IsShown(Control::Edit12) && IsReadOnly(Control::Edit12);
+    const bool solved = screen_.IsShown(Control::Edit12) && screen_.IsReadOnly(Control::Edit12);
     figure_->SetFigure(facts, solved);
     RefreshLitAngle();
 }
@@ -144,7 +137,7 @@ void MainWindow::RefreshLitAngle() {
     if (e.kind != Kind::None && focused) {
         for (const ControlLayout& row : Layout()) {
             if (row.kind == ControlKind::Edit && widget(row.control) == focused) {
-                lit = AngleNamedBy(FactsOf(e), Text(row.control));
+                lit = AngleNamedBy(FactsOf(e), screen_.Text(row.control));
                 break;
             }
         }
@@ -210,55 +203,5 @@ void MainWindow::WireEvents() {
         }
     }
 }
-
-void MainWindow::SetShown(Control c, bool shown) { widget(c)->setVisible(shown); }
-
-bool MainWindow::IsShown(Control c) const { return !widget(c)->isHidden(); }
-
-std::string MainWindow::Text(Control c) const {
-    QWidget* w = widget(c);
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text().toStdString();
-    if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->currentText().toStdString();
-    if (auto* label = qobject_cast<QLabel*>(w)) return label->text().toStdString();
-    if (auto* button = qobject_cast<QPushButton*>(w)) return button->text().toStdString();
-    return {};
-}
-
-void MainWindow::SetText(Control c, const std::string& text) {
-    QWidget* w = widget(c);
-    const QString value = QString::fromStdString(text);
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-        edit->setText(value);
-    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-        // The current item follows the text, none for the prompt, so that the
-        // arrow keys step on from what the field shows.
-        combo->setCurrentIndex(combo->findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive));
-        combo->setEditText(value);
-    } else if (auto* label = qobject_cast<QLabel*>(w)) {
-        label->setText(value);
-        if (LayoutOf(c).width == 0) label->adjustSize();
-    }
-}
-
-void MainWindow::SetReadOnly(Control edit, bool readOnly) {
-    if (auto* box = ControlAs<QLineEdit>(widgets_, edit)) box->setReadOnly(readOnly);
-}
-
-bool MainWindow::IsReadOnly(Control edit) const {
-    auto* box = ControlAs<QLineEdit>(widgets_, edit);
-    return box && box->isReadOnly();
-}
-
-void MainWindow::Focus(Control c) { widget(c)->setFocus(Qt::OtherFocusReason); }
-
-void MainWindow::SetListEnabled(bool enabled) {
-    if (list_) list_->setEnabled(enabled);
-}
-
-void MainWindow::ShowMessage(const std::string& text) {
-    presenter_(this, QString::fromStdString(text));
-}
-
-void MainWindow::Close() { close(); }
 
 }  // namespace tribulo
