@@ -70,6 +70,7 @@ void Jouer::Button2Click() { screen_.Close(); }
 
 void Jouer::ResetExercise() {
     state_ = kNewExerciseState;
+    solved_ = false;
 
     ShowCell(screen_, tables_, false, kEqualityRow.first);
     ShowCell(screen_, tables_, false, kSubstitutionRow.first);
@@ -363,6 +364,7 @@ void Jouer::valid5Click() {
         return ShowError(screen_, ErrorCode::WrongConclusionName);
     }
     if (measure == exercise_.degreeText3 || measure == exercise_.measureText3 + " °") {
+        solved_ = true;
         Say(message::kBravo);
         CloseRow(row.button, row.left.slot, row.right);
         screen_.Focus(C::Button1);  // the exercise is over: on to the next one
