@@ -18,6 +18,7 @@
 #include "window/hat.h"
 #include "window/image_accessible.h"
 #include "window/control_factory.h"
+#include "window/figure_host.h"
 #include "window/text.h"
 #include "window/widgets.h"
 #include "screen/layout.h"
@@ -87,67 +88,32 @@ void MainWindow::BuildWindow() {
     scroll_->setWidget(area);
     setCentralWidget(scroll_);
 
-    // The figure lies on the scrolled area, right of the controls, but is
-    // none of them: it belongs to the viewport and follows the area about.
-    figure_ = new FigureView(scroll_->viewport());
-    figure_->hide();
-    area->installEventFilter(this);
+    figure_ = new FigureHost(*scroll_);
 }
 
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == scroll_->widget() &&
-        (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
-        PlaceFigure();
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-// The largest square, up to the figure's own limit, in the free part of the
-// area; none when that leaves less than the figure's smallest side.
-void MainWindow::PlaceFigure() {
-    const QWidget* area = scroll_->widget();
-    const int freeWidth = area->width() - kFigureAreaLeft - kFigureAreaGap;
-    const int freeHeight = area->height() - kFigureAreaTop - kFigureAreaGap;
-    const int side = std::min({freeWidth, freeHeight, static_cast<int>(kFigureMaxSide)});
-    if (side < kFigureMinSide) {
-        figure_->hide();
-        return;
-    }
-    figure_->setGeometry(area->x() + kFigureAreaLeft, area->y() + kFigureAreaTop, side, side);
-    figure_->raise();
-    figure_->show();
-}
-
-// The current triangle, once there is one, with its found measure after
-// "Bravo !": the conclusion row is locked then and only then.
+// The current triangle, once there is one, with its found measure after "Bravo !".
 void MainWindow::RefreshFigure() {
-    const Exercise& e = jouer_.exercise();
-    std::optional<TriangleFacts> facts;
-    if (e.kind != Kind::None) facts = FactsOf(e);
-    const bool solved = screen_.IsShown(Control::Edit12) && screen_.IsReadOnly(Control::Edit12);
-    figure_->SetFigure(facts, solved);
+    figure_->Show(jouer_.exercise(), jouer_.Solved());
     RefreshLitAngle();
 }
 
 // The angle named in the answer box that has the focus, if its text names one.
 void MainWindow::RefreshLitAngle() {
-    const Exercise& e = jouer_.exercise();
-    std::optional<int> lit;
-    QWidget* focused = QApplication::focusWidget();
-    if (e.kind != Kind::None && focused) {
+    std::optional<std::string> typed;
+    if (QWidget* focused = QApplication::focusWidget()) {
         for (const ControlLayout& row : Layout()) {
             if (row.kind == ControlKind::Edit && widget(row.control) == focused) {
-                lit = AngleNamedBy(FactsOf(e), screen_.Text(row.control));
+                typed = screen_.Text(row.control);
                 break;
             }
         }
     }
-    figure_->SetLit(lit);
+    figure_->LightAngleNamedBy(jouer_.exercise(), typed);
 }
 
 void MainWindow::WireEvents() {
-    // Only a new exercise and "Bravo !" change the figure; it is redrawn
-    // after every button, which costs nothing.
+    // Only a new exercise and "Bravo !" change the figure, but it is handed
+    // the triangle after every button, and the view lays it out again each time.
     auto onClick = [this](Control c, void (Jouer::*handler)()) {
         auto* button = ControlAs<QPushButton>(widgets_, c);
         if (!button) return;

@@ -4,6 +4,7 @@
 
 #include "reasoning/jouer.h"
 #include "window/control_factory.h"
+#include "window/figure_host.h"
 #include "window/figure_view.h"
 #include "window/screen_adapter.h"
 
@@ -27,17 +28,13 @@ public:
     ~MainWindow() override;
 
     QWidget* widget(Control c) const { return widgets_[c]; }
-    const FigureView& figure() const { return *figure_; }
+    const FigureView& figure() const { return figure_->view(); }
     const Jouer& jouer() const { return jouer_; }
     // The window as the reasoning sees it.
     Screen& screen() { return screen_; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void BuildWindow();
-    void PlaceFigure();
     void RefreshFigure();
     void RefreshLitAngle();
     void WireEvents();
@@ -47,7 +44,7 @@ private:
     Jouer jouer_;
     QScrollArea* scroll_ = nullptr;
     QComboBox* list_ = nullptr;
-    FigureView* figure_ = nullptr;
+    FigureHost* figure_ = nullptr;
 };
 
 }  // namespace tribulo
