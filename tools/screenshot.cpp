@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "support/scripted_random.h"
+#include "window/application.h"
 #include "window/main_window.h"
 
 namespace {

@@ -2,50 +2,24 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFont>
-#include <QIcon>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
-#include <algorithm>
-#include <limits>
 #include <utility>
-#include <vector>
 
 #include "reasoning/rows.h"
-#include "window/hat.h"
-#include "window/image_accessible.h"
+#include "window/application.h"
 #include "window/control_factory.h"
 #include "window/figure_host.h"
-#include "window/text.h"
 #include "window/widgets.h"
 #include "screen/layout.h"
 
 namespace tribulo {
-namespace {
-
-constexpr char kFontFamily[] = "Comic Sans MS";
-
-}  // namespace
-
-void InstallFontSubstitution() { QFont::insertSubstitution(kFontFamily, "Comic Neue"); }
 
 MainWindow::MainWindow(RandomSource& random, MessagePresenter presenter)
     : screen_(*this, widgets_, std::move(presenter)), jouer_(screen_, random) {
-    setWindowTitle(Q(kCaption));
-    QIcon icon(":/icons/32x32/apps/org.tribulo.Tribulo.png");
-    icon.addFile(":/icons/64x64/apps/org.tribulo.Tribulo.png");  // for screens scaled by 2
-    setWindowIcon(icon);
-    QFont font(kFontFamily);
-    font.setPixelSize(kWindowPixelHeight);
-    setFont(font);
-
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    setPalette(palette);
-
+    DressMainWindow(*this);
     BuildWindow();
     WireEvents();
     SetTabOrder(widgets_);

@@ -13,9 +13,6 @@ class QScrollArea;
 
 namespace tribulo {
 
-// "Comic Sans MS" where installed, else its look-alike Comic Neue.
-void InstallFontSubstitution();
-
 // The Tribulo window: every control is a Qt widget of its own, built from the
 // layout table and named after its control, so tests and accessibility tools
 // find it by its object name. Its events go to Jouer, which sees the window
