@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include "support/scripted_random.h"
+#include "window/application.h"
 #include "window/main_window.h"
 
 namespace tribulo {

@@ -10,6 +10,7 @@
 
 #include "support/find_control.h"
 #include "support/scripted_random.h"
+#include "window/application.h"
 #include "window/main_window.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "exercise/clock_random.h"
+#include "window/application.h"
 #include "window/main_window.h"
 
 int main(int argc, char** argv) {

@@ -67,6 +67,7 @@ void Jouer::Button2Click() { screen_.Close(); }
 
 void Jouer::ResetExercise() {
     state_ = kNewExerciseState;
+    solved_ = false;
 
     ShowCell(screen_, tables_, false, kEqualityRow.first);
     ShowCell(screen_, tables_, false, kSubstitutionRow.first);
@@ -365,6 +366,7 @@ void Jouer::valid5Click() {
     // Glued or spaced, as the statement writes its measures.
     if (measure == exercise_.degreeText3 ||
         measure == exercise_.measureText3 + " " + std::string(kDegreeSign)) {
+        solved_ = true;
         Say(message::kBravo);
         CloseRow(row.button, row.left.slot, row.right);
         screen_.Focus(C::Button1);  // the exercise is over: on to the next one

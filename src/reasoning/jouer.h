@@ -41,6 +41,8 @@ public:
     const Exercise& exercise() const { return exercise_; }
     const ReasoningState& state() const { return state_; }
     const ControlTables& tables() const { return tables_; }
+    // "Bravo !" has been said for the current exercise.
+    bool Solved() const { return solved_; }
 
 private:
     void ResetExercise();
@@ -62,6 +64,7 @@ private:
     ControlTables tables_;
     Exercise exercise_;
     ReasoningState state_;
+    bool solved_ = false;
 };
 
 }  // namespace tribulo

@@ -145,8 +145,7 @@ static_assert(RowsFollowTheEnum(), "layout rows must follow the Control order");
 constexpr bool TabStopsAreOnePerFocusableControl() {
     int stops = 0;
     for (const ControlLayout& row : kLayout) {
-        const bool focusable = row.kind == K::Button || row.kind == K::List || row.kind == K::Edit ||
-                               row.kind == K::Echo;
+        const bool focusable = TakesFocus(row.kind);
         if (focusable != (row.tab != kNoTab)) return false;
         if (focusable) ++stops;
     }

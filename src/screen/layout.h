@@ -17,6 +17,13 @@ enum class ControlKind : std::uint8_t {
     ClickArea,  // transparent fixed-size label that answers clicks
 };
 
+// Controls of these kinds take the keyboard focus, and each has a place in
+// the tab order; the others (texts, pictures, click areas) never do.
+constexpr bool TakesFocus(ControlKind kind) {
+    return kind == ControlKind::Button || kind == ControlKind::List || kind == ControlKind::Edit ||
+           kind == ControlKind::Echo;
+}
+
 inline constexpr int kNoTab = -1;
 
 // One control of the window, in pixels from the top-left of the scrolled

@@ -2,166 +2,27 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFont>
-#include <QIcon>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
-#include <QStyledItemDelegate>
-#include <algorithm>
-#include <limits>
 #include <utility>
-#include <vector>
 
 #include "reasoning/rows.h"
-#include "window/hat.h"
-#include "window/image_accessible.h"
-#include "window/text.h"
+#include "window/application.h"
+#include "window/control_factory.h"
+#include "window/figure_host.h"
+#include "window/widgets.h"
 #include "screen/layout.h"
 
 namespace tribulo {
-namespace {
-
-constexpr char kFontFamily[] = "Comic Sans MS";
-
-// A transparent label that reports a click released over it. A double-click
-// counts as one click: pupils double-click, and a hat drawn then erased at
-// once would look as if the click did nothing.
-class ClickArea : public QLabel {
-public:
-    using QLabel::QLabel;
-    std::function<void()> onClick;
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
-    void mouseDoubleClickEvent(QMouseEvent* event) override {
-        secondOfDouble_ = true;
-        event->accept();
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        const bool second = std::exchange(secondOfDouble_, false);
-        if (!second && event->button() == Qt::LeftButton &&
-            rect().contains(event->position().toPoint()) && onClick) {
-            onClick();
-        }
-    }
-
-private:
-    bool secondOfDouble_ = false;
-};
-
-// A button that Return and keypad Enter press too, as Space does, when it
-// has the focus. It is never a default button: Enter in a box presses nothing.
-class Button : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-        const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
-        if (enter && modifiers == Qt::NoModifier) {
-            // Held down, the key presses once: each press may bring a message.
-            if (!event->isAutoRepeat()) click();
-            event->accept();
-            return;
-        }
-        QPushButton::keyPressEvent(event);
-    }
-};
-
-// The property list. The wheel picks a property only while the list has the
-// keyboard focus; over a list the pupil is not using, it scrolls the window,
-// since a pick opens rows and cannot be taken back.
-class PropertyList : public QComboBox {
-public:
-    explicit PropertyList(QWidget* parent) : QComboBox(parent) {
-        setFocusPolicy(Qt::StrongFocus);  // the wheel alone gives no focus
-    }
-
-protected:
-    void wheelEvent(QWheelEvent* event) override {
-        if (hasFocus()) return QComboBox::wheelEvent(event);
-        // Handed to the scroll area's viewport directly: an ignored wheel
-        // event does not always travel that far up.
-        QAbstractScrollArea* scroll = nullptr;
-        for (QWidget* w = parentWidget(); w && !scroll; w = w->parentWidget()) {
-            scroll = qobject_cast<QAbstractScrollArea*>(w);
-        }
-        if (!scroll) return event->ignore();
-        QWidget* viewport = scroll->viewport();
-        QWheelEvent there(viewport->mapFromGlobal(event->globalPosition()), event->globalPosition(),
-                          event->pixelDelta(), event->angleDelta(), event->buttons(),
-                          event->modifiers(), event->phase(), event->inverted(), event->source());
-        QCoreApplication::sendEvent(viewport, &there);
-        event->setAccepted(there.isAccepted());
-    }
-};
-
-// A picture box showing the hat at its top-left corner, scaled to its width.
-class HatBox : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.drawPixmap(0, 0, HatPixmap(width(), devicePixelRatioF()));
-    }
-};
-
-// The list's rows are 18 pixels high, whatever height the style would give them.
-class FixedRowHeight : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), kListItemHeight};
-    }
-};
-
-QFont FontOfHeight(const QFont& base, int pixelHeight) {
-    QFont font = base;
-    font.setPixelSize(pixelHeight);
-    return font;
-}
-
-bool IsWindowed(ControlKind kind) {
-    return kind == ControlKind::Button || kind == ControlKind::List || kind == ControlKind::Edit ||
-           kind == ControlKind::Echo;
-}
-
-}  // namespace
-
-void ShowModalMessage(QWidget* window, const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, window);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
-
-void InstallFontSubstitution() { QFont::insertSubstitution(kFontFamily, "Comic Neue"); }
 
 MainWindow::MainWindow(RandomSource& random, MessagePresenter presenter)
-    : presenter_(std::move(presenter)), jouer_(*this, random) {
-    setWindowTitle(Q(kCaption));
-    QIcon icon(":/icons/32x32/apps/org.tribulo.Tribulo.png");
-    icon.addFile(":/icons/64x64/apps/org.tribulo.Tribulo.png");  // for screens scaled by 2
-    setWindowIcon(icon);
-    QFont font(kFontFamily);
-    font.setPixelSize(kWindowPixelHeight);
-    setFont(font);
-
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    setPalette(palette);
-
-    BuildControls();
+    : screen_(*this, widgets_, std::move(presenter)), jouer_(screen_, random) {
+    DressMainWindow(*this);
+    BuildWindow();
     WireEvents();
-    SetTabOrder();
+    SetTabOrder(widgets_);
 
     // Restored bounds. move() places the frame's corner; the frame itself is
     // the window manager's, so the client size assumes a common one (8 pixels
@@ -178,7 +39,7 @@ MainWindow::MainWindow(RandomSource& random, MessagePresenter presenter)
 // the figure must not hear of it from a half-destroyed window.
 MainWindow::~MainWindow() { disconnect(qApp, nullptr, this, nullptr); }
 
-void MainWindow::BuildControls() {
+void MainWindow::BuildWindow() {
     scroll_ = new QScrollArea(this);
     scroll_->setObjectName("scrollArea");
     scroll_->setFrameShape(QFrame::NoFrame);
@@ -195,143 +56,42 @@ void MainWindow::BuildControls() {
     area->setObjectName("controlArea");
     area->setMinimumSize(kAreaWidth, kAreaHeight);
 
-    // Created in declaration order, so among labels and pictures a later one
-    // lies above an earlier one; then every windowed control goes on top.
-    for (const ControlLayout& row : Layout()) widgets_[IndexOf(row.control)] = BuildControl(row, area);
-    for (const ControlLayout& row : Layout()) {
-        if (IsWindowed(row.kind)) widget(row.control)->raise();
-    }
+    widgets_ = BuildControls(area, font());
+    list_ = ControlAs<QComboBox>(widgets_, Control::pptes);
 
     scroll_->setWidget(area);
     setCentralWidget(scroll_);
 
-    // The figure lies on the scrolled area, right of the controls, but is
-    // none of them: it belongs to the viewport and follows the area about.
-    figure_ = new FigureView(scroll_->viewport());
-    figure_->hide();
-    area->installEventFilter(this);
+    figure_ = new FigureHost(*scroll_);
 }
 
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == scroll_->widget() &&
-        (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
-        PlaceFigure();
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-// The largest square, up to the figure's own limit, in the free part of the
-// area; none when that leaves less than the figure's smallest side.
-void MainWindow::PlaceFigure() {
-    const QWidget* area = scroll_->widget();
-    const int freeWidth = area->width() - kFigureAreaLeft - kFigureAreaGap;
-    const int freeHeight = area->height() - kFigureAreaTop - kFigureAreaGap;
-    const int side = std::min({freeWidth, freeHeight, static_cast<int>(kFigureMaxSide)});
-    if (side < kFigureMinSide) {
-        figure_->hide();
-        return;
-    }
-    figure_->setGeometry(area->x() + kFigureAreaLeft, area->y() + kFigureAreaTop, side, side);
-    figure_->raise();
-    figure_->show();
-}
-
-// The current triangle, once there is one, with its found measure after
-// "Bravo !": the conclusion row is locked then and only then.
+// The current triangle, once there is one, with its found measure after "Bravo !".
 void MainWindow::RefreshFigure() {
-    const Exercise& e = jouer_.exercise();
-    std::optional<TriangleFacts> facts;
-    if (e.kind != Kind::None) facts = FactsOf(e);
-    const bool solved = IsShown(Control::Edit12) && IsReadOnly(Control::Edit12);
-    figure_->SetFigure(facts, solved);
+    figure_->Show(jouer_.exercise(), jouer_.Solved());
     RefreshLitAngle();
 }
 
 // The angle named in the answer box that has the focus, if its text names one.
 void MainWindow::RefreshLitAngle() {
-    const Exercise& e = jouer_.exercise();
-    std::optional<int> lit;
-    QWidget* focused = QApplication::focusWidget();
-    if (e.kind != Kind::None && focused) {
+    std::optional<std::string> typed;
+    if (QWidget* focused = QApplication::focusWidget()) {
         for (const ControlLayout& row : Layout()) {
             if (row.kind == ControlKind::Edit && widget(row.control) == focused) {
-                lit = AngleNamedBy(FactsOf(e), Text(row.control));
+                typed = screen_.Text(row.control);
                 break;
             }
         }
     }
-    figure_->SetLit(lit);
-}
-
-QWidget* MainWindow::BuildControl(const ControlLayout& row, QWidget* area) {
-    QWidget* w = nullptr;
-    switch (row.kind) {
-        case ControlKind::Button: {
-            auto* button = new Button(Q(row.text), area);
-            button->setAutoDefault(false);
-            w = button;
-            break;
-        }
-        case ControlKind::List: {
-            list_ = new PropertyList(area);
-            list_->setEditable(true);
-            // The field holds exactly what the pupil typed: no inline
-            // completion (the default completer), no typed text kept as an item.
-            list_->setInsertPolicy(QComboBox::NoInsert);
-            list_->setCompleter(nullptr);
-            list_->setItemDelegate(new FixedRowHeight(list_));
-            for (std::string_view item : kPropertySentences) list_->addItem(Q(item));
-            list_->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
-            list_->setCurrentIndex(-1);
-            list_->setEditText(Q(row.text));
-            w = list_;
-            break;
-        }
-        case ControlKind::Edit:
-        case ControlKind::Echo: {
-            auto* edit = new QLineEdit(Q(row.text), area);
-            edit->setMaxLength(std::numeric_limits<int>::max());
-            edit->setReadOnly(row.kind == ControlKind::Echo);
-            w = edit;
-            break;
-        }
-        case ControlKind::Label:
-        case ControlKind::ClickArea: {
-            QLabel* label = row.kind == ControlKind::ClickArea ? new ClickArea(Q(row.text), area)
-                                                               : new QLabel(Q(row.text), area);
-            label->setTextFormat(Qt::PlainText);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            label->setFocusPolicy(Qt::NoFocus);
-            w = label;
-            break;
-        }
-        case ControlKind::Picture:
-            w = new HatBox(area);
-            ReportAsImage(w);
-            break;
-    }
-    w->setObjectName(Q(row.name));
-    if (row.pixelHeight != kWindowPixelHeight) w->setFont(FontOfHeight(font(), row.pixelHeight));
-    if (!row.hint.empty()) w->setToolTip(Q(row.hint));
-    const std::string_view description =
-        row.accessibleDescription.empty() ? row.hint : row.accessibleDescription;
-    if (!description.empty()) w->setAccessibleDescription(Q(description));
-    if (!row.accessibleName.empty()) w->setAccessibleName(Q(row.accessibleName));
-    if (row.width > 0) {
-        w->setGeometry(row.left, row.top, row.width, row.height);
-    } else {
-        w->move(row.left, row.top);
-        w->adjustSize();
-    }
-    w->setVisible(row.shownAtStart);
-    return w;
+    figure_->LightAngleNamedBy(jouer_.exercise(), typed);
 }
 
 void MainWindow::WireEvents() {
-    // Only a new exercise and "Bravo !" change the figure; it is redrawn
-    // after every button, which costs nothing.
+    // Only a new exercise and "Bravo !" change the figure, but it is handed
+    // the triangle after every button, and the view lays it out again each time.
     auto onClick = [this](Control c, void (Jouer::*handler)()) {
-        connect(static_cast<QPushButton*>(widget(c)), &QPushButton::clicked, this, [this, handler] {
+        auto* button = ControlAs<QPushButton>(widgets_, c);
+        if (!button) return;
+        connect(button, &QPushButton::clicked, this, [this, handler] {
             (jouer_.*handler)();
             RefreshFigure();
         });
@@ -351,7 +111,9 @@ void MainWindow::WireEvents() {
     for (const HatArea& a : kHatAreas) {
         const Control zone = tables.Zone(a.area);
         const Control box = tables.EditSlot(TermSlot(kSubstitutionRow, a.term));
-        static_cast<ClickArea*>(widget(zone))->onClick = [this, zone] { jouer_.zone1Click(zone); };
+        if (auto* area = ControlAs<ClickArea>(widgets_, zone)) {
+            connect(area, &ClickArea::clicked, this, [this, zone] { jouer_.zone1Click(zone); });
+        }
         auto* hatKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Up), widget(box));
         hatKey->setContext(Qt::WidgetShortcut);
         hatKey->setAutoRepeat(false);  // held down, the hat changes once
@@ -362,80 +124,24 @@ void MainWindow::WireEvents() {
     // raised by the program's writes), and each pick of an item, by the
     // drop-down (click or Enter) or by the arrow keys or the wheel on the
     // closed list (activated).
-    connect(list_->lineEdit(), &QLineEdit::textEdited, this, [this] { jouer_.pptesChange(); });
-    connect(list_, &QComboBox::textActivated, this, [this] { jouer_.pptesChange(); });
-    // An editable QComboBox also "activates" the item whose text the field
-    // holds when the field's editing finishes (Enter, or the focus leaving it,
-    // as when a pick disables the list): no pick of the pupil's, and a second
-    // run of the change for text already handled as typed. Cut that link.
-    QObject::disconnect(list_->lineEdit(), &QLineEdit::editingFinished, list_, nullptr);
+    if (list_ && list_->lineEdit()) {
+        connect(list_->lineEdit(), &QLineEdit::textEdited, this, [this] { jouer_.pptesChange(); });
+        connect(list_, &QComboBox::textActivated, this, [this] { jouer_.pptesChange(); });
+        // An editable QComboBox also "activates" the item whose text the field
+        // holds when the field's editing finishes (Enter, or the focus leaving
+        // it, as when a pick disables the list): no pick of the pupil's, and a
+        // second run of the change for text already handled as typed. Cut that link.
+        QObject::disconnect(list_->lineEdit(), &QLineEdit::editingFinished, list_, nullptr);
+    }
 
     // The figure lights the angle named in the box the pupil is typing in.
     connect(qApp, &QApplication::focusChanged, this, [this] { RefreshLitAngle(); });
     for (const ControlLayout& row : Layout()) {
         if (row.kind != ControlKind::Edit) continue;
-        connect(static_cast<QLineEdit*>(widget(row.control)), &QLineEdit::textChanged, this,
-                [this] { RefreshLitAngle(); });
+        if (auto* edit = ControlAs<QLineEdit>(widgets_, row.control)) {
+            connect(edit, &QLineEdit::textChanged, this, [this] { RefreshLitAngle(); });
+        }
     }
 }
-
-void MainWindow::SetTabOrder() {
-    std::vector<const ControlLayout*> stops;
-    for (const ControlLayout& row : Layout()) {
-        if (row.tab != kNoTab) stops.push_back(&row);
-    }
-    std::sort(stops.begin(), stops.end(),
-              [](const ControlLayout* a, const ControlLayout* b) { return a->tab < b->tab; });
-    for (std::size_t i = 1; i < stops.size(); ++i) {
-        QWidget::setTabOrder(widget(stops[i - 1]->control), widget(stops[i]->control));
-    }
-}
-
-void MainWindow::SetShown(Control c, bool shown) { widget(c)->setVisible(shown); }
-
-bool MainWindow::IsShown(Control c) const { return !widget(c)->isHidden(); }
-
-std::string MainWindow::Text(Control c) const {
-    QWidget* w = widget(c);
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text().toStdString();
-    if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->currentText().toStdString();
-    if (auto* label = qobject_cast<QLabel*>(w)) return label->text().toStdString();
-    if (auto* button = qobject_cast<QPushButton*>(w)) return button->text().toStdString();
-    return {};
-}
-
-void MainWindow::SetText(Control c, const std::string& text) {
-    QWidget* w = widget(c);
-    const QString value = QString::fromStdString(text);
-    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-        edit->setText(value);
-    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-        // The current item follows the text, none for the prompt, so that the
-        // arrow keys step on from what the field shows.
-        combo->setCurrentIndex(combo->findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive));
-        combo->setEditText(value);
-    } else if (auto* label = qobject_cast<QLabel*>(w)) {
-        label->setText(value);
-        if (LayoutOf(c).width == 0) label->adjustSize();
-    }
-}
-
-void MainWindow::SetReadOnly(Control edit, bool readOnly) {
-    static_cast<QLineEdit*>(widget(edit))->setReadOnly(readOnly);
-}
-
-bool MainWindow::IsReadOnly(Control edit) const {
-    return static_cast<QLineEdit*>(widget(edit))->isReadOnly();
-}
-
-void MainWindow::Focus(Control c) { widget(c)->setFocus(Qt::OtherFocusReason); }
-
-void MainWindow::SetListEnabled(bool enabled) { list_->setEnabled(enabled); }
-
-void MainWindow::ShowMessage(const std::string& text) {
-    presenter_(this, QString::fromStdString(text));
-}
-
-void MainWindow::Close() { close(); }
 
 }  // namespace tribulo

@@ -20,7 +20,7 @@ TEST(ShowErrorOnTheWindow, handsTheWholeTextToTheModalBox) {
         EXPECT_EQ(parent, &window);
         shown << text;
     });
-    ShowError(window, ErrorCode::WrongSubstitution);
+    ShowError(window.screen(), ErrorCode::WrongSubstitution);
     ASSERT_EQ(shown.size(), 1);
     const QString& text = shown[0];
     EXPECT_EQ(text.size(), 185);
@@ -33,8 +33,8 @@ TEST(ShowErrorOnTheWindow, showsOneBoxPerCall) {
     testing::ScriptedRandom random;
     QStringList shown;
     MainWindow window(random, [&](QWidget*, const QString& text) { shown << text; });
-    ShowError(window, ErrorCode::EmptyCell);
-    ShowError(window, ErrorCode::WrongEqualityNames);
+    ShowError(window.screen(), ErrorCode::EmptyCell);
+    ShowError(window.screen(), ErrorCode::WrongEqualityNames);
     EXPECT_EQ(shown, QStringList({QStringLiteral("Complétez toutes les cases."),
                                   QStringLiteral("Somme erronée. Vérifiez les noms de chaque "
                                                  "angle. Ne tapez pas d'espace.")}));

@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "support/scripted_random.h"
+#include "window/application.h"
 #include "window/main_window.h"
 
 int main() {

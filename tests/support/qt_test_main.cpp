@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "window/main_window.h"
+#include "window/application.h"
 
 int main(int argc, char** argv) {
     // No display is needed: the window is drawn offscreen unless told otherwise.

@@ -356,7 +356,7 @@ TEST_F(KeyboardPupil, aSmallWindowScrollsToNouvelleConsigne) {
     // And the pupil presses it there.
     testing::ScriptExercise(random, "RST", Kind::TwoAnglesGiven, 62, 48);
     QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_EQ(window.Text(Control::consigne1), "RST est tel que :");
+    EXPECT_EQ(window.screen().Text(Control::consigne1), "RST est tel que :");
     EXPECT_TRUE(Shown("pptes"));
 }
 

@@ -20,6 +20,8 @@
 #include <QToolTip>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,6 +32,7 @@
 #include "window/hat.h"
 #include "window/main_window.h"
 #include "support/find_control.h"
+#include "window/screen_adapter.h"
 #include "support/window_support.h"
 
 namespace tribulo {
@@ -262,7 +265,9 @@ TEST_F(MainWindowTest, tabMovesBetweenTheTwoButtonsOnlyAtStart) {
 
 TEST_F(MainWindowTest, tabFollowsTheLayoutOrderThroughEveryShownControl) {
     ShowWindow();
-    for (std::size_t i = 0; i < kControlCount; ++i) window.SetShown(static_cast<Control>(i), true);
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+        window.screen().SetShown(static_cast<Control>(i), true);
+    }
     window.widget(Control::Button1)->setFocus();
 
     const std::vector<std::string> order = {
@@ -329,7 +334,7 @@ TEST_F(MainWindowTest, returnAndEnterPressTheFocusedButton) {
         EXPECT_EQ(TextOf(Find("consigne1")) == "RST est tel que :", c.presses);
         EXPECT_TRUE(messages.empty());
         if (!c.presses) QTest::keyClick(Find("Button1"), Qt::Key_Space);  // use the draws up
-        window.SetText(Control::consigne1, "");
+        window.screen().SetText(Control::consigne1, "");
     }
 
     // Held down: one press, however often the key repeats.
@@ -378,10 +383,10 @@ TEST_F(MainWindowTest, nouvelleConsigneWritesTheStatementAndShowsTheList) {
 TEST_F(MainWindowTest, statementLabelsAreSizedToTheirText) {
     ShowWindow();
     auto* label = Find<QLabel>("consigne1");
-    window.SetText(Control::consigne1, "KLM est rectangle en L tel que :");
+    window.screen().SetText(Control::consigne1, "KLM est rectangle en L tel que :");
     EXPECT_EQ(label->size(), label->sizeHint());
     const int longer = label->width();
-    window.SetText(Control::consigne1, "RST est tel que :");
+    window.screen().SetText(Control::consigne1, "RST est tel que :");
     EXPECT_EQ(label->size(), label->sizeHint());
     EXPECT_LT(label->width(), longer);
     EXPECT_EQ(label->pos(), QPoint(136, 24));
@@ -441,7 +446,7 @@ TEST_F(MainWindowTest, aClickOverAHatReachesItsClickAreaButNotOverTheBoxBelow) {
     EXPECT_TRUE(hat->isVisible());
 
     // Where the area's lower edge overlaps the box, the box gets the click.
-    window.SetShown(Control::Edit5, true);
+    window.screen().SetShown(Control::Edit5, true);
     EXPECT_EQ(area()->childAt(150, 330), Find("Edit5"));
     EXPECT_EQ(area()->childAt(150, 318), Find("zone1"));
     ClickAreaAt({150, 330});
@@ -449,8 +454,8 @@ TEST_F(MainWindowTest, aClickOverAHatReachesItsClickAreaButNotOverTheBoxBelow) {
     EXPECT_EQ(FocusedControl(), "Edit5");
 
     // The same for the other two areas and their boxes.
-    window.SetShown(Control::Edit6, true);
-    window.SetShown(Control::Edit7, true);
+    window.screen().SetShown(Control::Edit6, true);
+    window.screen().SetShown(Control::Edit7, true);
     EXPECT_EQ(area()->childAt(236, 318), Find("zone2"));
     EXPECT_EQ(area()->childAt(236, 330), Find("Edit6"));
     EXPECT_EQ(area()->childAt(316, 318), Find("zone3"));
@@ -554,12 +559,63 @@ TEST_F(MainWindowTest, aRowPromptComesBeforeTheRowAndTheFocusThenGoesToItsTotal)
     ShowWindow();
     bool rowShownDuringPrompt = true;
     onMessage = [&] { rowShownDuringPrompt = Find("Edit4")->isVisible() || Find("valid2")->isVisible(); };
-    ShowSumRow(window, window.jouer().tables(), true, kEqualityRow);
+    ShowSumRow(window.screen(), window.jouer().tables(), true, kEqualityRow);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0], "Continuez : écrivez l'égalité qui en découle avec les noms des angles.");
     EXPECT_FALSE(rowShownDuringPrompt);
     EXPECT_TRUE(Find("Edit4")->isVisible());
     EXPECT_EQ(FocusedControl(), "Edit4");
+}
+
+// The adapter reaches each control through a checked cast: a widget of the
+// wrong kind in a control's place, or none at all, is left alone and reads as
+// empty and unlocked, with a warning, and never crashes the window.
+TEST(ScreenAdapterTest, aControlOfTheWrongKindIsLeftAloneAndReadsAsEmptyAndUnlocked) {
+    struct StandIn {
+        const char* what;
+        std::function<QWidget*(QWidget* parent)> make;
+        std::string text;  // what Text reads of it once "ABC" is written
+    };
+    const StandIn standIns[] = {
+        {"no widget", [](QWidget*) -> QWidget* { return nullptr; }, ""},
+        {"a plain widget, like a hat", [](QWidget* p) { return new QWidget(p); }, ""},
+        {"a label", [](QWidget* p) { return new QLabel("x", p); }, "ABC"},
+        {"a button", [](QWidget* p) { return new QPushButton("x", p); }, "x"},
+    };
+    static QStringList warnings;
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { warnings << text; });
+    for (const StandIn& standIn : standIns) {
+        SCOPED_TRACE(standIn.what);
+        warnings.clear();
+        QWidget window;
+        ControlWidgets widgets;
+        for (QWidget*& w : widgets.all) w = standIn.make(&window);
+        int shown = 0;
+        ScreenAdapter screen(window, widgets, [&](QWidget* over, const QString&) {
+            EXPECT_EQ(over, &window);
+            ++shown;
+        });
+
+        screen.SetReadOnly(Control::Edit12, true);
+        EXPECT_FALSE(screen.IsReadOnly(Control::Edit12));
+        screen.SetText(Control::Edit12, "ABC");
+        EXPECT_EQ(screen.Text(Control::Edit12), standIn.text);
+        screen.SetListEnabled(false);
+        if (QWidget* list = widgets[Control::pptes]) {
+            EXPECT_TRUE(list->isEnabled());
+        }
+        screen.SetShown(Control::Edit12, true);
+        EXPECT_EQ(screen.IsShown(Control::Edit12), widgets[Control::Edit12] != nullptr);
+        screen.Focus(Control::Edit12);
+        screen.ShowMessage("Bravo !");
+        EXPECT_EQ(shown, 1);
+        screen.Close();
+
+        EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(),
+                                [](const QString& w) { return w.contains("Edit12"); }));
+    }
+    qInstallMessageHandler(previous);
 }
 
 }  // namespace

@@ -1,0 +1,116 @@
+#include "window/control_factory.h"
+
+#include <QFont>
+#include <QLineEdit>
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "screen/layout.h"
+#include "window/image_accessible.h"
+#include "window/text.h"
+#include "window/widgets.h"
+
+namespace tribulo {
+namespace {
+
+QFont FontOfHeight(const QFont& base, int pixelHeight) {
+    QFont font = base;
+    font.setPixelSize(pixelHeight);
+    return font;
+}
+
+QWidget* NewWidget(const ControlLayout& row, QWidget* area) {
+    switch (row.kind) {
+        case ControlKind::Button: {
+            auto* button = new Button(Q(row.text), area);
+            button->setAutoDefault(false);
+            return button;
+        }
+        case ControlKind::List: {
+            auto* list = new PropertyList(area);
+            list->setEditable(true);
+            // The field holds exactly what the pupil typed: no inline
+            // completion (the default completer), no typed text kept as an item.
+            list->setInsertPolicy(QComboBox::NoInsert);
+            list->setCompleter(nullptr);
+            list->setItemDelegate(new FixedRowHeight(list));
+            for (std::string_view item : kPropertySentences) list->addItem(Q(item));
+            list->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+            list->setCurrentIndex(-1);
+            list->setEditText(Q(row.text));
+            return list;
+        }
+        case ControlKind::Edit:
+        case ControlKind::Echo: {
+            auto* edit = new QLineEdit(Q(row.text), area);
+            edit->setMaxLength(std::numeric_limits<int>::max());
+            edit->setReadOnly(row.kind == ControlKind::Echo);
+            return edit;
+        }
+        case ControlKind::Label:
+        case ControlKind::ClickArea: {
+            QLabel* label = row.kind == ControlKind::ClickArea ? new ClickArea(Q(row.text), area)
+                                                               : new QLabel(Q(row.text), area);
+            label->setTextFormat(Qt::PlainText);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label->setFocusPolicy(Qt::NoFocus);
+            return label;
+        }
+        case ControlKind::Picture: {
+            auto* hat = new HatBox(area);
+            ReportAsImage(hat);
+            return hat;
+        }
+    }
+    return new QWidget(area);  // unreachable: every kind is handled above
+}
+
+QWidget* BuildControl(const ControlLayout& row, QWidget* area, const QFont& windowFont) {
+    QWidget* w = NewWidget(row, area);
+    w->setObjectName(Q(row.name));
+    if (row.pixelHeight != kWindowPixelHeight) w->setFont(FontOfHeight(windowFont, row.pixelHeight));
+    if (!row.hint.empty()) w->setToolTip(Q(row.hint));
+    const std::string_view description =
+        row.accessibleDescription.empty() ? row.hint : row.accessibleDescription;
+    if (!description.empty()) w->setAccessibleDescription(Q(description));
+    if (!row.accessibleName.empty()) w->setAccessibleName(Q(row.accessibleName));
+    if (row.width > 0) {
+        w->setGeometry(row.left, row.top, row.width, row.height);
+    } else {
+        w->move(row.left, row.top);
+        w->adjustSize();
+    }
+    w->setVisible(row.shownAtStart);
+    return w;
+}
+
+}  // namespace
+
+ControlWidgets BuildControls(QWidget* area, const QFont& windowFont) {
+    ControlWidgets widgets;
+    // Created in declaration order, so among labels and pictures a later one
+    // lies above an earlier one; then every control that takes the focus
+    // goes on top.
+    for (const ControlLayout& row : Layout()) {
+        widgets.all[IndexOf(row.control)] = BuildControl(row, area, windowFont);
+    }
+    for (const ControlLayout& row : Layout()) {
+        if (TakesFocus(row.kind)) widgets[row.control]->raise();
+    }
+    return widgets;
+}
+
+void SetTabOrder(const ControlWidgets& widgets) {
+    std::vector<const ControlLayout*> stops;
+    for (const ControlLayout& row : Layout()) {
+        if (row.tab != kNoTab) stops.push_back(&row);
+    }
+    std::sort(stops.begin(), stops.end(),
+              [](const ControlLayout* a, const ControlLayout* b) { return a->tab < b->tab; });
+    for (std::size_t i = 1; i < stops.size(); ++i) {
+        QWidget::setTabOrder(widgets[stops[i - 1]->control], widgets[stops[i]->control]);
+    }
+}
+
+}  // namespace tribulo

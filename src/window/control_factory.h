@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDebug>
+#include <QWidget>
+#include <array>
+
+#include "screen/controls.h"
+#include "screen/layout.h"
+#include "window/text.h"
+
+class QFont;
+
+namespace tribulo {
+
+// The window's 57 controls, one widget each, reached by control.
+struct ControlWidgets {
+    std::array<QWidget*, kControlCount> all{};
+
+    QWidget* operator[](Control c) const { return all[IndexOf(c)]; }
+};
+
+// Builds every control of the layout table on the area: its widget, named
+// after the control, at its place, with its text, hint, character height
+// (from the window's font), names for screen readers and visibility at start.
+ControlWidgets BuildControls(QWidget* area, const QFont& windowFont);
+
+// Chains the controls that take the focus in the layout table's tab order.
+void SetTabOrder(const ControlWidgets& widgets);
+
+// The control's widget as a T, or null, with a warning, when it is not one:
+// a control of the wrong kind is left unwired rather than crashing the window.
+template <class T>
+T* ControlAs(const ControlWidgets& widgets, Control c) {
+    QWidget* w = widgets[c];
+    T* typed = qobject_cast<T*>(w);
+    if (!typed) {
+        qWarning() << "Tribulo: control" << Q(LayoutOf(c).name) << "is not a"
+                   << T::staticMetaObject.className();
+    }
+    return typed;
+}
+
+}  // namespace tribulo
