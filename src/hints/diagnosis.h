@@ -64,12 +64,12 @@ struct Entry {
 
 struct Entries {
     Step step = Step::None;
-    std::array<Entry, 16> slots;   // by editSlots index, 1..15
+    std::array<Entry, 16> boxes;   // by editSlots index, 1..15 ("slots" is a word Qt takes)
     std::array<bool, 3> hats{};    // over the substitution row's three terms
     Entry list;                    // the list's text
 
-    const Entry& At(SlotIndex slot) const { return slots[slot.value]; }
-    Entry& At(SlotIndex slot) { return slots[slot.value]; }
+    const Entry& At(SlotIndex slot) const { return boxes[slot.value]; }
+    Entry& At(SlotIndex slot) { return boxes[slot.value]; }
 };
 
 Entries ReadEntries(const HintView& view, Step step);

@@ -9,15 +9,14 @@
 namespace tribulo {
 
 HintView ViewOf(const Jouer& jouer, const Screen& screen) {
-    return {jouer.exercise(), jouer.state(), screen, jouer.tables()};
+    return {jouer.exercise(), jouer.state(), screen, jouer.tables(), jouer.Solved()};
 }
 
 Step CurrentStep(const HintView& view) {
     const Screen& s = view.screen;
     const ReasoningState& state = view.state;
     if (view.exercise.kind == Kind::None) return Step::None;
-    // The conclusion row is locked exactly when it has been accepted.
-    if (s.IsShown(Control::Edit12) && !s.IsShown(Control::valid5)) return Step::Solved;
+    if (view.solved) return Step::Solved;
     if (state.equalityReasonPending) return Step::EqualityReason;
     if (state.halvingReasonPending) return Step::HalvingReason;
     if (s.IsShown(Control::valid5)) return Step::Conclusion;

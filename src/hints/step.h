@@ -19,6 +19,7 @@ struct HintView {
     const ReasoningState& state;
     const Screen& screen;
     const ControlTables& tables;
+    bool solved;  // "Bravo !" has been said for this exercise
 };
 
 HintView ViewOf(const Jouer& jouer, const Screen& screen);

@@ -158,10 +158,66 @@ constexpr bool TabStopsAreOnePerFocusableControl() {
 }
 static_assert(TabStopsAreOnePerFocusableControl(), "tab places must be 0..n-1, one per focusable control");
 
+using X = ExtraControl;
+
+// Left of "Nouvelle consigne", in the row of the two buttons, with their
+// size and font; hidden until there is an exercise to ask about.
+constexpr std::array<ExtraControlLayout, kExtraControlCount> kExtraLayout = {{
+    {X::Indice, "Indice", K::Button, 152, 568, 129, 25, W, "Indice",
+     "Cliquez ici pour un indice sur l'étape en cours (touche F1)", 25, false},
+}};
+
+constexpr bool ExtraRowsFollowTheEnum() {
+    for (std::size_t i = 0; i < kExtraLayout.size(); ++i) {
+        if (static_cast<std::size_t>(kExtraLayout[i].control) != i) return false;
+    }
+    return true;
+}
+static_assert(ExtraRowsFollowTheEnum(), "extra layout rows must follow the ExtraControl order");
+
+constexpr int TabStopCount() {
+    int stops = 0;
+    for (const ControlLayout& row : kLayout) stops += row.tab != kNoTab ? 1 : 0;
+    return stops;
+}
+
+// The added controls come after all of the 57 in the tab order, in the
+// order of their table, each taking focus and none overlapping a control.
+constexpr bool ExtraTabStopsFollow() {
+    int next = TabStopCount();
+    for (const ExtraControlLayout& row : kExtraLayout) {
+        if (!TakesFocus(row.kind) || row.tab != next++) return false;
+    }
+    return true;
+}
+static_assert(ExtraTabStopsFollow(), "added controls take the tab places after the 57's, in order");
+
+constexpr bool Overlap(int l1, int t1, int w1, int h1, int l2, int t2, int w2, int h2) {
+    return l1 < l2 + w2 && l2 < l1 + w1 && t1 < t2 + h2 && t2 < t1 + h1;
+}
+
+constexpr bool ExtrasOverlapNoControl() {
+    for (const ExtraControlLayout& x : kExtraLayout) {
+        for (const ControlLayout& row : kLayout) {
+            // A control sized to its text has no width here: its line from
+            // its left to the area's right edge stands for it.
+            const int width = row.width > 0 ? row.width : kAreaWidth - row.left;
+            const int height = row.height > 0 ? row.height : row.pixelHeight + 4;
+            if (Overlap(x.left, x.top, x.width, x.height, row.left, row.top, width, height)) return false;
+        }
+    }
+    return true;
+}
+static_assert(ExtrasOverlapNoControl(), "an added control overlaps one of the 57");
+
 }  // namespace
 
 const std::array<ControlLayout, kControlCount>& Layout() { return kLayout; }
 
 const ControlLayout& LayoutOf(Control c) { return kLayout[IndexOf(c)]; }
+
+const std::array<ExtraControlLayout, kExtraControlCount>& ExtraLayout() { return kExtraLayout; }
+
+const ExtraControlLayout& LayoutOf(ExtraControl c) { return kExtraLayout[static_cast<std::size_t>(c)]; }
 
 }  // namespace tribulo

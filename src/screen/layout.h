@@ -27,9 +27,11 @@ constexpr bool TakesFocus(ControlKind kind) {
 inline constexpr int kNoTab = -1;
 
 // One control of the window, in pixels from the top-left of the scrolled
-// area at 96 dots per inch.
-struct ControlLayout {
-    Control control;
+// area at 96 dots per inch. Id names the control: one of the 57, or one the
+// window adds to them.
+template <class Id>
+struct LayoutRow {
+    Id control;
     std::string_view name;
     ControlKind kind;
     int left, top, width, height;  // width and height 0: sized to the text
@@ -44,6 +46,16 @@ struct ControlLayout {
     // What a screen reader says of the control's use; empty: the hint.
     std::string_view accessibleDescription = {};
 };
+
+using ControlLayout = LayoutRow<Control>;
+
+// The controls the window adds to its 57, kept out of their table, their
+// enum and their count, and built the same way.
+enum class ExtraControl : std::uint8_t {
+    Indice,  // asks for a hint on the step in progress
+};
+inline constexpr std::size_t kExtraControlCount = 1;
+using ExtraControlLayout = LayoutRow<ExtraControl>;
 
 inline constexpr int kWindowPixelHeight = 13;
 // The scroll range: every control, the buttons at the bottom included.
@@ -79,5 +91,10 @@ inline constexpr std::array<std::string_view, 3> kPropertySentences = {
 const std::array<ControlLayout, kControlCount>& Layout();
 
 const ControlLayout& LayoutOf(Control c);
+
+// The added controls; their tab places follow the 57's.
+const std::array<ExtraControlLayout, kExtraControlCount>& ExtraLayout();
+
+const ExtraControlLayout& LayoutOf(ExtraControl c);
 
 }  // namespace tribulo

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <algorithm>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "screen/layout.h"
@@ -20,7 +21,8 @@ QFont FontOfHeight(const QFont& base, int pixelHeight) {
     return font;
 }
 
-QWidget* NewWidget(const ControlLayout& row, QWidget* area) {
+template <class Row>
+QWidget* NewWidget(const Row& row, QWidget* area) {
     switch (row.kind) {
         case ControlKind::Button: {
             auto* button = new Button(Q(row.text), area);
@@ -66,7 +68,8 @@ QWidget* NewWidget(const ControlLayout& row, QWidget* area) {
     return new QWidget(area);  // unreachable: every kind is handled above
 }
 
-QWidget* BuildControl(const ControlLayout& row, QWidget* area, const QFont& windowFont) {
+template <class Row>
+QWidget* BuildControl(const Row& row, QWidget* area, const QFont& windowFont) {
     QWidget* w = NewWidget(row, area);
     w->setObjectName(Q(row.name));
     if (row.pixelHeight != kWindowPixelHeight) w->setFont(FontOfHeight(windowFont, row.pixelHeight));
@@ -101,15 +104,28 @@ ControlWidgets BuildControls(QWidget* area, const QFont& windowFont) {
     return widgets;
 }
 
-void SetTabOrder(const ControlWidgets& widgets) {
-    std::vector<const ControlLayout*> stops;
+ExtraWidgets BuildExtraControls(QWidget* area, const QFont& windowFont) {
+    ExtraWidgets widgets;
+    for (const ExtraControlLayout& row : ExtraLayout()) {
+        QWidget* w = BuildControl(row, area, windowFont);
+        if (TakesFocus(row.kind)) w->raise();
+        widgets.all[static_cast<std::size_t>(row.control)] = w;
+    }
+    return widgets;
+}
+
+void SetTabOrder(const ControlWidgets& widgets, const ExtraWidgets& extras) {
+    std::vector<std::pair<int, QWidget*>> stops;
     for (const ControlLayout& row : Layout()) {
-        if (row.tab != kNoTab) stops.push_back(&row);
+        if (row.tab != kNoTab) stops.emplace_back(row.tab, widgets[row.control]);
+    }
+    for (const ExtraControlLayout& row : ExtraLayout()) {
+        if (row.tab != kNoTab) stops.emplace_back(row.tab, extras[row.control]);
     }
     std::sort(stops.begin(), stops.end(),
-              [](const ControlLayout* a, const ControlLayout* b) { return a->tab < b->tab; });
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < stops.size(); ++i) {
-        QWidget::setTabOrder(widgets[stops[i - 1]->control], widgets[stops[i]->control]);
+        QWidget::setTabOrder(stops[i - 1].second, stops[i].second);
     }
 }
 

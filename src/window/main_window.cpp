@@ -2,16 +2,22 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QStatusBar>
 #include <utility>
 
+#include "figure/figure.h"
 #include "reasoning/rows.h"
 #include "window/application.h"
 #include "window/control_factory.h"
 #include "window/figure_host.h"
+#include "window/hints_panel.h"
+#include "window/text.h"
 #include "window/widgets.h"
 #include "screen/layout.h"
 
@@ -22,7 +28,7 @@ MainWindow::MainWindow(RandomSource& random, MessagePresenter presenter)
     DressMainWindow(*this);
     BuildWindow();
     WireEvents();
-    SetTabOrder(widgets_);
+    SetTabOrder(widgets_, extras_);
 
     // Restored bounds. move() places the frame's corner; the frame itself is
     // the window manager's, so the client size assumes a common one (8 pixels
@@ -63,6 +69,114 @@ void MainWindow::BuildWindow() {
     setCentralWidget(scroll_);
 
     figure_ = new FigureHost(*scroll_);
+
+    // The added controls are none of the 57: like the figure, they lie on
+    // the viewport and follow the scrolled area, at their table places on it.
+    extras_ = BuildExtraControls(scroll_->viewport(), font());
+    // A click on "Indice" leaves the focus in the box the pupil is typing in.
+    extras_[ExtraControl::Indice]->setFocusPolicy(Qt::TabFocus);
+
+    // The hints go under the figure and follow it, and the scrolled area.
+    hints_ = new HintsPanel(scroll_->viewport());
+    area->installEventFilter(this);
+    // The figure's view is only watched, never changed, here.
+    const_cast<FigureView&>(figure_->view()).installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Hide:
+            if (watched == scroll_->widget()) PlaceExtras();
+            if (watched == scroll_->widget() || watched == &figure_->view()) PlaceHintsPanel();
+            break;
+        default: break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    PlaceTally();
+}
+
+void MainWindow::PlaceExtras() {
+    const QPoint origin = scroll_->widget()->pos();
+    for (const ExtraControlLayout& row : ExtraLayout()) {
+        extras_[row.control]->move(origin + QPoint(row.left, row.top));
+    }
+}
+
+void MainWindow::PlaceHintsPanel() {
+    const FigureView& view = figure_->view();
+    const QRect figure = view.isHidden() ? QRect() : view.geometry();
+    hints_->Place(figure, scroll_->widget()->geometry());
+}
+
+// The tally's line stays off where it alone would push the buttons' row out
+// of a window that holds the whole scroll range without it.
+void MainWindow::PlaceTally() {
+    if (!tally_) return;
+    const int bar = statusBar()->sizeHint().height();
+    const int client = height();
+    statusBar()->setVisible(client < kAreaHeight || client >= kAreaHeight + bar);
+}
+
+// Every handler of Jouer ends here: the tutor hears which one ran, then the
+// hints, the tally and the figure are drawn again from what it and Jouer say.
+void MainWindow::AfterHandler(Control handled) {
+    tutor_.Observe(ViewOf(jouer_, screen_), handled);
+    RefreshHints();
+    RefreshFigure();
+}
+
+void MainWindow::RefreshHints() {
+    const bool exercise = jouer_.exercise().kind != Kind::None;
+    extras_[ExtraControl::Indice]->setVisible(exercise && !jouer_.Solved());
+
+    QStringList lines;
+    for (const PanelLine& line : tutor_.Panel()) lines.append(Q(line.text));
+    hints_->SetLines(lines, hints_->HasRoom());
+
+    if (exercise) {
+        const QString tally = Q(tutor_.tally().Text());
+        if (!tally_) {
+            // The tally, at the foot of the window from the first exercise on.
+            tally_ = new QLabel(this);
+            tally_->setObjectName("tally");
+            tally_->setAccessibleName("Exercices réussis");
+            tally_->setTextFormat(Qt::PlainText);
+            statusBar()->setSizeGripEnabled(false);
+            statusBar()->addWidget(tally_);
+            PlaceTally();
+        }
+        if (tally_->text() != tally) {
+            tally_->setText(tally);
+            tally_->setAccessibleDescription(tally);
+            emit tallyChanged(tally);
+        }
+    }
+}
+
+// "Indice", or F1: the answer joins the panel; where the panel has no room,
+// it comes in a message box instead. The focus stays where it was.
+void MainWindow::AskForHint() {
+    const std::optional<PanelLine> answer = tutor_.Ask(ViewOf(jouer_, screen_));
+    if (!answer) return;
+    QStringList lines;
+    for (const PanelLine& line : tutor_.Panel()) lines.append(Q(line.text));
+    const bool inPanel = hints_->HasRoom();
+    const QStringList before = hints_->lines();
+    hints_->SetLines(lines, inPanel);
+    if (!inPanel) {
+        screen_.ShowMessage(answer->text);
+    } else if (hints_->lines() == before) {
+        // The same answer again (level 3 asked twice): said once more.
+        hints_->Repeat(Q(answer->text));
+    }
+    RefreshLitAngle();
 }
 
 // The current triangle, once there is one, with its found measure after "Bravo !".
@@ -71,8 +185,10 @@ void MainWindow::RefreshFigure() {
     RefreshLitAngle();
 }
 
-// The angle named in the answer box that has the focus, if its text names one.
+// The angle named in the answer box that has the focus, if its text names
+// one; otherwise the angle the last hint names, if it does.
 void MainWindow::RefreshLitAngle() {
+    const Exercise& e = jouer_.exercise();
     std::optional<std::string> typed;
     if (QWidget* focused = QApplication::focusWidget()) {
         for (const ControlLayout& row : Layout()) {
@@ -82,7 +198,10 @@ void MainWindow::RefreshLitAngle() {
             }
         }
     }
-    figure_->LightAngleNamedBy(jouer_.exercise(), typed);
+    if (e.kind != Kind::None && (!typed || !AngleNamedBy(FactsOf(e), *typed))) {
+        typed = tutor_.AngleToLight();
+    }
+    figure_->LightAngleNamedBy(e, typed);
 }
 
 void MainWindow::WireEvents() {
@@ -91,9 +210,9 @@ void MainWindow::WireEvents() {
     auto onClick = [this](Control c, void (Jouer::*handler)()) {
         auto* button = ControlAs<QPushButton>(widgets_, c);
         if (!button) return;
-        connect(button, &QPushButton::clicked, this, [this, handler] {
+        connect(button, &QPushButton::clicked, this, [this, c, handler] {
             (jouer_.*handler)();
-            RefreshFigure();
+            AfterHandler(c);
         });
     };
     onClick(Control::Button1, &Jouer::Button1Click);
@@ -112,12 +231,18 @@ void MainWindow::WireEvents() {
         const Control zone = tables.Zone(a.area);
         const Control box = tables.EditSlot(TermSlot(kSubstitutionRow, a.term));
         if (auto* area = ControlAs<ClickArea>(widgets_, zone)) {
-            connect(area, &ClickArea::clicked, this, [this, zone] { jouer_.zone1Click(zone); });
+            connect(area, &ClickArea::clicked, this, [this, zone] {
+                jouer_.zone1Click(zone);
+                AfterHandler(zone);
+            });
         }
         auto* hatKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Up), widget(box));
         hatKey->setContext(Qt::WidgetShortcut);
         hatKey->setAutoRepeat(false);  // held down, the hat changes once
-        connect(hatKey, &QShortcut::activated, this, [this, zone] { jouer_.zone1Click(zone); });
+        connect(hatKey, &QShortcut::activated, this, [this, zone] {
+            jouer_.zone1Click(zone);
+            AfterHandler(zone);
+        });
     }
 
     // The pupil's changes only: each edit of the field (textEdited, never
@@ -125,14 +250,29 @@ void MainWindow::WireEvents() {
     // drop-down (click or Enter) or by the arrow keys or the wheel on the
     // closed list (activated).
     if (list_ && list_->lineEdit()) {
-        connect(list_->lineEdit(), &QLineEdit::textEdited, this, [this] { jouer_.pptesChange(); });
-        connect(list_, &QComboBox::textActivated, this, [this] { jouer_.pptesChange(); });
+        auto change = [this] {
+            jouer_.pptesChange();
+            AfterHandler(Control::pptes);
+        };
+        connect(list_->lineEdit(), &QLineEdit::textEdited, this, change);
+        connect(list_, &QComboBox::textActivated, this, change);
         // An editable QComboBox also "activates" the item whose text the field
         // holds when the field's editing finishes (Enter, or the focus leaving
         // it, as when a pick disables the list): no pick of the pupil's, and a
         // second run of the change for text already handled as typed. Cut that link.
         QObject::disconnect(list_->lineEdit(), &QLineEdit::editingFinished, list_, nullptr);
     }
+
+    // "Indice", and F1 from anywhere in the window while it is shown; held
+    // down, F1 asks once.
+    auto* indice = qobject_cast<QPushButton*>(extras_[ExtraControl::Indice]);
+    connect(indice, &QPushButton::clicked, this, [this] { AskForHint(); });
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    f1->setContext(Qt::WindowShortcut);
+    f1->setAutoRepeat(false);
+    connect(f1, &QShortcut::activated, this, [indice, this] {
+        if (indice->isVisibleTo(this)) indice->click();
+    });
 
     // The figure lights the angle named in the box the pupil is typing in.
     connect(qApp, &QApplication::focusChanged, this, [this] { RefreshLitAngle(); });

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+#include "hints/tutor.h"
 #include "reasoning/jouer.h"
 #include "window/control_factory.h"
 #include "window/figure_host.h"
@@ -9,9 +10,12 @@
 #include "window/screen_adapter.h"
 
 class QComboBox;
+class QLabel;
 class QScrollArea;
 
 namespace tribulo {
+
+class HintsPanel;
 
 // The Tribulo window: every control is a Qt widget of its own, built from the
 // layout table and named after its control, so tests and accessibility tools
@@ -25,23 +29,44 @@ public:
     ~MainWindow() override;
 
     QWidget* widget(Control c) const { return widgets_[c]; }
+    QWidget* widget(ExtraControl c) const { return extras_[c]; }
     const FigureView& figure() const { return figure_->view(); }
     const Jouer& jouer() const { return jouer_; }
+    const Tutor& tutor() const { return tutor_; }
+    HintsPanel& hintsPanel() const { return *hints_; }
     // The window as the reasoning sees it.
     Screen& screen() { return screen_; }
 
+signals:
+    // The tally's new text, after each exercise solved (and at the first one).
+    void tallyChanged(const QString& text);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void BuildWindow();
+    void AfterHandler(Control handled);
+    void AskForHint();
+    void RefreshHints();
     void RefreshFigure();
     void RefreshLitAngle();
+    void PlaceExtras();
+    void PlaceHintsPanel();
+    void PlaceTally();
     void WireEvents();
 
     ControlWidgets widgets_;
+    ExtraWidgets extras_;
     ScreenAdapter screen_;
     Jouer jouer_;
+    Tutor tutor_;
     QScrollArea* scroll_ = nullptr;
     QComboBox* list_ = nullptr;
     FigureHost* figure_ = nullptr;
+    HintsPanel* hints_ = nullptr;
+    QLabel* tally_ = nullptr;  // made at the first exercise
 };
 
 }  // namespace tribulo

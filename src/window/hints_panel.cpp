@@ -1,0 +1,62 @@
+#include "window/hints_panel.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+
+namespace tribulo {
+
+HintsPanel::HintsPanel(QWidget* viewport) : QPlainTextEdit(viewport) {
+    setObjectName("Indices");
+    setAccessibleName("Indices");
+    setReadOnly(true);
+    // The pupil keeps typing while reading: the panel never takes the focus.
+    setFocusPolicy(Qt::NoFocus);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    hide();
+}
+
+void HintsPanel::SetLines(const QStringList& lines, bool announce) {
+    qsizetype kept = 0;
+    while (kept < lines_.size() && kept < lines.size() && lines_[kept] == lines[kept]) ++kept;
+    if (kept < lines_.size()) {
+        // From the end of the last kept line (or the start) to the end.
+        QTextCursor cursor(document());
+        if (kept > 0) {
+            cursor.setPosition(document()->findBlockByNumber(static_cast<int>(kept - 1)).position());
+            cursor.movePosition(QTextCursor::EndOfBlock);
+        }
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        lines_.resize(kept);
+    }
+    for (qsizetype i = kept; i < lines.size(); ++i) {
+        lines_.append(lines[i]);
+        appendPlainText(lines[i]);
+        if (announce) emit hintAdded(lines[i]);
+    }
+    // The newest line in sight.
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
+    setTextCursor(end);
+    ensureCursorVisible();
+    UpdateShown();
+}
+
+void HintsPanel::Place(const QRect& figure, const QRect& area) {
+    const int top = figure.bottom() + 1 + kGap;
+    const int bottom = area.bottom() + 1 - kGap;
+    hasRoom_ = !figure.isEmpty() && bottom - top >= kMinHeight;
+    if (hasRoom_) setGeometry(figure.left(), top, figure.width(), bottom - top);
+    UpdateShown();
+}
+
+// Shown while it has lines and room for them.
+void HintsPanel::UpdateShown() {
+    const bool shown = hasRoom_ && !lines_.isEmpty();
+    if (shown) raise();
+    setVisible(shown);
+}
+
+}  // namespace tribulo

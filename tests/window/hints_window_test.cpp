@@ -1,0 +1,391 @@
+// Hints and the tally at the real window, offscreen: the "Indice" button and
+// F1, the panel under the figure level by level, the hold on level 3, the
+// invitation, the message box where the figure has no room, the tally, and
+// a pupil who keeps the focus where they type or works with the keyboard only.
+
+#include <QAccessible>
+#include <QTextDocument>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "checking/messages.h"
+#include "hints/hint_texts.h"
+#include "hints/tutor.h"
+#include "screen/layout.h"
+#include "window/hints_panel.h"
+#include "window/text.h"
+#include "window/window_pupil.h"
+
+namespace tribulo {
+namespace {
+
+using testing::One;
+using testing::WindowPupil;
+using Said = WindowPupil::Said;
+using Lines = std::vector<std::string>;
+
+class HintsWindow : public WindowPupil {
+protected:
+    // A screen wide enough for the figure, and the panel under it.
+    void SetUp() override {
+        WindowPupil::SetUp();
+        ClientArea(1280, 990);
+    }
+
+    void ClientArea(int width, int height) {
+        window.setWindowState(Qt::WindowNoState);
+        window.resize(width, height);
+        QApplication::processEvents();
+    }
+
+    HintsPanel& Panel() { return window.hintsPanel(); }
+    QPushButton* Indice() { return window.findChild<QPushButton*>("Indice"); }
+
+    // The panel's text, line by line, as the pupil reads it; it must hold
+    // exactly the lines it says it holds.
+    Lines PanelText() {
+        Lines lines;
+        const QString text = Panel().toPlainText();
+        if (!text.isEmpty()) {
+            for (const QString& line : text.split('\n')) lines.push_back(line.toStdString());
+        }
+        Lines held;
+        for (const QString& line : Panel().lines()) held.push_back(line.toStdString());
+        EXPECT_EQ(lines, held);
+        return lines;
+    }
+
+    std::array<std::string, 3> Levels(Step step) {
+        return LevelsOf(ViewOf(window.jouer(), window.screen()), step);
+    }
+
+    // F1, sent to whatever has the focus, as a keyboard would.
+    Said PressF1() {
+        const std::size_t first = messages.size();
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+        QTest::keyClick(target, Qt::Key_F1);
+        return Since(first);
+    }
+
+    // The widget's rectangle in the scrolled area's coordinates.
+    QRect InArea(const QWidget* w) {
+        return {w->mapTo(&window, QPoint(0, 0)) - Area()->mapTo(&window, QPoint(0, 0)), w->size()};
+    }
+
+    void NewRST() { NewExercise("RST", Kind::TwoAnglesGiven, 62, 48); }
+
+    void WrongEquality() {
+        Type("Edit1", "SRU");
+        Type("Edit2", "RST");
+        Type("Edit3", "STR");
+        Type("Edit4", "180");
+        ASSERT_EQ(Press("valid2").size(), 1u);
+    }
+
+    // From the list to the conclusion row of RST (SRT 62°, RST 48°).
+    void ToConclusion() {
+        PickWithMouse(0);
+        Type("Edit1", "SRT");
+        Type("Edit2", "RST");
+        Type("Edit3", "STR");
+        Type("Edit4", "180");
+        Press("valid2");
+        Type("Edit5", "62");
+        Type("Edit6", "48");
+        Type("Edit7", "STR");
+        ClickZone("zone3");
+        Type("Edit8", "180");
+        Press("valid3");
+        Type("Edit9", "STR");
+        Type("Edit10", "180-62-48");
+        Press("valid4");
+        ASSERT_TRUE(Shown("valid5"));
+    }
+
+    void Conclude() {
+        Type("Edit11", "STR");
+        Type("Edit12", "70°");
+        ASSERT_EQ(Press("valid5"), One(message::kBravo));
+    }
+
+    std::string Tally() {
+        auto* tally = window.findChild<QLabel*>("tally");
+        if (!tally || !tally->isVisible()) return "(none)";
+        return tally->text().toStdString();
+    }
+};
+
+TEST_F(HintsWindow, nothingOfTheHintsBeforeTheFirstExercise) {
+    EXPECT_FALSE(Indice()->isVisible());
+    EXPECT_FALSE(Panel().isVisible());
+    EXPECT_EQ(Tally(), "(none)");
+    EXPECT_EQ(window.findChild<QStatusBar*>(), nullptr);
+
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_EQ(PressF1(), Said{});
+    EXPECT_TRUE(PanelText().empty());
+    EXPECT_EQ(QApplication::focusWidget(), focus);
+}
+
+TEST_F(HintsWindow, indiceSitsInTheRowOfTheOtherTwoButtonsAndLooksLikeThem) {
+    NewRST();
+    QPushButton* indice = Indice();
+    ASSERT_TRUE(indice->isVisible());
+    EXPECT_EQ(indice->text(), "Indice");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(indice)->text(QAccessible::Name), "Indice");
+    EXPECT_EQ(InArea(indice), QRect(152, 568, 129, 25));
+    for (const char* other : {"Button1", "Button2"}) {
+        EXPECT_EQ(indice->size(), Find(other)->size()) << other;
+        EXPECT_EQ(indice->font(), Find(other)->font()) << other;
+        EXPECT_EQ(indice->y(), Find(other)->y() + Area()->y()) << other;
+    }
+    EXPECT_FALSE(indice->visibleRegion().isEmpty());
+    for (const ControlLayout& row : Layout()) {
+        QWidget* w = window.widget(row.control);
+        EXPECT_FALSE(w->isVisible() && w->geometry().intersects(InArea(indice))) << row.name;
+    }
+
+    // It keeps its place on the scrolled area when a small window scrolls.
+    ClientArea(640, 400);
+    auto* scroll = window.findChild<QScrollArea*>("scrollArea");
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    scroll->horizontalScrollBar()->setValue(60);
+    QApplication::processEvents();
+    ASSERT_LT(Area()->y(), 0);
+    EXPECT_EQ(InArea(indice), QRect(152, 568, 129, 25));
+    EXPECT_FALSE(indice->visibleRegion().isEmpty());
+}
+
+TEST_F(HintsWindow, panelShowsTheStepsAnswersLevelByLevelUnderTheFigure) {
+    NewRST();
+    const auto levels = Levels(Step::ChooseProperty);
+    QSignalSpy added(&Panel(), &HintsPanel::hintAdded);
+
+    EXPECT_EQ(Press("Indice"), Said{});
+    EXPECT_EQ(PanelText(), (Lines{levels[0]}));
+    EXPECT_EQ(PressF1(), Said{});
+    EXPECT_EQ(PanelText(), (Lines{levels[0], levels[1]}));
+    // Level 3 waits until the pupil has tried again; asked twice, the
+    // sentence stays once in the panel but is said again.
+    const std::string tryFirst(hint::kTryFirst);
+    EXPECT_EQ(Press("Indice"), Said{});
+    EXPECT_EQ(PressF1(), Said{});
+    EXPECT_EQ(PanelText(), (Lines{levels[0], levels[1], tryFirst}));
+
+    // A wrong choice in the list is a try: its diagnosis comes first, then level 3.
+    ASSERT_EQ(PickWithMouse(1).size(), 1u);
+    Press("Indice");
+    const std::vector<PanelLine> panel = window.tutor().Panel();
+    ASSERT_EQ(panel.size(), 4u);
+    EXPECT_EQ(panel[3].kind, PanelLine::Kind::Diagnosis);
+    PressF1();
+    EXPECT_EQ(PanelText(), (Lines{levels[0], levels[1], tryFirst, panel[3].text, levels[2]}));
+
+    std::vector<std::string> said;
+    for (const QList<QVariant>& signal : added) said.push_back(signal.at(0).toString().toStdString());
+    EXPECT_EQ(said, (Lines{levels[0], levels[1], tryFirst, tryFirst, panel[3].text, levels[2]}));
+
+    // Under the figure, as wide as it, in the free column.
+    const QRect figure = window.figure().geometry();
+    EXPECT_TRUE(Panel().isVisible());
+    EXPECT_EQ(Panel().x(), figure.x());
+    EXPECT_EQ(Panel().width(), figure.width());
+    EXPECT_GE(Panel().y(), figure.bottom() + 1);
+    EXPECT_GE(InArea(&Panel()).x(), kFigureAreaLeft);
+    EXPECT_TRUE(Panel().isReadOnly());
+    EXPECT_EQ(Panel().accessibleName(), "Indices");
+}
+
+TEST_F(HintsWindow, panelEmptiesWhenTheStepChangesAndOnANewExercise) {
+    NewRST();
+    Press("Indice");
+    ASSERT_EQ(PanelText().size(), 1u);
+    ASSERT_TRUE(Panel().isVisible());
+
+    PickWithMouse(0);  // the right property: on to the equality row
+    EXPECT_TRUE(PanelText().empty());
+    EXPECT_FALSE(Panel().isVisible());
+    PressF1();
+    EXPECT_EQ(PanelText(), (Lines{Levels(Step::Equality)[0]}));
+
+    NewExercise("ABC", Kind::TwoAnglesGiven, 20, 30);
+    EXPECT_TRUE(PanelText().empty());
+    PressF1();
+    EXPECT_EQ(PanelText(), (Lines{Levels(Step::ChooseProperty)[0]}));
+}
+
+TEST_F(HintsWindow, twoRefusalsOfTheStepInviteToAskButShowNoHint) {
+    NewRST();
+    PickWithMouse(0);
+    WrongEquality();
+    EXPECT_TRUE(PanelText().empty());
+    const std::size_t first = messages.size();
+    WrongEquality();
+    EXPECT_EQ(PanelText(), (Lines{std::string(hint::kInvitation)}));
+    EXPECT_TRUE(Panel().isVisible());
+    // Only the refusal's own message came, no hint.
+    EXPECT_EQ(Since(first).size(), 1u);
+
+    // Asked, the invitation gives way to the diagnosis.
+    Press("Indice");
+    ASSERT_EQ(PanelText().size(), 1u);
+    EXPECT_NE(PanelText()[0].find("« SRU »"), std::string::npos) << PanelText()[0];
+}
+
+TEST_F(HintsWindow, hintGoesToAMessageBoxWhereTheColumnIsTooNarrowForTheFigure) {
+    ClientArea(950, 700);
+    NewRST();
+    ASSERT_FALSE(window.figure().isVisible());
+    const auto levels = Levels(Step::ChooseProperty);
+    EXPECT_EQ(Press("Indice"), One(levels[0]));
+    EXPECT_EQ(PressF1(), One(levels[1]));
+    EXPECT_FALSE(Panel().isVisible());
+
+    // Wider, the figure comes back and the panel beside it holds the step's hints.
+    ClientArea(1280, 990);
+    ASSERT_TRUE(window.figure().isVisible());
+    EXPECT_TRUE(Panel().isVisible());
+    EXPECT_EQ(PanelText(), (Lines{levels[0], levels[1]}));
+    EXPECT_EQ(PressF1(), Said{});
+}
+
+TEST_F(HintsWindow, tallyCountsTheExercisesSolvedAndThoseSolvedWithoutAHint) {
+    QSignalSpy changed(&window, &MainWindow::tallyChanged);
+    NewRST();
+    EXPECT_EQ(Tally(), "Exercices réussis : 0, dont 0 sans indice");
+    auto* tally = window.findChild<QLabel*>("tally");
+    EXPECT_EQ(tally->accessibleName(), "Exercices réussis");
+    EXPECT_EQ(tally->accessibleDescription(), tally->text());
+
+    ToConclusion();
+    Conclude();
+    EXPECT_EQ(Tally(), "Exercices réussis : 1, dont 1 sans indice");
+
+    NewRST();
+    ToConclusion();
+    PressF1();
+    Conclude();
+    EXPECT_EQ(Tally(), "Exercices réussis : 2, dont 1 sans indice");
+
+    std::vector<std::string> texts;
+    for (const QList<QVariant>& signal : changed) texts.push_back(signal.at(0).toString().toStdString());
+    EXPECT_EQ(texts, (Lines{"Exercices réussis : 0, dont 0 sans indice",
+                            "Exercices réussis : 1, dont 1 sans indice",
+                            "Exercices réussis : 2, dont 1 sans indice"}));
+}
+
+TEST_F(HintsWindow, indiceGoesAtBravoAndF1ThenAsksNothing) {
+    NewRST();
+    ToConclusion();
+    PressF1();
+    Conclude();
+    EXPECT_FALSE(Indice()->isVisible());
+    EXPECT_TRUE(PanelText().empty());
+    EXPECT_EQ(PressF1(), Said{});
+    EXPECT_TRUE(PanelText().empty());
+    // The next exercise brings it back.
+    NewRST();
+    EXPECT_TRUE(Indice()->isVisible());
+}
+
+TEST_F(HintsWindow, askingLeavesTheFocusWhereThePupilTypes) {
+    NewRST();
+    TypeInList("Dans un");
+    ASSERT_EQ(FocusedControl(), "pptes");
+    PressF1();
+    EXPECT_EQ(FocusedControl(), "pptes");
+    EXPECT_EQ(Text("pptes"), "Dans un");
+
+    PickWithMouse(0);
+    Type("Edit2", "RS");
+    for (int request = 0; request < 2; ++request) {
+        if (request == 0) {
+            Press("Indice");
+        } else {
+            PressF1();
+        }
+        EXPECT_EQ(FocusedControl(), "Edit2") << request;
+        EXPECT_EQ(Text("Edit2"), "RS");
+    }
+    EXPECT_EQ(PanelText().size(), 2u);
+}
+
+TEST_F(HintsWindow, keyboardOnlyPupilTabsToIndiceLastAndPressesItWithSpace) {
+    NewRST();
+    // Round the window from "Nouvelle consigne": "Indice" comes last.
+    QWidget* start = Find("Button1");
+    start->setFocus();
+    QWidget* last = nullptr;
+    for (int i = 0; i < 40; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QApplication::focusWidget() == start) break;
+        last = QApplication::focusWidget();
+    }
+    ASSERT_EQ(QApplication::focusWidget(), start);
+    EXPECT_EQ(last, Indice());
+
+    QTest::keyClick(start, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), Indice());
+    QTest::keyClick(Indice(), Qt::Key_Space);
+    EXPECT_EQ(PanelText(), (Lines{Levels(Step::ChooseProperty)[0]}));
+    EXPECT_EQ(QApplication::focusWidget(), Indice());
+}
+
+TEST_F(HintsWindow, aConclusionHintLightsTheAskedAngleUntilTheBoxNamesAnother) {
+    NewRST();
+    ToConclusion();
+    auto picture = [this] { return const_cast<FigureView&>(window.figure()).grab().toImage(); };
+    ASSERT_TRUE(Find("Edit11")->hasFocus());
+    const QImage plain = picture();
+
+    for (int i = 0; i < 2 && !window.tutor().AngleToLight(); ++i) PressF1();
+    ASSERT_EQ(window.tutor().AngleToLight(), "STR");
+    const QImage hintLit = picture();
+    EXPECT_NE(hintLit, plain);
+    // The same angle typed lights the same; another name typed wins over the hint's.
+    Type("Edit11", "RTS");
+    EXPECT_EQ(picture(), hintLit);
+    Type("Edit11", "SRT");
+    EXPECT_NE(picture(), hintLit);
+    EXPECT_NE(picture(), plain);
+}
+
+// Each new line is inserted at the panel's end, and nothing else changes:
+// the text box turns such a change into a "text inserted" event for screen
+// readers (which the offscreen platform, having none, never sends), so a
+// screen reader hears the new line alone.
+TEST_F(HintsWindow, eachNewHintIsATextInsertionAtThePanelsEnd) {
+    NewRST();
+    PickWithMouse(0);
+    WrongEquality();
+    WrongEquality();  // the invitation, which the next request takes away
+    struct Change {
+        int position, removed, added;
+    };
+    std::vector<Change> changes;
+    QObject::connect(Panel().document(), &QTextDocument::contentsChange,
+                     [&](int position, int removed, int added) { changes.push_back({position, removed, added}); });
+
+    const QString before = Panel().toPlainText();
+    Press("Indice");
+    const QString diagnosis = Panel().toPlainText();
+    changes.clear();
+    PressF1();
+    const QString level1 = Q(Levels(Step::Equality)[0]);
+    ASSERT_EQ(Panel().toPlainText(), diagnosis + "\n" + level1);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].removed, 0);
+    EXPECT_EQ(changes[0].position, diagnosis.size());
+    EXPECT_EQ(changes[0].added, level1.size() + 1);
+    EXPECT_EQ(before, Q(hint::kInvitation));
+}
+
+}  // namespace
+}  // namespace tribulo
