@@ -1,6 +1,6 @@
 // A monkey pupil on the real window: seeded random sequences of everything a
 // pupil can do (clicks anywhere, picks in the list, typing, pastes, keys,
-// "Nouvelle consigne" at any moment), mixed with a pupil who knows the right
+// "Nouvelle consigne" at any moment, hints asked with "Indice" or F1), mixed with a pupil who knows the right
 // answers so that exercises really run to "Bravo !". After every action the
 // window and the reasoning state are checked against rules that must always
 // hold. Its right answers are drawn at random among the accepted forms
@@ -36,10 +36,13 @@
 #include <vector>
 
 #include "checking/messages.h"
+#include "hints/hint_texts.h"
+#include "hints/tutor.h"
 #include "robustness/pupil_texts.h"
 #include "support/environment.h"
 #include "support/printers.h"
 #include "screen/layout.h"
+#include "window/hints_panel.h"
 #include "window/main_window.h"
 
 namespace tribulo::testing {
@@ -85,10 +88,10 @@ constexpr std::array<Control, 15> kEdits = {C::Edit1,  C::Edit2,  C::Edit3,  C::
 
 // One thing the pupil does.
 struct Action {
-    enum Kind { Click, Type, Paste, Key, Pick, Dismiss, Repaint } kind;
+    enum Kind { Click, Type, Paste, Key, Pick, Dismiss, Repaint, Ask } kind;
     QPoint point;      // Click: in the control area's coordinates
     QString text;      // Type, Paste
-    int key = 0;       // Key
+    int key = 0;       // Key; Ask: F1, or 0 for a click on "Indice"
     Qt::KeyboardModifiers modifiers;
     int item = 0;      // Pick
     std::string note;  // what the action was meant to do, for the log
@@ -107,12 +110,25 @@ struct Snapshot {
     QWidget* focus = nullptr;
     int newExercises = 0;
     int sideRowPresses = 0;
+    // The hints: the step as the state and the window say it, the tutor's,
+    // the panel's lines and, for each, the exercise and the step it came in.
+    Step step = Step::None;
+    Step tutorStep = Step::None;
+    std::vector<PanelLine> tutorPanel;
+    QStringList panel;
+    QString panelText;
+    std::vector<std::pair<int, Step>> cameIn;
+    bool levelsOfTheStep = true;  // every level line is one of this step's levels
+    bool indiceShown = false;
+    bool solved = false;
+    bool active = false;  // the window has the keyboard, so that F1 reaches it
 };
 
 class Monkey {
 public:
     Monkey(std::uint64_t seed, long actions)
-        : seed_(seed), actions_(actions), rng_(seed * 0x9E3779B97F4A7C15ull + 1), random_(seed),
+        : seed_(seed), actions_(actions), rng_(seed * 0x9E3779B97F4A7C15ull + 1),
+          hintRng_(seed * 0xBF58476D1CE4E5B9ull + 7), random_(seed),
           window_(random_, [this](QWidget*, const QString& text) {
               messages_.push_back(text.toStdString());
           }) {
@@ -122,6 +138,13 @@ public:
                          &QPushButton::clicked, [this] { ++newExercises_; });
         QObject::connect(static_cast<QPushButton*>(window_.widget(C::valid0)),
                          &QPushButton::clicked, [this] { ++sideRowPresses_; });
+        // Even seeds play on a screen wide enough for the figure and the
+        // hints panel beside the controls; odd ones on the offscreen screen,
+        // where hints come in message boxes.
+        if (seed % 2 == 0) {
+            window_.setWindowState(Qt::WindowNoState);
+            window_.resize(1280, 990);
+        }
         window_.show();
         window_.activateWindow();
         if (!QTest::qWaitForWindowActive(&window_)) ++stats["window not active at start"];
@@ -140,12 +163,13 @@ public:
             const auto t0 = std::chrono::steady_clock::now();
             Perform(action);
             static const char* const kKinds[] = {"click", "type", "paste", "key",
-                                                 "pick", "dismiss", "repaint"};
+                                                 "pick", "dismiss", "repaint", "ask"};
             stats[std::string("us in ") + kKinds[action.kind]] +=
                 std::chrono::duration_cast<std::chrono::microseconds>(
                     std::chrono::steady_clock::now() - t0)
                     .count();
-            const Snapshot after = Take();
+            Snapshot after = Take();
+            DateNewLines(before, after);
             std::string fault = Check(before, after, action, messagesBefore);
             if (!fault.empty()) {
                 Fail(n, fault);
@@ -174,6 +198,13 @@ private:
         if (list_->view()->isVisible()) {
             if (Chance(0.7)) return {Action::Pick, {}, {}, 0, {}, Uniform(0, 2), "pick in the open list"};
             return {Action::Dismiss, {}, {}, 0, {}, 0, "close the list"};
+        }
+        // Hints are asked between any two actions, drawn from a source of
+        // their own: asking changes neither the reasoning nor the focus, so
+        // the rest of the run is the one the seed gave before hints existed.
+        if (std::bernoulli_distribution(0.04)(hintRng_)) {
+            const bool f1 = std::bernoulli_distribution(0.5)(hintRng_);
+            return {Action::Ask, {}, {}, f1 ? int(Qt::Key_F1) : 0, {}, 0, f1 ? "F1" : "Indice"};
         }
         if (!plan_.empty() && Chance(0.85)) {
             Action a = plan_.front();
@@ -437,12 +468,35 @@ private:
                 QApplication::processEvents();
                 window_.grab();
                 break;
+            case Action::Ask: {
+                QWidget* indice = window_.widget(ExtraControl::Indice);
+                if (a.key != 0) {
+                    QTest::keyClick(Focus() ? Focus() : &window_, Qt::Key_F1);
+                } else if (indice->isVisible()) {
+                    QTest::mouseClick(indice, Qt::LeftButton, {}, QPoint(indice->width() / 2, 12));
+                }
+                break;
+            }
+        }
+    }
+
+    // The panel's lines that the action added are dated with the exercise
+    // and the step it left; those it kept keep their dates.
+    void DateNewLines(const Snapshot& before, Snapshot& after) const {
+        qsizetype kept = 0;
+        while (kept < before.panel.size() && kept < after.panel.size() &&
+               before.panel[kept] == after.panel[kept]) {
+            ++kept;
+        }
+        after.cameIn.assign(before.cameIn.begin(), before.cameIn.begin() + kept);
+        while (static_cast<qsizetype>(after.cameIn.size()) < after.panel.size()) {
+            after.cameIn.emplace_back(after.newExercises, after.step);
         }
     }
 
     // --- checking -----------------------------------------------------------
 
-    Snapshot Take() const {
+    Snapshot Take() {
         Snapshot s;
         s.exercise = window_.jouer().exercise();
         s.state = window_.jouer().state();
@@ -464,6 +518,22 @@ private:
         s.focus = Focus();
         s.newExercises = newExercises_;
         s.sideRowPresses = sideRowPresses_;
+
+        const HintView view = ViewOf(window_.jouer(), window_.screen());
+        s.step = CurrentStep(view);
+        s.tutorStep = window_.tutor().step();
+        s.tutorPanel = window_.tutor().Panel();
+        s.panel = window_.hintsPanel().lines();
+        s.panelText = window_.hintsPanel().toPlainText();
+        for (const PanelLine& line : s.tutorPanel) {
+            const int level = static_cast<int>(line.kind) - static_cast<int>(PanelLine::Kind::Level1);
+            if (level < 0 || level > 2) continue;
+            const std::string expected = LevelsOf(view, s.step)[static_cast<std::size_t>(level)];
+            s.levelsOfTheStep = s.levelsOfTheStep && line.text == expected;
+        }
+        s.indiceShown = !window_.widget(ExtraControl::Indice)->isHidden();
+        s.solved = window_.jouer().Solved();
+        s.active = QApplication::activeWindow() == &window_;
         return s;
     }
 
@@ -492,10 +562,25 @@ private:
         const bool isosceles = e.kind == Kind::IsoscelesBaseGiven || e.kind == Kind::IsoscelesApexGiven;
         const bool newExercise = after.newExercises != before.newExercises;
 
-        // Messages: only the catalogue's, none from "Nouvelle consigne".
+        // Messages: only the catalogue's, none from "Nouvelle consigne"; a
+        // hint asked where the panel has no room comes in one, and is the
+        // panel's too.
         for (std::size_t i = messagesBefore; i < messages_.size(); ++i) {
-            if (!catalogue_.count(messages_[i])) return "a message outside the catalogue: " + messages_[i];
+            const bool hint = action.kind == Action::Ask && messages_.size() == messagesBefore + 1 &&
+                              after.panel.contains(QString::fromStdString(messages_[i]));
+            if (!catalogue_.count(messages_[i]) && !hint) {
+                return "a message outside the catalogue: " + messages_[i];
+            }
         }
+        const bool answered = before.indiceShown && (action.key == 0 || before.active);
+        rule(action.kind != Action::Ask || window_.hintsPanel().HasRoom() ||
+                 messages_.size() == messagesBefore + (answered ? 1 : 0),
+             "a hint asked where the panel has no room came in no message box, or one came unasked");
+        rule(action.kind != Action::Ask || !window_.hintsPanel().HasRoom() ||
+                 (messages_.size() == messagesBefore &&
+                  window_.hintsPanel().isVisible() == !after.panel.isEmpty()),
+             "a hint asked beside the figure came in a message box, or the panel did not show");
+        rule(action.kind != Action::Ask || after.focus == before.focus, "asking for a hint moved the focus");
         rule(!newExercise || messages_.size() == messagesBefore,
              "\"Nouvelle consigne\" showed a message");
 
@@ -647,6 +732,27 @@ private:
             }
         }
 
+        // The hints speak only of the step in progress: the tutor follows
+        // it after every handler, and each of the panel's lines came in this
+        // exercise, on this step; a level is one of this step's levels.
+        rule(after.tutorStep == after.step, "the tutor is not on the step in progress");
+        QStringList tutorTexts;
+        for (const PanelLine& line : after.tutorPanel) tutorTexts.append(QString::fromStdString(line.text));
+        rule(after.panel == tutorTexts, "the hints panel does not hold the tutor's lines");
+        rule(after.panelText == after.panel.join('\n'), "the hints panel's text is not its lines");
+        for (const auto& [exercise, step] : after.cameIn) {
+            rule(exercise == after.newExercises && step == after.step,
+                 "the hints panel still shows a line of another step or exercise");
+        }
+        rule(after.levelsOfTheStep, "a hint level of another step in the panel");
+        for (qsizetype i = 0; i + 1 < after.panel.size(); ++i) {
+            rule(after.panel[i] != QString::fromStdString(std::string(hint::kInvitation)),
+                 "the invitation to ask is not the panel's last line");
+        }
+        rule(after.indiceShown == (e.kind != Kind::None && !after.solved),
+             "\"Indice\" shown with no exercise to ask about, or hidden during one");
+        rule(e.kind != Kind::None || after.panel.isEmpty(), "a hint before the first exercise");
+
         // "Bravo !" closes the exercise.
         for (std::size_t i = messagesBefore; i < messages_.size(); ++i) {
             if (messages_[i] == message::kBravo) {
@@ -704,6 +810,7 @@ private:
     std::uint64_t seed_;
     long actions_;
     std::mt19937_64 rng_;
+    std::mt19937_64 hintRng_;
     SeededRandom random_;
     std::vector<std::string> messages_;
     MainWindow window_;

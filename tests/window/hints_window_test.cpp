@@ -300,6 +300,7 @@ TEST_F(HintsWindow, askingLeavesTheFocusWhereThePupilTypes) {
     TypeInList("Dans un");
     ASSERT_EQ(FocusedControl(), "pptes");
     PressF1();
+    EXPECT_EQ(PanelText().size(), 1u);
     EXPECT_EQ(FocusedControl(), "pptes");
     EXPECT_EQ(Text("pptes"), "Dans un");
 
