@@ -21,6 +21,7 @@ MainWindow::MainWindow(RandomSource& random, MessagePresenter presenter)
     : screen_(*this, widgets_, std::move(presenter)), jouer_(screen_, random) {
     DressMainWindow(*this);
     BuildWindow();
+    speech_ = new Speech(*this, widgets_, jouer_);
     WireEvents();
     SetTabOrder(widgets_);
 
@@ -97,6 +98,10 @@ void MainWindow::WireEvents() {
         });
     };
     onClick(Control::Button1, &Jouer::Button1Click);
+    // Connected after the handler, so the statement is on the screen when it is said.
+    if (auto* button = ControlAs<QPushButton>(widgets_, Control::Button1)) {
+        connect(button, &QPushButton::clicked, speech_, &Speech::NewStatement);
+    }
     onClick(Control::Button2, &Jouer::Button2Click);
     onClick(Control::valid0, &Jouer::valid0Click);
     onClick(Control::valid2, &Jouer::valid2Click);
@@ -108,16 +113,23 @@ void MainWindow::WireEvents() {
     // box, Ctrl+Up does the same through the same handler, for a pupil
     // without a mouse.
     const ControlTables& tables = jouer_.tables();
+    // Either way, the pupil hears what became of the hat.
     for (const HatArea& a : kHatAreas) {
         const Control zone = tables.Zone(a.area);
         const Control box = tables.EditSlot(TermSlot(kSubstitutionRow, a.term));
+        const QWidget* hat = widget(tables.Hat(kSubstitutionRow.hats[a.term]));
+        auto toggle = [this, zone, hat, term = a.term] {
+            const bool drawnBefore = hat && !hat->isHidden();
+            jouer_.zone1Click(zone);
+            speech_->HatHandled(term, drawnBefore);
+        };
         if (auto* area = ControlAs<ClickArea>(widgets_, zone)) {
-            connect(area, &ClickArea::clicked, this, [this, zone] { jouer_.zone1Click(zone); });
+            connect(area, &ClickArea::clicked, this, toggle);
         }
         auto* hatKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Up), widget(box));
         hatKey->setContext(Qt::WidgetShortcut);
         hatKey->setAutoRepeat(false);  // held down, the hat changes once
-        connect(hatKey, &QShortcut::activated, this, [this, zone] { jouer_.zone1Click(zone); });
+        connect(hatKey, &QShortcut::activated, this, toggle);
     }
 
     // The pupil's changes only: each edit of the field (textEdited, never

@@ -7,6 +7,7 @@
 #include "window/figure_host.h"
 #include "window/figure_view.h"
 #include "window/screen_adapter.h"
+#include "window/speech.h"
 
 class QComboBox;
 class QScrollArea;
@@ -29,6 +30,8 @@ public:
     const Jouer& jouer() const { return jouer_; }
     // The window as the reasoning sees it.
     Screen& screen() { return screen_; }
+    // What the window says to a screen reader.
+    const Speech& speech() const { return *speech_; }
 
 private:
     void BuildWindow();
@@ -42,6 +45,7 @@ private:
     QScrollArea* scroll_ = nullptr;
     QComboBox* list_ = nullptr;
     FigureHost* figure_ = nullptr;
+    Speech* speech_ = nullptr;
 };
 
 }  // namespace tribulo
