@@ -125,6 +125,7 @@ TEST_F(FigureWindow, liesRightOfEveryControlOnTheScreensSchoolsHave) {
         EXPECT_GE(figure.width(), s.fewest);
         EXPECT_LE(figure.width(), s.most);
         // As high as the drawing at that width, which is never more than the side.
+        ASSERT_TRUE(View().figure().has_value());
         EXPECT_EQ(figure.height(), View().heightForWidth(figure.width()));
         EXPECT_EQ(figure.height(), static_cast<int>(std::ceil(View().figure()->height)));
         EXPECT_LE(figure.height(), figure.width());
@@ -198,6 +199,7 @@ TEST_F(FigureWindow, hugsTheDrawingAndTellsWhenItsRectangleChanges) {
     EXPECT_EQ(flat.width(), 420);
     EXPECT_LT(flat.height(), flat.width() / 2);
     EXPECT_LT(flat.height(), tall.height());
+    ASSERT_TRUE(View().figure().has_value());
     EXPECT_EQ(flat.height(), static_cast<int>(std::ceil(View().figure()->height)));
     EXPECT_EQ(moved.count(), 1);
 
