@@ -87,8 +87,8 @@ void MainWindow::RefreshLitAngle() {
 }
 
 void MainWindow::WireEvents() {
-    // Only a new exercise and "Bravo !" change the figure, but it is handed
-    // the triangle after every button, and the view lays it out again each time.
+    // Only a new exercise and "Bravo !" change the figure; it is handed the
+    // triangle after every button, and lays itself out again only then.
     auto onClick = [this](Control c, void (Jouer::*handler)()) {
         auto* button = ControlAs<QPushButton>(widgets_, c);
         if (!button) return;
