@@ -116,4 +116,17 @@ Statement StatementOf(const Exercise& e) {
     return s;
 }
 
+std::string SpokenStatement(const Exercise& e) {
+    if (e.kind == Kind::None) return {};
+    // The opening as written, with the colon that one kind leaves out: aloud
+    // it marks the pause before the given angles.
+    std::string opening = StatementOf(e).opening;
+    while (!opening.empty() && opening.back() == ' ') opening.pop_back();
+    if (opening.empty() || opening.back() != ':') opening += " :";
+
+    std::string given = "angle " + e.angleName1 + " = " + e.degreeText1;
+    if (e.kind == Kind::TwoAnglesGiven) given += ", angle " + e.angleName2 + " = " + e.degreeText2;
+    return opening + " " + given + ". Calculez l'angle " + e.angleName3 + ".";
+}
+
 }  // namespace tribulo

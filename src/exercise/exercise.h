@@ -80,4 +80,10 @@ struct Statement {
 
 Statement StatementOf(const Exercise& e);
 
+// The statement as one sentence for a screen reader to speak: each angle name
+// said as an angle, since a voice cannot show the hat, and the measures as
+// the program writes them ("62°"). "RST est tel que : angle SRT = 62°, angle
+// RST = 48°. Calculez l'angle STR." Empty before the first exercise.
+std::string SpokenStatement(const Exercise& e);
+
 }  // namespace tribulo

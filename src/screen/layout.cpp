@@ -16,6 +16,11 @@ constexpr std::string_view kZoneHint = "Clique pour dessiner ou effacer un chape
 constexpr std::string_view kTermDescription =
     "Ecrivez le nom de l'angle ou sa mesure si vous la connaissez. Ctrl+Flèche haut dessine ou "
     "efface le chapeau au-dessus de la case.";
+// The program draws the hats over the equality row's names; a pupil who
+// cannot see them hears it on entering each box.
+constexpr std::string_view kNameDescription =
+    "Tapez le nom d'un des trois angles. Le programme a déjà dessiné le chapeau au-dessus de la "
+    "case.";
 constexpr std::string_view kBecause =
     "(car dans un triangle isocèle, les angles à la base ont la même mesure)";
 
@@ -34,11 +39,11 @@ constexpr std::array<ControlLayout, kControlCount> kLayout = {{
      "Propriété choisie"},
 
     {C::Edit1, "Edit1", K::Edit, 136, 280, 45, 28, A, "", kNameHint, 4, false,
-     "Égalité, premier angle"},
+     "Égalité, premier angle", kNameDescription},
     {C::Edit2, "Edit2", K::Edit, 216, 280, 45, 28, A, "", kNameHint, 5, false,
-     "Égalité, deuxième angle"},
+     "Égalité, deuxième angle", kNameDescription},
     {C::Edit3, "Edit3", K::Edit, 296, 280, 45, 28, A, "", kNameHint, 6, false,
-     "Égalité, troisième angle"},
+     "Égalité, troisième angle", kNameDescription},
     {C::Edit4, "Edit4", K::Edit, 376, 280, 49, 28, A, "", kSumHint, 7, false,
      "Égalité, somme des angles"},
     {C::valid2, "valid2", K::Button, 672, 280, 82, 25, W, "valider", "", 8, false},

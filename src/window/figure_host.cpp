@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QScrollArea>
-#include <algorithm>
 
 #include "figure/figure.h"
 #include "screen/layout.h"
@@ -11,37 +10,55 @@
 namespace tribulo {
 
 FigureHost::FigureHost(QScrollArea& scroll)
-    : QObject(&scroll), area_(scroll.widget()), view_(new FigureView(scroll.viewport())) {
+    : QObject(&scroll),
+      area_(scroll.widget()),
+      viewport_(scroll.viewport()),
+      view_(new FigureView(viewport_)) {
     view_->hide();
     area_->installEventFilter(this);
+    viewport_->installEventFilter(this);
 }
 
 bool FigureHost::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == area_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+    const QEvent::Type type = event->type();
+    // The area moves as it scrolls and resizes with the window; the viewport
+    // hears of the view's new height (a new drawing, a new font) as a layout
+    // request, since it has no layout of its own.
+    if ((watched == area_ && (type == QEvent::Move || type == QEvent::Resize)) ||
+        (watched == viewport_ && type == QEvent::LayoutRequest)) {
         Place();
     }
     return QObject::eventFilter(watched, event);
 }
 
-// The largest square, up to the figure's own limit, in the free part of the
-// area; none when that leaves less than the figure's smallest side.
+// As wide as the free part of the area allows and as high as the drawing at
+// that width; hidden when the room is too small or there is nothing to draw.
 void FigureHost::Place() {
-    const int freeWidth = area_->width() - kFigureAreaLeft - kFigureAreaGap;
-    const int freeHeight = area_->height() - kFigureAreaTop - kFigureAreaGap;
-    const int side = std::min({freeWidth, freeHeight, static_cast<int>(kFigureMaxSide)});
-    if (side < kFigureMinSide) {
+    const std::optional<int> side =
+        FigureSide(area_->width() - kFigureAreaLeft - kFigureAreaGap,
+                   area_->height() - kFigureAreaTop - kFigureAreaGap);
+    const int height = side ? view_->heightForWidth(*side) : 0;
+    if (height == 0) {
         view_->hide();
-        return;
+    } else {
+        view_->setGeometry(area_->x() + kFigureAreaLeft, area_->y() + kFigureAreaTop, *side, height);
+        view_->raise();
+        view_->show();
     }
-    view_->setGeometry(area_->x() + kFigureAreaLeft, area_->y() + kFigureAreaTop, side, side);
-    view_->raise();
-    view_->show();
+    if (Rect() != placed_) {
+        placed_ = Rect();
+        emit moved();
+    }
 }
+
+QRect FigureHost::Rect() const { return view_->isHidden() ? QRect() : view_->geometry(); }
 
 void FigureHost::Show(const Exercise& e, bool solved) {
     std::optional<TriangleFacts> facts;
     if (e.kind != Kind::None) facts = FactsOf(e);
     view_->SetFigure(facts, solved);
+    // A hidden view asks no one for room, so its first triangle is placed here.
+    Place();
 }
 
 void FigureHost::LightAngleNamedBy(const Exercise& e, const std::optional<std::string>& text) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QResizeEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,6 +28,7 @@ MainWindow::MainWindow(RandomSource& random, MessagePresenter presenter)
     : screen_(*this, widgets_, std::move(presenter)), jouer_(screen_, random) {
     DressMainWindow(*this);
     BuildWindow();
+    speech_ = new Speech(*this, widgets_, jouer_);
     WireEvents();
     SetTabOrder(widgets_, extras_);
 
@@ -79,18 +81,22 @@ void MainWindow::BuildWindow() {
     // The hints go under the figure and follow it, and the scrolled area.
     hints_ = new HintsPanel(scroll_->viewport());
     area->installEventFilter(this);
-    // The figure's view is only watched, never changed, here.
-    const_cast<FigureView&>(figure_->view()).installEventFilter(this);
+    installEventFilter(this);
+    connect(figure_, &FigureHost::moved, this, &MainWindow::PlaceHintsPanel);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
-        case QEvent::Move:
         case QEvent::Resize:
-        case QEvent::Show:
-        case QEvent::Hide:
-            if (watched == scroll_->widget()) PlaceExtras();
-            if (watched == scroll_->widget() || watched == &figure_->view()) PlaceHintsPanel();
+            // Before the window's layout hears of it, so that it lays out
+            // the area with the tally's line already on or off.
+            if (watched == this) PlaceTally(static_cast<QResizeEvent*>(event)->size().height());
+            [[fallthrough]];
+        case QEvent::Move:
+            if (watched == scroll_->widget()) {
+                PlaceExtras();
+                PlaceHintsPanel();
+            }
             break;
         default: break;
     }
@@ -99,7 +105,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    PlaceTally();
+    // The tally's line may have come or gone with this size; the scroll
+    // bars would follow only at the next turn of the event loop, and the
+    // figure be placed meanwhile beside one that is going.
+    scroll_->setVerticalScrollBarPolicy(scroll_->verticalScrollBarPolicy());
 }
 
 void MainWindow::PlaceExtras() {
@@ -109,19 +118,14 @@ void MainWindow::PlaceExtras() {
     }
 }
 
-void MainWindow::PlaceHintsPanel() {
-    const FigureView& view = figure_->view();
-    const QRect figure = view.isHidden() ? QRect() : view.geometry();
-    hints_->Place(figure, scroll_->widget()->geometry());
-}
+void MainWindow::PlaceHintsPanel() { hints_->Place(figure_->Rect(), scroll_->widget()->geometry()); }
 
 // The tally's line stays off where it alone would push the buttons' row out
 // of a window that holds the whole scroll range without it.
-void MainWindow::PlaceTally() {
+void MainWindow::PlaceTally(int clientHeight) {
     if (!tally_) return;
     const int bar = statusBar()->sizeHint().height();
-    const int client = height();
-    statusBar()->setVisible(client < kAreaHeight || client >= kAreaHeight + bar);
+    statusBar()->setVisible(clientHeight < kAreaHeight || clientHeight >= kAreaHeight + bar);
 }
 
 // Every handler of Jouer ends here: the tutor hears which one ran, then the
@@ -150,7 +154,7 @@ void MainWindow::RefreshHints() {
             tally_->setTextFormat(Qt::PlainText);
             statusBar()->setSizeGripEnabled(false);
             statusBar()->addWidget(tally_);
-            PlaceTally();
+            PlaceTally(height());
         }
         if (tally_->text() != tally) {
             tally_->setText(tally);
@@ -205,8 +209,8 @@ void MainWindow::RefreshLitAngle() {
 }
 
 void MainWindow::WireEvents() {
-    // Only a new exercise and "Bravo !" change the figure, but it is handed
-    // the triangle after every button, and the view lays it out again each time.
+    // Only a new exercise and "Bravo !" change the figure; it is handed the
+    // triangle after every button, and lays itself out again only then.
     auto onClick = [this](Control c, void (Jouer::*handler)()) {
         auto* button = ControlAs<QPushButton>(widgets_, c);
         if (!button) return;
@@ -216,6 +220,10 @@ void MainWindow::WireEvents() {
         });
     };
     onClick(Control::Button1, &Jouer::Button1Click);
+    // Connected after the handler, so the statement is on the screen when it is said.
+    if (auto* button = ControlAs<QPushButton>(widgets_, Control::Button1)) {
+        connect(button, &QPushButton::clicked, speech_, &Speech::NewStatement);
+    }
     onClick(Control::Button2, &Jouer::Button2Click);
     onClick(Control::valid0, &Jouer::valid0Click);
     onClick(Control::valid2, &Jouer::valid2Click);
@@ -227,22 +235,24 @@ void MainWindow::WireEvents() {
     // box, Ctrl+Up does the same through the same handler, for a pupil
     // without a mouse.
     const ControlTables& tables = jouer_.tables();
+    // Either way, the pupil hears what became of the hat.
     for (const HatArea& a : kHatAreas) {
         const Control zone = tables.Zone(a.area);
         const Control box = tables.EditSlot(TermSlot(kSubstitutionRow, a.term));
+        const QWidget* hat = widget(tables.Hat(kSubstitutionRow.hats[a.term]));
+        auto toggle = [this, zone, hat, term = a.term] {
+            const bool drawnBefore = hat && !hat->isHidden();
+            jouer_.zone1Click(zone);
+            speech_->HatHandled(term, drawnBefore);
+            AfterHandler(zone);
+        };
         if (auto* area = ControlAs<ClickArea>(widgets_, zone)) {
-            connect(area, &ClickArea::clicked, this, [this, zone] {
-                jouer_.zone1Click(zone);
-                AfterHandler(zone);
-            });
+            connect(area, &ClickArea::clicked, this, toggle);
         }
         auto* hatKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Up), widget(box));
         hatKey->setContext(Qt::WidgetShortcut);
         hatKey->setAutoRepeat(false);  // held down, the hat changes once
-        connect(hatKey, &QShortcut::activated, this, [this, zone] {
-            jouer_.zone1Click(zone);
-            AfterHandler(zone);
-        });
+        connect(hatKey, &QShortcut::activated, this, toggle);
     }
 
     // The pupil's changes only: each edit of the field (textEdited, never

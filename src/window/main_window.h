@@ -8,6 +8,7 @@
 #include "window/figure_host.h"
 #include "window/figure_view.h"
 #include "window/screen_adapter.h"
+#include "window/speech.h"
 
 class QComboBox;
 class QLabel;
@@ -36,6 +37,8 @@ public:
     HintsPanel& hintsPanel() const { return *hints_; }
     // The window as the reasoning sees it.
     Screen& screen() { return screen_; }
+    // What the window says to a screen reader.
+    const Speech& speech() const { return *speech_; }
 
 signals:
     // The tally's new text, after each exercise solved (and at the first one).
@@ -54,7 +57,7 @@ private:
     void RefreshLitAngle();
     void PlaceExtras();
     void PlaceHintsPanel();
-    void PlaceTally();
+    void PlaceTally(int clientHeight);
     void WireEvents();
 
     ControlWidgets widgets_;
@@ -67,6 +70,7 @@ private:
     FigureHost* figure_ = nullptr;
     HintsPanel* hints_ = nullptr;
     QLabel* tally_ = nullptr;  // made at the first exercise
+    Speech* speech_ = nullptr;
 };
 
 }  // namespace tribulo

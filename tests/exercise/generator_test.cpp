@@ -262,6 +262,38 @@ TEST(StatementOf, statesNothingBeforeTheFirstExercise) {
     EXPECT_EQ(StatementOf(none), Statement{});
 }
 
+TEST(SpokenStatement, saysEachKindAsOneSentenceWithTheWordAngle) {
+    // The written lines differ by kind: a hidden first given line, a second
+    // given line spaced "40 °", an opening without its colon. Aloud, every
+    // kind reads alike.
+    struct Case {
+        const char* letters;
+        Kind kind;
+        int drawn, drawn2;
+        const char* spoken;
+    };
+    const Case cases[] = {
+        {"RST", Kind::TwoAnglesGiven, 62, 48,
+         "RST est tel que : angle SRT = 62°, angle RST = 48°. Calculez l'angle STR."},
+        {"KLM", Kind::RightOneAcuteGiven, 35, 0,
+         "KLM est rectangle en L tel que : angle LKM = 35°. Calculez l'angle LMK."},
+        {"DEF", Kind::IsoscelesBaseGiven, 40, 0,
+         "DEF est isocèle en F tel que : angle EDF = 40°. Calculez l'angle EFD."},
+        {"UVW", Kind::IsoscelesApexGiven, 30, 0,
+         "UVW est isocèle en U tel que : angle VUW = 120°. Calculez l'angle VWU."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SpokenStatement(DrawnExercise(c.letters, c.kind, c.drawn, c.drawn2)), c.spoken)
+            << c.letters;
+    }
+}
+
+TEST(SpokenStatement, saysNothingBeforeTheFirstExercise) {
+    Exercise none;
+    none.triangleName = "RST";
+    EXPECT_EQ(SpokenStatement(none), "");
+}
+
 TEST(ShowStatement, statesTheSmallestBaseAngleOfKind3) {
     const Exercise e = DrawnExercise("DEF", Kind::IsoscelesBaseGiven, 1);
     MemoryScreen screen;

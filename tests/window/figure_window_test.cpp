@@ -8,11 +8,17 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
 #include "checking/messages.h"
 #include "screen/layout.h"
+#include "window/figure_host.h"
 #include "window/text.h"
 #include "window/window_pupil.h"
 
@@ -32,6 +38,27 @@ protected:
     }
 
     const FigureView& View() { return window.figure(); }
+    FigureHost& Host() { return *window.findChild<FigureHost*>(); }
+    QScrollArea& Scroll() { return *window.findChild<QScrollArea*>("scrollArea"); }
+
+    // The side the figure gets beside the controls, whatever the scroll bar takes.
+    int FreeWidth() {
+        return Scroll().viewport()->width() - kFigureAreaLeft - kFigureAreaGap;
+    }
+
+    // Whether the accessibility tree from the window holds the figure as
+    // something on screen.
+    bool ReadOutByScreenReaders() {
+        std::function<bool(QAccessibleInterface*)> holds = [&](QAccessibleInterface* node) {
+            if (!node) return false;
+            if (node->object() == &View() && !node->state().invisible) return true;
+            for (int i = 0; i < node->childCount(); ++i) {
+                if (holds(node->child(i))) return true;
+            }
+            return false;
+        };
+        return holds(QAccessible::queryAccessibleInterface(&window));
+    }
 
     // The figure in the control area's coordinates, where the controls are.
     QRect InArea() {
@@ -44,6 +71,12 @@ protected:
 
     void SolveRST() {
         NewExercise("RST", Kind::TwoAnglesGiven, 62, 48);
+        WorkRSTUpToBravo();
+        ASSERT_EQ(Press("valid5"), One(message::kBravo));
+    }
+
+    // Every row of RST's reasoning, up to the button that brings "Bravo !".
+    void WorkRSTUpToBravo() {
         PickWithMouse(0);
         Type("Edit1", "SRT");
         Type("Edit2", "RST");
@@ -61,20 +94,25 @@ protected:
         Press("valid4");
         Type("Edit11", "STR");
         Type("Edit12", "70°");
-        ASSERT_EQ(Press("valid5"), One(message::kBravo));
     }
 };
 
 TEST_F(FigureWindow, liesRightOfEveryControlOnTheScreensSchoolsHave) {
     struct Screen {
         const char* name;
-        int width, height;  // the client area of a maximised window
-        int side;
+        int width, height;  // the client area
+        int fewest, most;   // the side it may get, the scroll bar's width unknown
     };
+    // A low window has a vertical scroll bar, whose width depends on the
+    // style: the side is what is left beside it, less than without it.
+    const auto besideBar = [](int width) { return width - kFigureAreaLeft - kFigureAreaGap - 1; };
+    const int narrowest = kFigureAreaLeft + 180 + kFigureAreaGap;
     const Screen screens[] = {
-        {"1280 x 1024", 1280, 990, 420},
-        {"1024 x 768", 1024, 735, 1024 - kFigureAreaLeft - kFigureAreaGap},  // 232
-        {"the smallest that shows it", kFigureAreaLeft + 180 + kFigureAreaGap, 600, 180},
+        {"1280 x 1024", 1280, 990, 420, 420},
+        {"1024 x 768", 1024, 735, 232, 232},
+        {"the smallest that shows it", narrowest, 600, 180, 180},
+        {"1024 x 600, maximised", 1024, 569, 200, besideBar(1024)},
+        {"a netbook window not quite full width", 1000, 560, 180, besideBar(1000)},
     };
     NewExercise("RST", Kind::TwoAnglesGiven, 62, 48);
     for (const Screen& s : screens) {
@@ -83,14 +121,20 @@ TEST_F(FigureWindow, liesRightOfEveryControlOnTheScreensSchoolsHave) {
         ASSERT_TRUE(View().isVisible());
         const QRect figure = InArea();
         EXPECT_EQ(figure.topLeft(), QPoint(kFigureAreaLeft, kFigureAreaTop));
-        EXPECT_EQ(figure.width(), s.side);
-        EXPECT_EQ(figure.height(), s.side);
+        EXPECT_EQ(figure.width(), std::min(FreeWidth(), 420));
+        EXPECT_GE(figure.width(), s.fewest);
+        EXPECT_LE(figure.width(), s.most);
+        // As high as the drawing at that width, which is never more than the side.
+        ASSERT_TRUE(View().figure().has_value());
+        EXPECT_EQ(figure.height(), View().heightForWidth(figure.width()));
+        EXPECT_EQ(figure.height(), static_cast<int>(std::ceil(View().figure()->height)));
+        EXPECT_LE(figure.height(), figure.width());
+        EXPECT_EQ(Host().Rect(), View().geometry());
         EXPECT_LE(figure.right() + 1, s.width - kFigureAreaGap);
         for (const ControlLayout& row : Layout()) {
             const QRect control = Find(std::string(row.name).c_str())->geometry();
             EXPECT_LT(control.right(), figure.left()) << row.name;
         }
-        ASSERT_TRUE(View().figure().has_value());
     }
 }
 
@@ -108,13 +152,86 @@ TEST_F(FigureWindow, isAbsentWhenLessThan180PixelsAreFree) {
         // The area never shrinks below the scroll range, so a low window
         // scrolls its figure along rather than losing it.
         {"wide and low", 1280, 300, true},
+        {"a netbook window not quite full width", 1000, 560, true},
+        {"950 wide", 950, 560, false},
     };
     NewExercise("RST", Kind::TwoAnglesGiven, 62, 48);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ClientArea(c.width, c.height);
         EXPECT_EQ(View().isVisible(), c.shown);
+        EXPECT_EQ(Host().Rect().isEmpty(), !c.shown);
     }
+}
+
+TEST_F(FigureWindow, isHiddenUntilTheFirstTriangle) {
+    // Room enough for the largest figure, but nothing to draw in it yet.
+    ClientArea(1280, 990);
+    EXPECT_TRUE(View().isHidden());
+    EXPECT_TRUE(Host().Rect().isEmpty());
+    EXPECT_FALSE(ReadOutByScreenReaders());
+
+    QSignalSpy moved(&Host(), &FigureHost::moved);
+    NewExercise("RST", Kind::IsoscelesBaseGiven, 40);
+    EXPECT_TRUE(View().isVisible());
+    EXPECT_EQ(Host().Rect(), View().geometry());
+    EXPECT_EQ(Host().Rect().topLeft(), QPoint(kFigureAreaLeft, kFigureAreaTop));
+    EXPECT_EQ(moved.count(), 1);
+    EXPECT_TRUE(ReadOutByScreenReaders());
+}
+
+TEST_F(FigureWindow, hugsTheDrawingAndTellsWhenItsRectangleChanges) {
+    ClientArea(1280, 990);
+    NewExercise("RST", Kind::TwoAnglesGiven, 62, 48);
+    const QRect tall = Host().Rect();
+    ASSERT_EQ(tall.width(), 420);
+
+    QSignalSpy moved(&Host(), &FigureHost::moved);
+    // Buttons that change nothing of the figure leave it where it was.
+    WorkRSTUpToBravo();
+    EXPECT_EQ(moved.count(), 0);
+
+    // A flat triangle takes a flat box, from the same corner: what stands
+    // under it stands right under the drawing.
+    NewExercise("ABC", Kind::IsoscelesApexGiven, 16);  // 148°, 16°, 16°
+    const QRect flat = Host().Rect();
+    EXPECT_EQ(flat.topLeft(), tall.topLeft());
+    EXPECT_EQ(flat.width(), 420);
+    EXPECT_LT(flat.height(), flat.width() / 2);
+    EXPECT_LT(flat.height(), tall.height());
+    ASSERT_TRUE(View().figure().has_value());
+    EXPECT_EQ(flat.height(), static_cast<int>(std::ceil(View().figure()->height)));
+    EXPECT_EQ(moved.count(), 1);
+
+    // Narrower, then too narrow: each change is told, and the last leaves it empty.
+    ClientArea(1024, 735);
+    EXPECT_EQ(Host().Rect().width(), 232);
+    EXPECT_EQ(moved.count(), 2);
+    ClientArea(950, 735);
+    EXPECT_TRUE(Host().Rect().isEmpty());
+    EXPECT_EQ(moved.count(), 3);
+}
+
+TEST_F(FigureWindow, isLaidOutAgainOnlyForANewTriangleOrItsSolvedState) {
+    ClientArea(1280, 990);
+    NewExercise("RST", Kind::TwoAnglesGiven, 62, 48);
+    const int drawn = View().layouts();
+    EXPECT_GE(drawn, 1);
+
+    // Wrong answers, right rows, hats, lit angles: the same triangle, unsolved.
+    WorkRSTUpToBravo();
+    Type("Edit12", "71°");
+    EXPECT_FALSE(Press("valid5").empty());
+    QTest::mouseClick(Find("Edit11"), Qt::LeftButton);  // "STR": its angle lights
+    Picture();
+    Type("Edit12", "70°");
+    EXPECT_EQ(View().layouts(), drawn);
+
+    ASSERT_EQ(Press("valid5"), One(message::kBravo));
+    EXPECT_EQ(View().layouts(), drawn + 1);
+
+    NewExercise("KLM", Kind::RightOneAcuteGiven, 35);
+    EXPECT_EQ(View().layouts(), drawn + 2);
 }
 
 TEST_F(FigureWindow, showsNothingBeforeTheFirstExerciseAndTakesNoFocusNorClick) {

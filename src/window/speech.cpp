@@ -1,0 +1,83 @@
+#include "window/speech.h"
+
+#include <QApplication>
+#include <QKeySequence>
+#include <QShortcut>
+#include <QTimer>
+
+#include "exercise/exercise.h"
+#include "reasoning/rows.h"
+#include "screen/layout.h"
+#include "window/text.h"
+
+namespace tribulo {
+namespace {
+
+constexpr std::string_view kNoStatementYet =
+    "Pas encore d'exercice. Appuyez sur Nouvelle consigne pour en commencer un.";
+constexpr std::string_view kHatDrawn = "chapeau dessiné sur la case";
+constexpr std::string_view kHatErased = "chapeau effacé";
+// Appended to a substitution box's description, so that entering it tells the hat.
+constexpr std::string_view kBoxHasHat = " Chapeau dessiné sur la case.";
+constexpr std::string_view kBoxHasNoHat = " Pas de chapeau sur la case.";
+
+}  // namespace
+
+Speech::Speech(QWidget& window, const ControlWidgets& widgets, const Jouer& jouer)
+    : QObject(&window), widgets_(widgets), jouer_(jouer), announcer_(new Announcer(&window)) {
+    // F2 is free in Qt's line edits and buttons and in the screen reader's
+    // own keys (those go with its Insert key), so the pupil stays where they type.
+    auto* repeat = new QShortcut(QKeySequence(Qt::Key_F2), &window);
+    repeat->setContext(Qt::WindowShortcut);
+    repeat->setAutoRepeat(false);
+    connect(repeat, &QShortcut::activated, this, &Speech::RepeatStatement);
+
+    // A box's description changes only while the box does not have the
+    // focus: a screen reader speaks a change of the focused control's
+    // description, and the hat key has said what happened already. Queued,
+    // so that the focus has been announced as moved first.
+    connect(qApp, &QApplication::focusChanged, this, [this] {
+        QTimer::singleShot(0, this, &Speech::RefreshHatDescriptions);
+    });
+    RefreshHatDescriptions();
+}
+
+void Speech::NewStatement() {
+    const QString spoken = Q(SpokenStatement(jouer_.exercise()));
+    if (QWidget* opening = widgets_[Control::consigne1]) opening->setAccessibleDescription(spoken);
+    RefreshHatDescriptions();
+    announcer_->Say(spoken);
+}
+
+void Speech::RepeatStatement() {
+    const std::string spoken = SpokenStatement(jouer_.exercise());
+    Say(spoken.empty() ? kNoStatementYet : spoken);
+}
+
+bool Speech::HatDrawn(int term) const {
+    const QWidget* hat = widgets_[jouer_.tables().Hat(kSubstitutionRow.hats[term])];
+    return hat && !hat->isHidden();
+}
+
+void Speech::HatHandled(int term, bool drawnBefore) {
+    const bool drawn = HatDrawn(term);
+    if (drawn == drawnBefore) return;  // a locked box: nothing happened
+    Say(drawn ? kHatDrawn : kHatErased);
+    RefreshHatDescriptions();
+}
+
+void Speech::RefreshHatDescriptions() {
+    const QWidget* focused = QApplication::focusWidget();
+    for (const HatArea& a : kHatAreas) {
+        const Control box = jouer_.tables().EditSlot(TermSlot(kSubstitutionRow, a.term));
+        QWidget* w = widgets_[box];
+        if (!w || w == focused) continue;
+        const QString description = Q(LayoutOf(box).accessibleDescription) +
+                                    Q(HatDrawn(a.term) ? kBoxHasHat : kBoxHasNoHat);
+        if (w->accessibleDescription() != description) w->setAccessibleDescription(description);
+    }
+}
+
+void Speech::Say(std::string_view sentence) { announcer_->Say(Q(sentence)); }
+
+}  // namespace tribulo

@@ -1,0 +1,199 @@
+// What the window says aloud to a screen reader: which object carries which
+// text, and what the speaker says. A screen reader speaks a notification that
+// appears, and the name and description of the control that takes the focus;
+// it also speaks any change to the focused control's name or description, so
+// those must not change under the pupil. Offscreen, Qt raises no
+// accessibility events at all, so the speaker's own signal is heard instead.
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "checking/messages.h"
+#include "window/announcer.h"
+#include "window/window_pupil.h"
+
+namespace tribulo {
+namespace {
+
+using testing::One;
+using testing::WindowPupil;
+
+constexpr char kRstSpoken[] =
+    "RST est tel que : angle SRT = 62°, angle RST = 48°. Calculez l'angle STR.";
+
+class SpeechTest : public WindowPupil {
+protected:
+    void SetUp() override {
+        WindowPupil::SetUp();
+        QObject::connect(&window.speech().announcer(), &Announcer::said, &window,
+                         [this](const QString& sentence) { spoken.push_back(sentence); });
+    }
+
+    // The sentences spoken from the first'th on.
+    std::vector<QString> Spoken(std::size_t first = 0) const {
+        return {spoken.begin() + static_cast<std::ptrdiff_t>(first), spoken.end()};
+    }
+
+    QString Description(const char* control) {
+        return QAccessible::queryAccessibleInterface(Find(control))->text(QAccessible::Description);
+    }
+
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, key, modifiers);
+    }
+
+    // RST, 62° and 48° given, at the substitution row.
+    void AtSubstitution() {
+        NewExercise("RST", Kind::TwoAnglesGiven, 62, 48);
+        ASSERT_EQ(PressInList(Qt::Key_Down), One(message::kContinueEquality));
+        Type("Edit1", "SRT");
+        Type("Edit2", "RST");
+        Type("Edit3", "STR");
+        Type("Edit4", "180");
+        ASSERT_EQ(Press("valid2"), One(message::kContinueSubstitution));
+    }
+
+    std::vector<QString> spoken;
+};
+
+TEST_F(SpeechTest, eachNewStatementIsSpokenOnceAndLeftOnItsFirstLine) {
+    NewExercise("RST", Kind::TwoAnglesGiven, 62, 48);
+    EXPECT_EQ(Spoken(), std::vector<QString>{kRstSpoken});
+    EXPECT_EQ(Description("consigne1"), kRstSpoken);
+    EXPECT_EQ(FocusedControl(), "Button1");
+
+    // The next exercise replaces it, and is spoken once too.
+    const std::size_t first = spoken.size();
+    NewExercise("KLM", Kind::RightOneAcuteGiven, 35);
+    const QString klm = "KLM est rectangle en L tel que : angle LKM = 35°. Calculez l'angle LMK.";
+    EXPECT_EQ(Spoken(first), std::vector<QString>{klm});
+    EXPECT_EQ(Description("consigne1"), klm);
+}
+
+TEST_F(SpeechTest, theSpeakerIsANotificationNoPupilSees) {
+    NewExercise("RST", Kind::TwoAnglesGiven, 62, 48);
+    const Announcer& speaker = window.speech().announcer();
+    EXPECT_FALSE(speaker.isVisible());
+    EXPECT_EQ(speaker.focusPolicy(), Qt::NoFocus);
+    // What a screen reader reads when told it appeared.
+    QAccessibleInterface* iface =
+        QAccessible::queryAccessibleInterface(const_cast<Announcer*>(&speaker));
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::Notification);
+    EXPECT_EQ(iface->text(QAccessible::Name), kRstSpoken);
+    EXPECT_EQ(iface->text(QAccessible::Description), "");
+    // Inside a status bar, a screen reader says the sentence without "notification".
+    ASSERT_NE(iface->parent(), nullptr);
+    EXPECT_EQ(iface->parent()->role(), QAccessible::StatusBar);
+    EXPECT_FALSE(speaker.parentWidget()->isVisible());
+}
+
+TEST_F(SpeechTest, f2SaysTheStatementAgainWhereverThePupilTypes) {
+    // Before the first exercise there is no statement: it says how to get one.
+    Key(Qt::Key_F2);
+    ASSERT_EQ(Spoken().size(), 1u);
+    EXPECT_TRUE(Spoken()[0].contains("Nouvelle consigne")) << Spoken()[0].toStdString();
+
+    AtSubstitution();
+    Type("Edit6", "48");
+    ASSERT_EQ(FocusedControl(), "Edit6");
+    const std::size_t first = spoken.size();
+    Key(Qt::Key_F2);
+    EXPECT_EQ(Spoken(first), std::vector<QString>{kRstSpoken});
+    EXPECT_EQ(FocusedControl(), "Edit6");
+    EXPECT_EQ(Text("Edit6"), "48");  // the key typed nothing
+    EXPECT_EQ(messages.size(), 2u);  // the two prompts: F2 brings no message box
+}
+
+TEST_F(SpeechTest, ctrlUpAndTheClickAreaSayWhatBecameOfTheHat) {
+    AtSubstitution();
+    Find("Edit7")->setFocus();
+    const QString before = Find("Edit7")->accessibleDescription();
+    struct Case {
+        const char* how;
+        bool click;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"Ctrl+Up draws", false, "chapeau dessiné sur la case"},
+        {"Ctrl+Up erases", false, "chapeau effacé"},
+        {"the click area draws", true, "chapeau dessiné sur la case"},
+        {"the click area erases", true, "chapeau effacé"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        const std::size_t first = spoken.size();
+        if (c.click) {
+            ClickZone("zone3");
+        } else {
+            Key(Qt::Key_Up, Qt::ControlModifier);
+        }
+        EXPECT_EQ(Spoken(first), std::vector<QString>{QString::fromUtf8(c.said)});
+        // Said once: the box the pupil is in keeps its name and description,
+        // which a screen reader would speak again.
+        EXPECT_EQ(Find("Edit7")->accessibleName(), "Remplacement, troisième terme");
+        EXPECT_EQ(Find("Edit7")->accessibleDescription(), before);
+        EXPECT_EQ(FocusedControl(), "Edit7");
+    }
+}
+
+TEST_F(SpeechTest, aSubstitutionBoxTellsItsHatWhenThePupilEntersIt) {
+    AtSubstitution();
+    const QString noHat = "Pas de chapeau sur la case.";
+    const QString hat = "Chapeau dessiné sur la case.";
+    for (const char* box : {"Edit5", "Edit6", "Edit7"}) {
+        EXPECT_TRUE(Description(box).endsWith(noHat)) << box;
+    }
+
+    // Drawn from inside the box: the description follows once the pupil has left.
+    Find("Edit7")->setFocus();
+    Key(Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_TRUE(Description("Edit7").endsWith(noHat));
+    Key(Qt::Key_Tab);
+    ASSERT_EQ(FocusedControl(), "Edit8");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Description("Edit7").endsWith(hat); }));
+
+    // Drawn by a click while the focus is elsewhere: at once.
+    ClickZone("zone1");
+    EXPECT_TRUE(Description("Edit5").endsWith(hat));
+    EXPECT_TRUE(Description("Edit6").endsWith(noHat));
+
+    // A new exercise takes the hats away, and the boxes say so.
+    NewExercise("KLM", Kind::RightOneAcuteGiven, 35);
+    for (const char* box : {"Edit5", "Edit6", "Edit7"}) {
+        EXPECT_TRUE(Description(box).endsWith(noHat)) << box;
+    }
+}
+
+TEST_F(SpeechTest, aLockedBoxsHatKeySaysNothing) {
+    AtSubstitution();
+    Type("Edit5", "62");
+    Type("Edit6", "48");
+    Type("Edit7", "STR");
+    Key(Qt::Key_Up, Qt::ControlModifier);
+    Type("Edit8", "180");
+    ASSERT_EQ(Press("valid3"), One(message::kContinueCalculation));
+    Find("Edit7")->setFocus();
+    const std::size_t first = spoken.size();
+    Key(Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(Spoken(first), std::vector<QString>{});
+}
+
+TEST_F(SpeechTest, theEqualityBoxesSayTheProgramDrewTheirHats) {
+    for (const char* box : {"Edit1", "Edit2", "Edit3"}) {
+        EXPECT_TRUE(Description(box).startsWith("Tapez le nom d'un des trois angles")) << box;
+        EXPECT_TRUE(Description(box).contains("déjà dessiné le chapeau")) << box;
+        // The tooltip a sighted pupil reads stays the hint.
+        EXPECT_EQ(Find(box)->toolTip(), "Tapez le nom d'un des trois angles ") << box;
+    }
+    EXPECT_FALSE(Description("Edit4").contains("chapeau"));
+}
+
+}  // namespace
+}  // namespace tribulo
