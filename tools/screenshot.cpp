@@ -1,7 +1,9 @@
 // Draws the window in the middle of an exercise and saves it as a PNG: the
 // triangle is scripted, so every run gives the same picture. It stops half
 // way through the substitution row, typing into the real widgets, so it plays
-// its own steps rather than a whole solution from support/solution.h.
+// its own steps rather than a whole solution from support/solution.h. Given a
+// second file, it then asks for two hints on that row and saves the window
+// again, the hints under the figure.
 #include <QApplication>
 #include <QComboBox>
 #include <QPixmap>
@@ -11,6 +13,7 @@
 #include "support/find_control.h"
 #include "support/scripted_random.h"
 #include "window/application.h"
+#include "window/hints_panel.h"
 #include "window/main_window.h"
 
 namespace {
@@ -33,8 +36,8 @@ void Click(MainWindow& window, const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s OUTPUT.png [HINT.png]\n", argv[0]);
         return 2;
     }
     QApplication app(argc, argv);
@@ -84,5 +87,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the figure of the triangle is not shown\n");
         return 1;
     }
-    return window.grab().save(QString::fromLocal8Bit(argv[1]), "PNG") ? 0 : 1;
+    if (!window.grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) return 1;
+    if (argc == 2) return 0;
+
+    // Two requests on the same row: what to look at, then the rule with this
+    // triangle's names and measures. The focus stays in the box being typed.
+    Click(window, "Indice");
+    QTest::keyClick(Find(window, "Edit7"), Qt::Key_F1);
+    if (window.hintsPanel().lines().size() != 2 || !window.hintsPanel().isVisible()) {
+        std::fprintf(stderr, "the two hints are not shown beside the figure\n");
+        return 1;
+    }
+    return window.grab().save(QString::fromLocal8Bit(argv[2]), "PNG") ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Takes the README's picture, docs/screenshot.png: the real window, in the
-# middle of a scripted exercise, drawn under Xvfb.
+# Takes the README's pictures, docs/screenshot.png and docs/screenshot-hint.png:
+# the real window, in the middle of a scripted exercise, then with two hints
+# asked on that row, drawn under Xvfb.
 #
 #   tools/screenshot.sh [BUILD_DIR]   default build-screenshot; needs xvfb
 set -euo pipefail
@@ -14,5 +15,5 @@ cmake --build "$build" --target tribulo_screenshot
 
 mkdir -p "$top/docs"
 xvfb-run -a -s "-screen 0 1280x1024x24" \
-  "$build/tools/tribulo_screenshot" "$top/docs/screenshot.png"
-echo "wrote docs/screenshot.png"
+  "$build/tools/tribulo_screenshot" "$top/docs/screenshot.png" "$top/docs/screenshot-hint.png"
+echo "wrote docs/screenshot.png and docs/screenshot-hint.png"

@@ -152,8 +152,9 @@ void MainWindow::RefreshHints() {
             tally_->setObjectName("tally");
             tally_->setAccessibleName("Exercices réussis");
             tally_->setTextFormat(Qt::PlainText);
+            tally_->setContentsMargins(8, 0, 0, 0);
             statusBar()->setSizeGripEnabled(false);
-            statusBar()->addWidget(tally_);
+            statusBar()->addWidget(tally_, 1);
             PlaceTally(height());
         }
         if (tally_->text() != tally) {
