@@ -29,6 +29,13 @@ MainWindow::MainWindow(RandomSource& random, MessagePresenter presenter)
     DressMainWindow(*this);
     BuildWindow();
     speech_ = new Speech(*this, widgets_, jouer_);
+    // A hint that joins the panel is read out as it appears (one in a message
+    // box is read as the box's alert); the tally, once an exercise is solved.
+    connect(hints_, &HintsPanel::hintAdded, speech_,
+            [this](const QString& line) { speech_->Say(line.toStdString()); });
+    connect(this, &MainWindow::tallyChanged, speech_, [this](const QString& tally) {
+        if (jouer_.Solved()) speech_->Say(tally.toStdString());
+    });
     WireEvents();
     SetTabOrder(widgets_, extras_);
 

@@ -3,6 +3,8 @@
 // script of keys and of what must be heard. DEF is isosceles at F with
 // EDF = 40°; DFE is asked. Later draws come from a fixed seed.
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include "support/scripted_random.h"
 #include "window/application.h"
@@ -20,6 +22,9 @@ int main() {
     tribulo::testing::ScriptExercise(random, "DEF", tribulo::Kind::IsoscelesBaseGiven, 40);
     tribulo::MainWindow window(random);
     window.show();
+    // There is no window manager to maximise it: fill the screen as one
+    // would, so the figure and the hints panel have their room.
+    window.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     app.exec();
     return 0;
 }

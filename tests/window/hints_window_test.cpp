@@ -19,6 +19,7 @@
 #include "hints/hint_texts.h"
 #include "hints/tutor.h"
 #include "screen/layout.h"
+#include "window/announcer.h"
 #include "window/hints_panel.h"
 #include "window/text.h"
 #include "window/window_pupil.h"
@@ -386,6 +387,41 @@ TEST_F(HintsWindow, eachNewHintIsATextInsertionAtThePanelsEnd) {
     EXPECT_EQ(changes[0].position, diagnosis.size());
     EXPECT_EQ(changes[0].added, level1.size() + 1);
     EXPECT_EQ(before, Q(hint::kInvitation));
+}
+
+// A screen reader hears each hint that joins the panel once, as it appears;
+// one that comes in a message box is the box's own alert and is not said
+// again; the tally is said once an exercise is solved, and only then.
+TEST_F(HintsWindow, eachHintInThePanelAndTheTallyAfterBravoAreSpokenOnce) {
+    std::vector<std::string> spoken;
+    QObject::connect(&window.speech().announcer(), &Announcer::said, &window,
+                     [&spoken](const QString& s) { spoken.push_back(s.toStdString()); });
+    NewRST();
+    const std::size_t afterStatement = spoken.size();
+    ASSERT_EQ(afterStatement, 1u);  // the statement
+
+    const auto levels = Levels(Step::ChooseProperty);
+    PressF1();
+    Press("Indice");
+    EXPECT_EQ(Lines(spoken.begin() + 1, spoken.end()), (Lines{levels[0], levels[1]}));
+
+    ClientArea(950, 700);
+    const std::size_t beforeBox = spoken.size();
+    EXPECT_EQ(PressF1(), One(hint::kTryFirst));
+    EXPECT_EQ(spoken.size(), beforeBox);
+
+    ClientArea(1280, 990);
+    ToConclusion();
+    const std::size_t beforeBravo = spoken.size();
+    Conclude();
+    EXPECT_EQ(Lines(spoken.begin() + static_cast<std::ptrdiff_t>(beforeBravo), spoken.end()),
+              Lines{"Exercices réussis : 1, dont 0 sans indice"});
+
+    // A new exercise says its statement, not the tally again.
+    const std::size_t beforeNext = spoken.size();
+    NewRST();
+    ASSERT_EQ(spoken.size(), beforeNext + 1);
+    EXPECT_EQ(spoken.back().rfind("RST est tel que", 0), 0u);
 }
 
 }  // namespace
