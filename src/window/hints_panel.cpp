@@ -33,7 +33,7 @@ void HintsPanel::SetLines(const QStringList& lines, bool announce) {
     }
     for (qsizetype i = kept; i < lines.size(); ++i) {
         lines_.append(lines[i]);
-        appendPlainText(lines[i]);
+        appendPlainText(OneLine(lines[i]));
         if (announce) emit hintAdded(lines[i]);
     }
     // The newest line in sight.
@@ -42,6 +42,22 @@ void HintsPanel::SetLines(const QStringList& lines, bool announce) {
     setTextCursor(end);
     ensureCursorVisible();
     UpdateShown();
+}
+
+QString HintsPanel::OneLine(QString line) {
+    for (QChar& c : line) {
+        if (c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+            c = u' ';
+        }
+    }
+    return line;
+}
+
+// The raw text, since toPlainText() also turns a no-break space into a space.
+QString HintsPanel::Text() const {
+    QString text = document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    return text;
 }
 
 void HintsPanel::Place(const QRect& figure, const QRect& area) {

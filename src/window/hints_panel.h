@@ -25,6 +25,11 @@ public:
     // true; lines it held that are no longer there go first.
     void SetLines(const QStringList& lines, bool announce);
     const QStringList& lines() const { return lines_; }
+    // What the panel shows, character for character, a line a hint.
+    QString Text() const;
+    // A hint as one line of the panel: a pasted line break in a quoted entry
+    // would otherwise split it in two.
+    static QString OneLine(QString line);
     // An answer that is already the panel's last line, announced again.
     void Repeat(const QString& line) { emit hintAdded(line); }
 

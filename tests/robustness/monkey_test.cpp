@@ -524,7 +524,7 @@ private:
         s.tutorStep = window_.tutor().step();
         s.tutorPanel = window_.tutor().Panel();
         s.panel = window_.hintsPanel().lines();
-        s.panelText = window_.hintsPanel().toPlainText();
+        s.panelText = window_.hintsPanel().Text();
         for (const PanelLine& line : s.tutorPanel) {
             const int level = static_cast<int>(line.kind) - static_cast<int>(PanelLine::Kind::Level1);
             if (level < 0 || level > 2) continue;
@@ -739,7 +739,9 @@ private:
         QStringList tutorTexts;
         for (const PanelLine& line : after.tutorPanel) tutorTexts.append(QString::fromStdString(line.text));
         rule(after.panel == tutorTexts, "the hints panel does not hold the tutor's lines");
-        rule(after.panelText == after.panel.join('\n'), "the hints panel's text is not its lines");
+        QStringList shownLines;
+        for (const QString& line : after.panel) shownLines.append(HintsPanel::OneLine(line));
+        rule(after.panelText == shownLines.join('\n'), "the hints panel's text is not its lines");
         for (const auto& [exercise, step] : after.cameIn) {
             rule(exercise == after.newExercises && step == after.step,
                  "the hints panel still shows a line of another step or exercise");

@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -238,6 +239,32 @@ TEST_F(HintsWindow, twoRefusalsOfTheStepInviteToAskButShowNoHint) {
     Press("Indice");
     ASSERT_EQ(PanelText().size(), 1u);
     EXPECT_NE(PanelText()[0].find("« SRU »"), std::string::npos) << PanelText()[0];
+}
+
+// A pupil's paste may hold a no-break space or a line break: quoted in a
+// hint, it stays on that hint's one line, and the panel shows what was typed.
+TEST_F(HintsWindow, aQuotedPasteWithABreakStaysOnItsHintsLine) {
+    NewRST();
+    PickWithMouse(0);
+    const QString pasted = QString::fromUtf8("S\u00a0R\u2029U");
+    auto* edit = window.findChild<QLineEdit*>("Edit1");
+    edit->setText(pasted);
+    Type("Edit2", "RST");
+    Type("Edit3", "STR");
+    Type("Edit4", "180");
+    ASSERT_EQ(Press("valid2").size(), 1u);
+    Press("Indice");
+    ASSERT_EQ(Panel().lines().size(), 1);
+    const QString diagnosis = Panel().lines()[0];
+    ASSERT_TRUE(diagnosis.contains(edit->text())) << diagnosis.toStdString();
+    EXPECT_EQ(Panel().Text(), HintsPanel::OneLine(diagnosis));
+    EXPECT_EQ(Panel().document()->blockCount(), 1);
+    EXPECT_TRUE(Panel().Text().contains(QChar(0x00a0)));
+
+    // The next hint goes on a line of its own, after it.
+    Press("Indice");
+    EXPECT_EQ(Panel().document()->blockCount(), 2);
+    EXPECT_EQ(Panel().Text(), HintsPanel::OneLine(diagnosis) + '\n' + Panel().lines()[1]);
 }
 
 TEST_F(HintsWindow, hintGoesToAMessageBoxWhereTheColumnIsTooNarrowForTheFigure) {
