@@ -77,21 +77,7 @@ protected:
 
     // Every row of RST's reasoning, up to the button that brings "Bravo !".
     void WorkRSTUpToBravo() {
-        PickWithMouse(0);
-        Type("Edit1", "SRT");
-        Type("Edit2", "RST");
-        Type("Edit3", "STR");
-        Type("Edit4", "180");
-        Press("valid2");
-        Type("Edit5", "62");
-        Type("Edit6", "48");
-        Type("Edit7", "STR");
-        ClickZone("zone3");
-        Type("Edit8", "180");
-        Press("valid3");
-        Type("Edit9", "STR");
-        Type("Edit10", "180-62-48");
-        Press("valid4");
+        WorkRSTToConclusionRow();
         Type("Edit11", "STR");
         Type("Edit12", "70°");
     }

@@ -93,21 +93,7 @@ protected:
 
     // From the list to the conclusion row of RST (SRT 62°, RST 48°).
     void ToConclusion() {
-        PickWithMouse(0);
-        Type("Edit1", "SRT");
-        Type("Edit2", "RST");
-        Type("Edit3", "STR");
-        Type("Edit4", "180");
-        Press("valid2");
-        Type("Edit5", "62");
-        Type("Edit6", "48");
-        Type("Edit7", "STR");
-        ClickZone("zone3");
-        Type("Edit8", "180");
-        Press("valid3");
-        Type("Edit9", "STR");
-        Type("Edit10", "180-62-48");
-        Press("valid4");
+        WorkRSTToConclusionRow();
         ASSERT_TRUE(Shown("valid5"));
     }
 
