@@ -35,9 +35,14 @@ void ShowCell(Screen& screen, const ControlTables& t, bool visible, Cell cell) {
 void ShowSumRow(Screen& screen, const ControlTables& t, bool visible, const SumRow& row) {
     if (visible) screen.ShowMessage(std::string(row.prompt));
     screen.SetShown(row.button, visible);
-    ShowCell(screen, t, visible, row.third);
-    ShowCell(screen, t, visible, row.total);
+    // The cells appear without taking the focus, which goes once, to the
+    // first box shown: a screen reader would speak every box it passed.
+    for (const Cell& cell : {row.third, row.total}) {
+        screen.SetShown(t.EditSlot(cell.slot), visible);
+        screen.SetShown(t.SignLabel(cell.sign), visible);
+    }
     screen.SetShown(t.EditSlot(row.second), visible);
+    if (visible) screen.Focus(t.EditSlot(row.second));
 }
 
 void ShowResultRow(Screen& screen, const ControlTables& t, bool visible, const ResultRow& row) {

@@ -86,7 +86,8 @@ void SetEditsReadOnly(Screen& screen, const ControlTables& t, SlotIndex first, S
 void ShowCell(Screen& screen, const ControlTables& t, bool visible, Cell cell);
 
 // The row without its first term. When showing, the prompt comes before any
-// control of the row, and the focus ends on the total.
+// control of the row, and the focus goes to the second term, the first box of
+// the two-term row; the caller who shows the first term after moves it there.
 void ShowSumRow(Screen& screen, const ControlTables& t, bool visible, const SumRow& row);
 
 // When showing, the prompt comes first and the focus ends on the left box.

@@ -59,7 +59,7 @@ TEST(PropertyList, rightTriangleOpensTheRowWithoutItsFirstTermInKind2) {
     ExpectShown(p, {C::Edit2, C::Label2, C::Edit3, C::Label3, C::Edit4, C::valid2, C::chap5, C::chap6},
                 true);
     ExpectShown(p, {C::Edit1, C::Label1, C::chap4}, false);
-    EXPECT_EQ(p.screen.focus, C::Edit4);
+    EXPECT_EQ(p.screen.focus, C::Edit2);  // the first box of the two-term row
     EXPECT_FALSE(p.screen.listEnabled);
     EXPECT_EQ(p.jouer.state().reasoningMode, Reasoning::RightTriangle);
 }

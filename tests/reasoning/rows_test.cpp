@@ -406,7 +406,7 @@ Acceptance AcceptanceOf(Control button, Reasoning mode) {
         case C::valid2:
             return mode == Reasoning::RightTriangle ? Acceptance{button, C::Edit1, C::Edit4,
                                           {C::valid3, C::Edit6, C::Edit7, C::Edit8, C::Label5, C::Label6},
-                                          C::Edit8}
+                                          C::Edit6}
                              : Acceptance{button, C::Edit1, C::Edit4,
                                           {C::valid3, C::Edit5, C::Label4, C::Edit6, C::Edit7,
                                            C::Edit8},

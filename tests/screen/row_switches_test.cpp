@@ -62,7 +62,7 @@ struct RowCase {
     std::function<void(Screen&, const ControlTables&, bool)> toggle;
     std::string prompt;
     std::vector<C> row;        // what the switch shows and hides
-    C focus;                   // where the focus is once the row is shown
+    C focus;                   // the one box that takes the focus as the row shows
     std::vector<C> untouched;  // neighbours the switch leaves alone
 };
 
@@ -72,14 +72,14 @@ const std::vector<RowCase>& RowCases() {
          [](Screen& s, const ControlTables& t, bool v) { ShowSumRow(s, t, v, kEqualityRow); },
          "Continuez : écrivez l'égalité qui en découle avec les noms des angles.",
          {C::Edit2, C::Label2, C::Edit3, C::Label3, C::Edit4, C::valid2},
-         C::Edit4,
+         C::Edit2,
          {C::Edit1, C::Label1, C::valid3, C::chap4}},
         {"substitution row",
          [](Screen& s, const ControlTables& t, bool v) { ShowSumRow(s, t, v, kSubstitutionRow); },
          "Continuez : remplacez les noms par les mesures connues. Cliquez au-dessus des fenêtres "
          "pour placer des chapeaux.",
          {C::Edit6, C::Label5, C::Edit7, C::Label6, C::Edit8, C::valid3},
-         C::Edit8,
+         C::Edit6,
          {C::Edit5, C::Label4, C::valid2, C::chap7, C::Label8}},
         {"calculation row",
          [](Screen& s, const ControlTables& t, bool v) { ShowResultRow(s, t, v, kCalculationRow); },
@@ -112,7 +112,8 @@ TEST_F(RowSwitchTest, showingARowPromptsFirstThenShowsItAndFocusesIt) {
         EXPECT_EQ(screen.messages[0].focus, std::nullopt);
         for (C c : r.row) EXPECT_TRUE(Shown(c)) << IndexOf(c);
         for (C c : r.untouched) EXPECT_FALSE(Shown(c)) << IndexOf(c);
-        EXPECT_EQ(screen.focus, r.focus);
+        // Straight to the first box the pupil fills, through no other.
+        EXPECT_EQ(screen.focusTrail, std::vector<C>{r.focus});
     }
 }
 

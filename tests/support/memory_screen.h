@@ -34,7 +34,10 @@ public:
     void SetText(Control c, const std::string& text) override { at(c).text = text; }
     void SetReadOnly(Control c, bool readOnly) override { at(c).readOnly = readOnly; }
     bool IsReadOnly(Control c) const override { return at(c).readOnly; }
-    void Focus(Control c) override { focus = c; }
+    void Focus(Control c) override {
+        focus = c;
+        focusTrail.push_back(c);
+    }
     void SetListEnabled(bool enabled) override { listEnabled = enabled; }
     void ShowMessage(const std::string& text) override;
     void Close() override { closed = true; }
@@ -48,6 +51,8 @@ public:
 
     std::array<ControlState, kControlCount> controls;
     std::optional<Control> focus;
+    // Every control given the focus, in order: each one a screen reader speaks.
+    std::vector<Control> focusTrail;
     bool listEnabled = true;
     bool closed = false;
     std::vector<Message> messages;

@@ -155,20 +155,15 @@ TEST_F(KeyboardPupil, solvesTheRightTriangleWithTheArrowKeysInTheList) {
     NewExerciseByKeys("KLM", Kind::RightOneAcuteGiven, 35);
     TabTo("pptes");
     EXPECT_EQ(PickFromKeyboard(1), One(message::kContinueEquality));
-    EXPECT_EQ(FocusedControl(), "Edit4");  // the two-term row: its total first
-    TypeHere("Edit4", "90");
-    KeyHere(Qt::Key_Backtab);
-    KeyHere(Qt::Key_Backtab);
-    FillRow({{"Edit2", "LKM"}, {"Edit3", "LMK"}});
+    EXPECT_EQ(FocusedControl(), "Edit2");  // the two-term row: its first box
+    FillRow({{"Edit2", "LKM"}, {"Edit3", "LMK"}, {"Edit4", "90"}});
     TabTo("valid2");
     EXPECT_EQ(KeyHere(Qt::Key_Return), One(message::kContinueSubstitution));
-    EXPECT_EQ(FocusedControl(), "Edit8");
-    TypeHere("Edit8", "90");
-    KeyHere(Qt::Key_Backtab);
-    TypeHere("Edit7", "KML");
+    EXPECT_EQ(FocusedControl(), "Edit6");
+    FillRow({{"Edit6", "35"}, {"Edit7", "KML"}});
     Hat();
-    KeyHere(Qt::Key_Backtab);
-    TypeHere("Edit6", "35");
+    KeyHere(Qt::Key_Tab);
+    TypeHere("Edit8", "90");
     TabTo("valid3");
     EXPECT_EQ(KeyHere(Qt::Key_Return), One(message::kContinueCalculation));
     FillRow({{"Edit9", "LMK"}, {"Edit10", "90-35"}});

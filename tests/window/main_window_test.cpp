@@ -555,7 +555,7 @@ TEST_F(MainWindowTest, scrollsOnlyWhenTheClientAreaIsSmallerThan800By600) {
     EXPECT_EQ(Find("Edit12")->pos(), QPoint(216, 488));
 }
 
-TEST_F(MainWindowTest, aRowPromptComesBeforeTheRowAndTheFocusThenGoesToItsTotal) {
+TEST_F(MainWindowTest, aRowPromptComesBeforeTheRowAndTheFocusThenGoesToItsFirstBox) {
     ShowWindow();
     bool rowShownDuringPrompt = true;
     onMessage = [&] { rowShownDuringPrompt = Find("Edit4")->isVisible() || Find("valid2")->isVisible(); };
@@ -564,7 +564,8 @@ TEST_F(MainWindowTest, aRowPromptComesBeforeTheRowAndTheFocusThenGoesToItsTotal)
     EXPECT_EQ(messages[0], "Continuez : écrivez l'égalité qui en découle avec les noms des angles.");
     EXPECT_FALSE(rowShownDuringPrompt);
     EXPECT_TRUE(Find("Edit4")->isVisible());
-    EXPECT_EQ(FocusedControl(), "Edit4");
+    // The row without its first term: the second is the first box shown.
+    EXPECT_EQ(FocusedControl(), "Edit2");
 }
 
 // The adapter reaches each control through a checked cast: a widget of the
