@@ -39,37 +39,37 @@ constexpr std::array<ControlLayout, kControlCount> kLayout = {{
      "Propriété choisie"},
 
     {C::Edit1, "Edit1", K::Edit, 136, 280, 45, 28, A, "", kNameHint, 4, false,
-     "Égalité, premier angle", kNameDescription},
+     "Égalité, 1re case", kNameDescription},
     {C::Edit2, "Edit2", K::Edit, 216, 280, 45, 28, A, "", kNameHint, 5, false,
-     "Égalité, deuxième angle", kNameDescription},
+     "Égalité, 2e case", kNameDescription},
     {C::Edit3, "Edit3", K::Edit, 296, 280, 45, 28, A, "", kNameHint, 6, false,
-     "Égalité, troisième angle", kNameDescription},
+     "Égalité, 3e case", kNameDescription},
     {C::Edit4, "Edit4", K::Edit, 376, 280, 49, 28, A, "", kSumHint, 7, false,
-     "Égalité, somme des angles"},
+     "Égalité, case du total"},
     {C::valid2, "valid2", K::Button, 672, 280, 82, 25, W, "valider", "", 8, false},
 
     {C::Edit5, "Edit5", K::Edit, 136, 328, 45, 28, A, "", kTermHint, 9, false,
-     "Remplacement, premier terme", kTermDescription},
+     "Ligne des mesures, 1re case", kTermDescription},
     {C::Edit6, "Edit6", K::Edit, 216, 328, 45, 28, A, "", kTermHint, 10, false,
-     "Remplacement, deuxième terme", kTermDescription},
+     "Ligne des mesures, 2e case", kTermDescription},
     {C::Edit7, "Edit7", K::Edit, 296, 328, 45, 28, A, "", kTermHint, 11, false,
-     "Remplacement, troisième terme", kTermDescription},
+     "Ligne des mesures, 3e case", kTermDescription},
     {C::Edit8, "Edit8", K::Edit, 376, 328, 49, 28, A, "", kSumHint, 12, false,
-     "Remplacement, somme des angles"},
+     "Ligne des mesures, case du total"},
     {C::valid3, "valid3", K::Button, 672, 328, 82, 25, W, "valider", "", 13, false},
 
     {C::Edit9, "Edit9", K::Edit, 136, 408, 45, 28, A, "", kAskedHint, 14, false,
-     "Calcul, angle cherché"},
+     "Ligne du calcul, case du nom"},
     {C::Edit10, "Edit10", K::Edit, 216, 408, 129, 28, A, "",
      "Ecrivez une expression sans faire aucun calcul", 15, false,
-     "Calcul, expression"},
+     "Ligne du calcul, case du calcul"},
     {C::valid4, "valid4", K::Button, 672, 408, 82, 25, W, "valider", "", 16, false},
 
     {C::Edit11, "Edit11", K::Edit, 136, 488, 45, 28, A, "", kAskedHint, 17, false,
-     "Conclusion, angle cherché"},
+     "Conclusion, case du nom"},
     {C::Edit12, "Edit12", K::Edit, 216, 488, 65, 28, A, "",
      "Ecrivez la mesure trouvée sans oublier l'unité", 18, false,
-     "Conclusion, mesure trouvée"},
+     "Conclusion, case de la mesure"},
     {C::valid5, "valid5", K::Button, 672, 488, 82, 25, W, "valider", "", 19, false},
 
     {C::consigne1, "consigne1", K::Label, 136, 24, 0, 0, W, "", "", kNoTab, true},
@@ -86,21 +86,21 @@ constexpr std::array<ControlLayout, kControlCount> kLayout = {{
     {C::Label10, "Label10", K::Label, 193, 488, 8, 23, S, "=", "", kNoTab, false},
 
     {C::chap4, "chap4", K::Picture, 136, 267, 41, 17, W, "", "", kNoTab, false,
-     "Chapeau sur le premier angle de l'égalité"},
+     "Chapeau sur la 1re case de l'égalité"},
     {C::chap5, "chap5", K::Picture, 216, 267, 41, 17, W, "", "", kNoTab, false,
-     "Chapeau sur le deuxième angle de l'égalité"},
+     "Chapeau sur la 2e case de l'égalité"},
     {C::chap6, "chap6", K::Picture, 296, 267, 41, 17, W, "", "", kNoTab, false,
-     "Chapeau sur le troisième angle de l'égalité"},
+     "Chapeau sur la 3e case de l'égalité"},
     {C::chap7, "chap7", K::Picture, 136, 315, 41, 17, W, "", "", kNoTab, false,
-     "Chapeau sur le premier terme du remplacement"},
+     "Chapeau sur la 1re case de la ligne des mesures"},
     {C::chap8, "chap8", K::Picture, 216, 315, 41, 17, W, "", "", kNoTab, false,
-     "Chapeau sur le deuxième terme du remplacement"},
+     "Chapeau sur la 2e case de la ligne des mesures"},
     {C::chap9, "chap9", K::Picture, 296, 315, 41, 17, W, "", "", kNoTab, false,
-     "Chapeau sur le troisième terme du remplacement"},
+     "Chapeau sur la 3e case de la ligne des mesures"},
     {C::chap10, "chap10", K::Picture, 136, 395, 41, 9, W, "", "", kNoTab, false,
-     "Chapeau sur l'angle cherché du calcul"},
+     "Chapeau sur la case du nom, ligne du calcul"},
     {C::chap11, "chap11", K::Picture, 136, 478, 41, 9, W, "", "", kNoTab, false,
-     "Chapeau sur l'angle cherché de la conclusion"},
+     "Chapeau sur la case du nom, dans la conclusion"},
     {C::chap1, "chap1", K::Picture, 300, 18, 33, 9, W, "", "", kNoTab, false,
      "Chapeau sur le premier angle donné"},
     {C::chap2, "chap2", K::Picture, 415, 18, 34, 9, W, "", "", kNoTab, false,
@@ -109,11 +109,11 @@ constexpr std::array<ControlLayout, kControlCount> kLayout = {{
      "Chapeau sur l'angle demandé"},
 
     {C::zone1, "zone1", K::ClickArea, 120, 308, 73, 25, W, " ", kZoneHint, kNoTab, true,
-     "Zone du chapeau sur le premier terme"},
+     "Zone du chapeau sur la 1re case de la ligne des mesures"},
     {C::zone2, "zone2", K::ClickArea, 200, 308, 73, 25, W, " ", kZoneHint, kNoTab, true,
-     "Zone du chapeau sur le deuxième terme"},
+     "Zone du chapeau sur la 2e case de la ligne des mesures"},
     {C::zone3, "zone3", K::ClickArea, 280, 308, 73, 25, W, " ", kZoneHint, kNoTab, true,
-     "Zone du chapeau sur le troisième terme"},
+     "Zone du chapeau sur la 3e case de la ligne des mesures"},
 
     {C::consigne2, "consigne2", K::Label, 304, 24, 0, 0, W, "", "", kNoTab, true},
     {C::consigne3, "consigne3", K::Label, 416, 24, 0, 0, W, "", "", kNoTab, true},
@@ -124,16 +124,16 @@ constexpr std::array<ControlLayout, kControlCount> kLayout = {{
      "Propriété du triangle isocèle citée"},
     {C::Label11, "Label11", K::Label, 193, 192, 8, 23, S, "=", "", kNoTab, false},
     {C::chap12, "chap12", K::Picture, 136, 182, 41, 9, W, "", "", kNoTab, false,
-     "Chapeau sur le premier angle à la base"},
+     "Chapeau sur la 1re case de la ligne du triangle isocèle"},
     {C::Edit14, "Edit14", K::Edit, 136, 192, 45, 28, A, "", kCommonHint, 21, false,
-     "Angles à la base, premier angle"},
+     "Ligne du triangle isocèle, 1re case"},
     {C::Label12, "Label12", K::Label, 265, 192, 8, 23, S, "=", "", kNoTab, false},
     {C::chap13, "chap13", K::Picture, 208, 182, 41, 9, W, "", "", kNoTab, false,
-     "Chapeau sur le deuxième angle à la base"},
+     "Chapeau sur la 2e case de la ligne du triangle isocèle"},
     {C::Edit15, "Edit15", K::Edit, 208, 192, 45, 28, A, "", kCommonHint, 22, false,
-     "Angles à la base, deuxième angle"},
+     "Ligne du triangle isocèle, 2e case"},
     {C::Edit16, "Edit16", K::Edit, 288, 192, 41, 28, A, "", kCommonHint, 23, false,
-     "Angles à la base, mesure commune"},
+     "Ligne du triangle isocèle, case de la mesure commune"},
     {C::valid0, "valid0", K::Button, 672, 192, 82, 25, W, "valider", "", 24, false},
 }};
 
@@ -215,7 +215,28 @@ constexpr bool ExtrasOverlapNoControl() {
 }
 static_assert(ExtrasOverlapNoControl(), "an added control overlaps one of the 57");
 
+// The right-triangle reasoning shows the equality and substitution rows
+// without their first term: their boxes, hats and click areas are then
+// named by their place in the shorter row, as the pupil sees it.
+constexpr std::array<ShapeName, 12> kTwoTermNames = {{
+    {C::Edit2, "Égalité, 1re case"},
+    {C::Edit3, "Égalité, 2e case"},
+    {C::chap5, "Chapeau sur la 1re case de l'égalité"},
+    {C::chap6, "Chapeau sur la 2e case de l'égalité"},
+    {C::Edit6, "Ligne des mesures, 1re case"},
+    {C::Edit7, "Ligne des mesures, 2e case"},
+    {C::chap8, "Chapeau sur la 1re case de la ligne des mesures"},
+    {C::chap9, "Chapeau sur la 2e case de la ligne des mesures"},
+    {C::zone2, "Zone du chapeau sur la 1re case de la ligne des mesures"},
+    {C::zone3, "Zone du chapeau sur la 2e case de la ligne des mesures"},
+    // Over the first term, which this row does not show.
+    {C::chap7, "Chapeau sur la case cachée de la ligne des mesures"},
+    {C::zone1, "Zone du chapeau sur la case cachée de la ligne des mesures"},
+}};
+
 }  // namespace
+
+const std::array<ShapeName, 12>& TwoTermRowNames() { return kTwoTermNames; }
 
 const std::array<ControlLayout, kControlCount>& Layout() { return kLayout; }
 

@@ -92,6 +92,17 @@ const std::array<ControlLayout, kControlCount>& Layout();
 
 const ControlLayout& LayoutOf(Control c);
 
+// A control's name for screen readers in the other shape of its row.
+struct ShapeName {
+    Control control;
+    std::string_view name;
+};
+
+// The names that change when the equality and substitution rows show
+// without their first term (the right-triangle reasoning); the layout's
+// names are those of the full rows.
+const std::array<ShapeName, 12>& TwoTermRowNames();
+
 // The added controls; their tab places follow the 57's.
 const std::array<ExtraControlLayout, kExtraControlCount>& ExtraLayout();
 

@@ -18,6 +18,7 @@
 #include "window/control_factory.h"
 #include "window/figure_host.h"
 #include "window/hints_panel.h"
+#include "window/row_shape_names.h"
 #include "window/text.h"
 #include "window/widgets.h"
 #include "screen/layout.h"
@@ -29,6 +30,7 @@ MainWindow::MainWindow(RandomSource& random, MessagePresenter presenter)
     DressMainWindow(*this);
     BuildWindow();
     speech_ = new Speech(*this, widgets_, jouer_);
+    new RowShapeNames(this, widgets_, jouer_);
     // A hint that joins the panel is read out as it appears (one in a message
     // box is read as the box's alert); the tally, once an exercise is solved.
     connect(hints_, &HintsPanel::hintAdded, speech_,

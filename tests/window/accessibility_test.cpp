@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -50,17 +52,91 @@ TEST_F(AccessibilityTest, controlsWithoutCaptionAreNamedForWhatTheyAreFor) {
     const Case cases[] = {
         {"pptes", "Choix de la propriété"},
         {"ppte1", "Propriété choisie"},
-        {"Edit1", "Égalité, premier angle"},
-        {"Edit4", "Égalité, somme des angles"},
-        {"Edit7", "Remplacement, troisième terme"},
-        {"Edit10", "Calcul, expression"},
-        {"Edit12", "Conclusion, mesure trouvée"},
-        {"Edit16", "Angles à la base, mesure commune"},
-        {"zone2", "Zone du chapeau sur le deuxième terme"},
+        // Named as the hints name them: the row, then the box's place in it.
+        {"Edit1", "Égalité, 1re case"},
+        {"Edit4", "Égalité, case du total"},
+        {"Edit7", "Ligne des mesures, 3e case"},
+        {"Edit9", "Ligne du calcul, case du nom"},
+        {"Edit10", "Ligne du calcul, case du calcul"},
+        {"Edit12", "Conclusion, case de la mesure"},
+        {"Edit15", "Ligne du triangle isocèle, 2e case"},
+        {"Edit16", "Ligne du triangle isocèle, case de la mesure commune"},
+        {"zone2", "Zone du chapeau sur la 2e case de la ligne des mesures"},
         {"chap3", "Chapeau sur l'angle demandé"},
-        {"chap9", "Chapeau sur le troisième terme du remplacement"},
+        {"chap9", "Chapeau sur la 3e case de la ligne des mesures"},
     };
     for (const Case& c : cases) EXPECT_EQ(Name(c.control), QString::fromUtf8(c.name)) << c.control;
+}
+
+// The right-triangle rows show without their first term: the boxes are named
+// by their place in the row as the pupil meets it, and take that name before
+// the focus reaches them, since a change under the focus would be spoken.
+TEST_F(AccessibilityTest, theTwoTermRowsNameTheirBoxesByTheirPlaceInThem) {
+    struct Case {
+        const char* control;
+        const char* full;      // in the angle-sum rows
+        const char* twoTerms;  // in the right-triangle rows
+    };
+    const Case cases[] = {
+        {"Edit2", "Égalité, 2e case", "Égalité, 1re case"},
+        {"Edit3", "Égalité, 3e case", "Égalité, 2e case"},
+        {"Edit4", "Égalité, case du total", "Égalité, case du total"},
+        {"Edit6", "Ligne des mesures, 2e case", "Ligne des mesures, 1re case"},
+        {"Edit7", "Ligne des mesures, 3e case", "Ligne des mesures, 2e case"},
+        {"Edit8", "Ligne des mesures, case du total", "Ligne des mesures, case du total"},
+        {"chap5", "Chapeau sur la 2e case de l'égalité", "Chapeau sur la 1re case de l'égalité"},
+        {"chap9", "Chapeau sur la 3e case de la ligne des mesures",
+         "Chapeau sur la 2e case de la ligne des mesures"},
+        {"zone2", "Zone du chapeau sur la 2e case de la ligne des mesures",
+         "Zone du chapeau sur la 1re case de la ligne des mesures"},
+    };
+    auto expectNames = [&](bool twoTerms) {
+        for (const Case& c : cases) {
+            EXPECT_EQ(Name(c.control), QString::fromUtf8(twoTerms ? c.twoTerms : c.full))
+                << c.control << (twoTerms ? " in the two-term row" : " in the full row");
+        }
+    };
+    QString nameOnFocus;
+    struct FocusSpy : QObject {
+        QString* seen;
+        explicit FocusSpy(QString* s) : seen(s) {}
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::FocusIn) *seen = qobject_cast<QWidget*>(o)->accessibleName();
+            return false;
+        }
+    } spy(&nameOnFocus);
+    Widget("Edit2")->installEventFilter(&spy);
+    Widget("Edit6")->installEventFilter(&spy);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    for (int exercise = 0; exercise < 2; ++exercise) {
+        testing::ScriptExercise(random, "KLM", Kind::RightOneAcuteGiven, 35);
+        QTest::mouseClick(Widget("Button1"), Qt::LeftButton);
+        expectNames(false);
+        auto* list = qobject_cast<QComboBox*>(Widget("pptes"));
+        ASSERT_NE(list, nullptr);
+        list->setFocus();
+        list->setCurrentIndex(1);
+        emit list->textActivated(list->currentText());
+        ASSERT_EQ(messages.size(), 1u + 2 * exercise);
+        expectNames(true);
+        EXPECT_EQ(nameOnFocus, "Égalité, 1re case") << "named before the focus came";
+        EXPECT_EQ(QApplication::focusWidget(), Widget("Edit2"));
+
+        qobject_cast<QLineEdit*>(Widget("Edit2"))->setText("LKM");
+        qobject_cast<QLineEdit*>(Widget("Edit3"))->setText("LMK");
+        qobject_cast<QLineEdit*>(Widget("Edit4"))->setText("90");
+        QTest::mouseClick(Widget("valid2"), Qt::LeftButton);
+        EXPECT_EQ(nameOnFocus, "Ligne des mesures, 1re case");
+        EXPECT_EQ(QApplication::focusWidget(), Widget("Edit6"));
+    }
+    // An angle-sum exercise after it: the full rows' names again.
+    testing::ScriptExercise(random, "RST", Kind::TwoAnglesGiven, 62, 48);
+    QTest::mouseClick(Widget("Button1"), Qt::LeftButton);
+    expectNames(false);
 }
 
 TEST_F(AccessibilityTest, everyControlWithoutCaptionHasANameOfItsOwn) {

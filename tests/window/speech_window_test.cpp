@@ -137,7 +137,7 @@ TEST_F(SpeechTest, ctrlUpAndTheClickAreaSayWhatBecameOfTheHat) {
         EXPECT_EQ(Spoken(first), std::vector<QString>{QString::fromUtf8(c.said)});
         // Said once: the box the pupil is in keeps its name and description,
         // which a screen reader would speak again.
-        EXPECT_EQ(Find("Edit7")->accessibleName(), "Remplacement, troisième terme");
+        EXPECT_EQ(Find("Edit7")->accessibleName(), "Ligne des mesures, 3e case");
         EXPECT_EQ(Find("Edit7")->accessibleDescription(), before);
         EXPECT_EQ(FocusedControl(), "Edit7");
     }
