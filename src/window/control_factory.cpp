@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "screen/layout.h"
+#include "window/box_accessible.h"
 #include "window/image_accessible.h"
 #include "window/text.h"
 #include "window/widgets.h"
@@ -48,6 +49,7 @@ QWidget* NewWidget(const Row& row, QWidget* area) {
             auto* edit = new QLineEdit(Q(row.text), area);
             edit->setMaxLength(std::numeric_limits<int>::max());
             edit->setReadOnly(row.kind == ControlKind::Echo);
+            ReportAsAnswerBox(edit);
             return edit;
         }
         case ControlKind::Label:

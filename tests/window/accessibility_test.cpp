@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 #include <vector>
@@ -137,6 +138,71 @@ TEST_F(AccessibilityTest, theTwoTermRowsNameTheirBoxesByTheirPlaceInThem) {
     testing::ScriptExercise(random, "RST", Kind::TwoAnglesGiven, 62, 48);
     QTest::mouseClick(Widget("Button1"), Qt::LeftButton);
     expectNames(false);
+}
+
+// Orca reads a focused box's line run of attributes by run: a run that ends
+// where it starts (Qt's own line edit) made it drop the last character.
+TEST_F(AccessibilityTest, aBoxsTextIsOneRunOfAttributesFromItsStartToItsEnd) {
+    qobject_cast<QLineEdit*>(Widget("Edit12"))->setText("100°");
+    QAccessibleTextInterface* text = Interface("Edit12")->textInterface();
+    ASSERT_NE(text, nullptr);
+    for (int offset = 0; offset < 4; ++offset) {
+        int start = -1, end = -1;
+        text->attributes(offset, &start, &end);
+        EXPECT_EQ(start, 0) << offset;
+        EXPECT_EQ(end, 4) << offset;
+    }
+    EXPECT_EQ(text->text(0, text->characterCount()), "100°");
+}
+
+// Tab back into a box selects its text, for the sighted pupil as before; a
+// screen reader is not told of that selection, which Orca would read as the
+// text newly selected, before the box's own line and again on leaving. A
+// selection the pupil then makes is told.
+TEST_F(AccessibilityTest, theSelectionTabMakesIsShownButNotReported) {
+    for (const char* box : {"Edit11", "Edit12"}) Widget(box)->show();
+    auto* measure = qobject_cast<QLineEdit*>(Widget("Edit12"));
+    measure->setText("100");
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QAccessibleTextInterface* text = Interface("Edit12")->textInterface();
+    ASSERT_NE(text, nullptr);
+
+    struct Case {
+        const char* how;
+        std::function<void()> come;
+    };
+    const Case cases[] = {
+        {"Tab", [&] { Widget("Edit11")->setFocus(Qt::TabFocusReason); QTest::keyClick(Widget("Edit11"), Qt::Key_Tab); }},
+        {"Shift+Tab", [&] { Widget("valid5")->show(); Widget("valid5")->setFocus(); QTest::keyClick(Widget("valid5"), Qt::Key_Backtab); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        c.come();
+        ASSERT_EQ(QApplication::focusWidget(), measure);
+        EXPECT_EQ(measure->selectedText(), "100") << "the pupil sees the text selected";
+        EXPECT_EQ(text->selectionCount(), 0);
+        int start = 0, end = 0;
+        text->selection(0, &start, &end);
+        EXPECT_EQ(start, -1);
+
+        // The pupil's own selection is reported.
+        QTest::keyClick(measure, Qt::Key_Home);
+        QTest::keyClick(measure, Qt::Key_Right, Qt::ShiftModifier);
+        EXPECT_EQ(text->selectionCount(), 1);
+        text->selection(0, &start, &end);
+        EXPECT_EQ(std::make_pair(start, end), std::make_pair(0, 1));
+        measure->deselect();
+    }
+
+    // Typing over the selection Tab made replaces the text, as before.
+    QTest::keyClick(Widget("Edit12"), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), measure);
+    QTest::keyClicks(measure, "70");
+    EXPECT_EQ(measure->text(), "70");
+    EXPECT_EQ(text->selectionCount(), 0);
 }
 
 TEST_F(AccessibilityTest, everyControlWithoutCaptionHasANameOfItsOwn) {
