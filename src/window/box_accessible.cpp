@@ -123,8 +123,8 @@ QAccessibleInterface* BoxFactory(const QString&, QObject* object) {
 // change of the selection after it, or when the focus leaves.
 class FocusSelectionWatch : public QObject {
 public:
-    explicit FocusSelectionWatch(QLineEdit* box) : QObject(box) {
-        box->installEventFilter(this);
+    FocusSelectionWatch(QLineEdit* box, QWidget* focusOwner) : QObject(box), box_(box) {
+        focusOwner->installEventFilter(this);
         connect(box, &QLineEdit::selectionChanged, this, [this, box] {
             if (selecting_) {
                 selecting_ = false;
@@ -136,8 +136,8 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* box = static_cast<QLineEdit*>(watched);
+    bool eventFilter(QObject*, QEvent* event) override {
+        QLineEdit* box = box_;
         if (event->type() == QEvent::FocusIn) {
             // Seen before the box's own handler, which selects its text for
             // these reasons when none is selected.
@@ -153,12 +153,13 @@ protected:
     }
 
 private:
+    QLineEdit* box_;
     bool selecting_ = false;
 };
 
 }  // namespace
 
-void ReportAsAnswerBox(QLineEdit* box) {
+void ReportAsAnswerBox(QLineEdit* box, QWidget* focusOwner) {
     static const bool installed = (QAccessible::installFactory(BoxFactory), true);
     (void)installed;
     box->setProperty(kBoxProperty, true);
@@ -167,7 +168,7 @@ void ReportAsAnswerBox(QLineEdit* box) {
     if (made && !dynamic_cast<BoxAccessible*>(made)) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     }
-    new FocusSelectionWatch(box);
+    new FocusSelectionWatch(box, focusOwner ? focusOwner : box);
 }
 
 }  // namespace tribulo

@@ -1,6 +1,7 @@
 #pragma once
 
 class QLineEdit;
+class QWidget;
 
 namespace tribulo {
 
@@ -18,6 +19,8 @@ namespace tribulo {
 //   not reported: the entry is heard once, as the box's line. A selection
 //   the pupil makes afterwards is reported as usual.
 // The box looks and behaves as before; only what is reported changes.
-void ReportAsAnswerBox(QLineEdit* box);
+// focusOwner: the widget that takes the focus for the box and hands it on,
+// as the property list does for its field; by default the box itself.
+void ReportAsAnswerBox(QLineEdit* box, QWidget* focusOwner = nullptr);
 
 }  // namespace tribulo

@@ -10,6 +10,7 @@
 #include "screen/layout.h"
 #include "window/box_accessible.h"
 #include "window/image_accessible.h"
+#include "window/property_list.h"
 #include "window/text.h"
 #include "window/widgets.h"
 
@@ -42,6 +43,8 @@ QWidget* NewWidget(const Row& row, QWidget* area) {
             list->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
             list->setCurrentIndex(-1);
             list->setEditText(Q(row.text));
+            ReportAsAnswerBox(list->lineEdit(), list);
+            list->SetSpokenName(Q(row.accessibleName));
             return list;
         }
         case ControlKind::Edit:

@@ -18,6 +18,7 @@
 #include "window/control_factory.h"
 #include "window/figure_host.h"
 #include "window/hints_panel.h"
+#include "window/property_list.h"
 #include "window/row_shape_names.h"
 #include "window/text.h"
 #include "window/widgets.h"
@@ -266,21 +267,19 @@ void MainWindow::WireEvents() {
     }
 
     // The pupil's changes only: each edit of the field (textEdited, never
-    // raised by the program's writes), and each pick of an item, by the
-    // drop-down (click or Enter) or by the arrow keys or the wheel on the
-    // closed list (activated).
-    if (list_ && list_->lineEdit()) {
+    // raised by the program's writes), and each pick (PropertyList::picked).
+    if (auto* list = qobject_cast<PropertyList*>(list_); list && list->lineEdit()) {
         auto change = [this] {
             jouer_.pptesChange();
             AfterHandler(Control::pptes);
         };
-        connect(list_->lineEdit(), &QLineEdit::textEdited, this, change);
-        connect(list_, &QComboBox::textActivated, this, change);
+        connect(list->lineEdit(), &QLineEdit::textEdited, this, change);
+        connect(list, &PropertyList::picked, this, change);
         // An editable QComboBox also "activates" the item whose text the field
         // holds when the field's editing finishes (Enter, or the focus leaving
         // it, as when a pick disables the list): no pick of the pupil's, and a
         // second run of the change for text already handled as typed. Cut that link.
-        QObject::disconnect(list_->lineEdit(), &QLineEdit::editingFinished, list_, nullptr);
+        QObject::disconnect(list->lineEdit(), &QLineEdit::editingFinished, list, nullptr);
     }
 
     // "Indice", and F1 from anywhere in the window while it is shown; held

@@ -1,11 +1,8 @@
 #include "window/widgets.h"
 
-#include <QAbstractScrollArea>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QWheelEvent>
 #include <utility>
 
 #include "screen/layout.h"
@@ -38,27 +35,6 @@ void Button::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QPushButton::keyPressEvent(event);
-}
-
-PropertyList::PropertyList(QWidget* parent) : QComboBox(parent) {
-    setFocusPolicy(Qt::StrongFocus);  // the wheel alone gives no focus
-}
-
-void PropertyList::wheelEvent(QWheelEvent* event) {
-    if (hasFocus()) return QComboBox::wheelEvent(event);
-    // Handed to the scroll area's viewport directly: an ignored wheel
-    // event does not always travel that far up.
-    QAbstractScrollArea* scroll = nullptr;
-    for (QWidget* w = parentWidget(); w && !scroll; w = w->parentWidget()) {
-        scroll = qobject_cast<QAbstractScrollArea*>(w);
-    }
-    if (!scroll) return event->ignore();
-    QWidget* viewport = scroll->viewport();
-    QWheelEvent there(viewport->mapFromGlobal(event->globalPosition()), event->globalPosition(),
-                      event->pixelDelta(), event->angleDelta(), event->buttons(),
-                      event->modifiers(), event->phase(), event->inverted(), event->source());
-    QCoreApplication::sendEvent(viewport, &there);
-    event->setAccepted(there.isAccepted());
 }
 
 void HatBox::paintEvent(QPaintEvent*) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyledItemDelegate>
@@ -37,17 +36,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-};
-
-// The property list. The wheel picks a property only while the list has the
-// keyboard focus; over a list the pupil is not using, it scrolls the window,
-// since a pick opens rows and cannot be taken back.
-class PropertyList : public QComboBox {
-public:
-    explicit PropertyList(QWidget* parent);
-
-protected:
-    void wheelEvent(QWheelEvent* event) override;
 };
 
 // A picture box showing the hat at its top-left corner, scaled to its width.

@@ -120,8 +120,9 @@ TEST_F(AccessibilityTest, theTwoTermRowsNameTheirBoxesByTheirPlaceInThem) {
         auto* list = qobject_cast<QComboBox*>(Widget("pptes"));
         ASSERT_NE(list, nullptr);
         list->setFocus();
-        list->setCurrentIndex(1);
-        emit list->textActivated(list->currentText());
+        QTest::keyClick(list->lineEdit(), Qt::Key_Down);
+        QTest::keyClick(list->lineEdit(), Qt::Key_Down);
+        QTest::keyClick(list->lineEdit(), Qt::Key_Return);
         ASSERT_EQ(messages.size(), 1u + 2 * exercise);
         expectNames(true);
         EXPECT_EQ(nameOnFocus, "Égalité, 1re case") << "named before the focus came";

@@ -96,7 +96,8 @@ protected:
 TEST_F(KeyboardPupil, solvesTheAngleSumWithReturnSpaceAndCtrlUp) {
     NewExerciseByKeys("RST", Kind::TwoAnglesGiven, 62, 48);
     TabTo("pptes");
-    EXPECT_EQ(KeyHere(Qt::Key_Down), One(message::kContinueEquality));
+    EXPECT_EQ(KeyHere(Qt::Key_Down), Said{});
+    EXPECT_EQ(KeyHere(Qt::Key_Return), One(message::kContinueEquality));
     EXPECT_EQ(FocusedControl(), "Edit1");
     FillRow({{"Edit1", "SRT"}, {"Edit2", "RST"}, {"Edit3", "STR"}, {"Edit4", "180°"}});
     TabTo("valid2");
@@ -130,7 +131,8 @@ TEST_F(KeyboardPupil, solvesTheAngleSumWithReturnSpaceAndCtrlUp) {
 TEST_F(KeyboardPupil, solvesTheRightTriangleWithTheArrowKeysInTheList) {
     NewExerciseByKeys("KLM", Kind::RightOneAcuteGiven, 35);
     TabTo("pptes");
-    EXPECT_EQ(KeyHere(Qt::Key_Down), One(message::kContinueEquality));  // the angle sum
+    EXPECT_EQ(KeyHere(Qt::Key_Down), Said{});  // the angle sum, shown
+    EXPECT_EQ(KeyHere(Qt::Key_Return), One(message::kContinueEquality));  // and picked
     // The equality row is open: the list is disabled and the focus is in the row.
     EXPECT_FALSE(List()->isEnabled());
     EXPECT_EQ(FocusedControl(), "Edit1");
@@ -209,7 +211,8 @@ TEST_F(KeyboardPupil, citesTheIsoscelesPropertyOnTheSideRowThenSolvesKind3) {
 TEST_F(KeyboardPupil, answersEachPendingJustificationFromTheListInKind4) {
     NewExerciseByKeys("UVW", Kind::IsoscelesApexGiven, 30);
     TabTo("pptes");
-    EXPECT_EQ(KeyHere(Qt::Key_Down), One(message::kContinueEquality));
+    EXPECT_EQ(KeyHere(Qt::Key_Down), Said{});
+    EXPECT_EQ(KeyHere(Qt::Key_Return), One(message::kContinueEquality));
     FillRow({{"Edit1", "VUW"}, {"Edit2", "UVW"}, {"Edit3", "VWU"}, {"Edit4", "180"}});
     TabTo("valid2");
     EXPECT_EQ(KeyHere(Qt::Key_Return), One(message::kContinueSubstitution));
@@ -242,7 +245,8 @@ TEST_F(KeyboardPupil, answersEachPendingJustificationFromTheListInKind4) {
 TEST_F(KeyboardPupil, aHalvingWaitsForThePropertyWithTheFocusInTheList) {
     NewExerciseByKeys("UVW", Kind::IsoscelesApexGiven, 30);
     TabTo("pptes");
-    EXPECT_EQ(KeyHere(Qt::Key_Down), One(message::kContinueEquality));
+    EXPECT_EQ(KeyHere(Qt::Key_Down), Said{});
+    EXPECT_EQ(KeyHere(Qt::Key_Return), One(message::kContinueEquality));
     FillRow({{"Edit1", "VUW"}, {"Edit2", "UVW"}, {"Edit3", "VWU"}, {"Edit4", "180"}});
     TabTo("valid2");
     KeyHere(Qt::Key_Return);
@@ -272,6 +276,7 @@ TEST_F(KeyboardPupil, ctrlUpInASubstitutionBoxTogglesItsHatLikeItsClickArea) {
     NewExerciseByKeys("RST", Kind::TwoAnglesGiven, 62, 48);
     TabTo("pptes");
     KeyHere(Qt::Key_Down);
+    KeyHere(Qt::Key_Return);
     FillRow({{"Edit1", "SRT"}, {"Edit2", "RST"}, {"Edit3", "STR"}, {"Edit4", "180"}});
     TabTo("valid2");
     KeyHere(Qt::Key_Return);

@@ -240,6 +240,11 @@ TEST_F(MainWindowTest, showsOnlyTheButtonsStatementAndClickAreasAtStart) {
     int controls = 0;
     for (QWidget* w : area()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         const std::string name = w->objectName().toStdString();
+        if (auto* label = qobject_cast<QLabel*>(w); label && label->buddy() == Find("pptes")) {
+            // The list's name for screen readers, which is never shown.
+            EXPECT_FALSE(label->isVisible());
+            continue;
+        }
         ++controls;
         EXPECT_EQ(w->isVisible(), shown.count(name) == 1) << name;
     }
@@ -298,6 +303,7 @@ TEST_F(MainWindowTest, enterAndEscapeHaveNoWindowWideMeaning) {
     auto* list = Find<QComboBox>("pptes");
     list->setFocus();
     QTest::keyClick(list->lineEdit(), Qt::Key_Down);
+    QTest::keyClick(list->lineEdit(), Qt::Key_Return);
     ASSERT_EQ(messages.size(), 1u);
     for (const char* box : {"Edit4", "Edit1"}) {
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {

@@ -128,25 +128,54 @@ TEST_F(PropertyListWindow, anItemPickedOverTypedTextReplacesIt) {
     EXPECT_EQ(Text("ppte1"), (kSum + " donc").toStdString());
 }
 
-TEST_F(PropertyListWindow, theArrowKeysOnTheClosedListStepFromTheItemShown) {
+// The arrows browse: each sentence is shown (and heard) without a verdict;
+// Return picks the one shown, and is judged once.
+TEST_F(PropertyListWindow, theArrowKeysOnTheClosedListBrowseAndReturnPicksOnce) {
     NewExercise("ABC", Kind::TwoAnglesGiven, 47, 68);
-    // From the prompt no item is current: Up goes nowhere.
+    // From the prompt no item is current: Up goes nowhere, Return picks nothing.
     EXPECT_EQ(PressInList(Qt::Key_Up), Said{});
     EXPECT_EQ(Field()->text(), kPrompt);
+    EXPECT_EQ(PressInList(Qt::Key_Return), Said{});
     EXPECT_EQ(PickWithMouse(1), One(ErrorText(ErrorCode::WrongProperty)));
-    EXPECT_EQ(PressInList(Qt::Key_Down), One(message::kNotIsosceles));
+    EXPECT_EQ(PressInList(Qt::Key_Down), Said{});
     EXPECT_EQ(Field()->text(), kIsosceles);
+    EXPECT_EQ(PressInList(Qt::Key_Return), One(message::kNotIsosceles));
+    EXPECT_EQ(PressInList(Qt::Key_Return), Said{}) << "a pick is judged once";
+    EXPECT_EQ(PressInList(Qt::Key_Enter), Said{});
     EXPECT_EQ(PressInList(Qt::Key_Down), Said{}) << "no item after the last";
-    EXPECT_EQ(PressInList(Qt::Key_Up), One(ErrorText(ErrorCode::WrongProperty)));
-    EXPECT_EQ(PressInList(Qt::Key_Up), One(message::kContinueEquality));
+    EXPECT_EQ(PressInList(Qt::Key_Up), Said{});
+    EXPECT_EQ(Field()->text(), kRight);
+    EXPECT_EQ(PressInList(Qt::Key_Up), Said{});
     EXPECT_EQ(Field()->text(), kSum);
+    EXPECT_TRUE(List()->isEnabled());
+    EXPECT_EQ(window.jouer().state().reasoningMode, Reasoning::None);
+    EXPECT_EQ(PressInList(Qt::Key_Enter), One(message::kContinueEquality));
+    EXPECT_EQ(Text("ppte1"), (kSum + " donc").toStdString());
     EXPECT_FALSE(List()->isEnabled());
 }
 
-TEST_F(PropertyListWindow, downFromThePromptPicksTheFirstSentence) {
+TEST_F(PropertyListWindow, downFromThePromptShowsTheFirstSentenceAndReturnPicksIt) {
     NewExercise("ABC", Kind::TwoAnglesGiven, 47, 68);
-    EXPECT_EQ(PressInList(Qt::Key_Down), One(message::kContinueEquality));
+    EXPECT_EQ(PressInList(Qt::Key_Down), Said{});
+    EXPECT_EQ(Field()->text(), kSum);
+    EXPECT_EQ(PressInList(Qt::Key_Return), One(message::kContinueEquality));
     EXPECT_EQ(Text("ppte1"), (kSum + " donc").toStdString());
+}
+
+// A screen reader holds each key press and hands it back to the window once
+// it has looked at it: the Return that picked in the drop-down could reach
+// the drop-down again after it had closed, a second pick of the same item,
+// refused a second time and counted as a second try.
+TEST_F(PropertyListWindow, aKeyThatReachesTheClosedDropDownPicksNothing) {
+    NewExercise("ABC", Kind::TwoAnglesGiven, 47, 68);
+    EXPECT_EQ(PickWithPopupKeys(1), One(ErrorText(ErrorCode::WrongProperty)));
+    ASSERT_FALSE(List()->view()->isVisible());
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        QTest::keyClick(List()->view(), key);
+        EXPECT_EQ(messages.size(), 1u) << key;
+    }
+    // The drop-down opened again picks again.
+    EXPECT_EQ(PickWithPopupKeys(0), One(message::kContinueEquality));
 }
 
 TEST_F(PropertyListWindow, theWheelOnTheClosedListPicksLikeTheArrowKeys) {
@@ -177,7 +206,9 @@ TEST_F(PropertyListWindow, theProgramsOwnWritesAreNoChoice) {
     EXPECT_TRUE(List()->isEnabled());
     EXPECT_FALSE(Shown("ppte0"));
     // The prompt is no item, so the arrows start again from none.
-    EXPECT_EQ(PressInList(Qt::Key_Down), One(message::kContinueEquality));
+    EXPECT_EQ(PressInList(Qt::Key_Down), Said{});
+    EXPECT_EQ(Field()->text(), kSum);
+    EXPECT_EQ(PressInList(Qt::Key_Return), One(message::kContinueEquality));
 }
 
 TEST_F(PropertyListWindow, aDisabledListTakesNeitherTypingNorPicks) {

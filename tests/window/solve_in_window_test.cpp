@@ -128,10 +128,12 @@ TEST_F(SolveInWindow, kind1WithTheAngleSum) {
     Conclude("STR", "70");
 }
 
-// Kind 2, K L M with LKM = 35: the angle-sum reasoning, picked with the arrow key.
+// Kind 2, K L M with LKM = 35: the angle-sum reasoning, reached with the
+// arrow key and picked with Return.
 TEST_F(SolveInWindow, kind2WithTheAngleSum) {
     NewExercise("KLM", Kind::RightOneAcuteGiven, 35);
-    EXPECT_EQ(PressInList(Qt::Key_Down), One(message::kContinueEquality));
+    EXPECT_EQ(PressInList(Qt::Key_Down), Said{});
+    EXPECT_EQ(PressInList(Qt::Key_Return), One(message::kContinueEquality));
     EXPECT_EQ(Equality("LKM", "KLM", "LMK", "180"), One(message::kContinueSubstitution));
     Substitute("35", "90", "LMK", "180");
     ClickZone("zone3");
@@ -148,7 +150,7 @@ TEST_F(SolveInWindow, kind2WithTheAngleSum) {
 TEST_F(SolveInWindow, kind2WithTheRightTriangle) {
     NewExercise("KLM", Kind::RightOneAcuteGiven, 35);
     EXPECT_EQ(PickWithPopupKeys(1), One(message::kContinueEquality));
-    ExpectOpenedAfterPrompt({"Edit2", "Edit3", "Edit4", "valid2", "chap5"}, "Edit4");
+    ExpectOpenedAfterPrompt({"Edit2", "Edit3", "Edit4", "valid2", "chap5"}, "Edit2");
     EXPECT_FALSE(Shown("Edit1"));
     EXPECT_FALSE(Shown("chap4"));
 
@@ -160,7 +162,7 @@ TEST_F(SolveInWindow, kind2WithTheRightTriangle) {
     EXPECT_EQ(Press("valid2"), Refused(ErrorCode::WrongEqualityNames));
     Type("Edit3", "MKL");
     EXPECT_EQ(Press("valid2"), One(message::kContinueSubstitution));
-    ExpectOpenedAfterPrompt({"Edit6", "Edit7", "Edit8", "valid3"}, "Edit8");
+    ExpectOpenedAfterPrompt({"Edit6", "Edit7", "Edit8", "valid3"}, "Edit6");
     EXPECT_FALSE(Shown("Edit5"));
 
     Substitute(nullptr, "KML", "35", "90°");
@@ -256,8 +258,10 @@ TEST_F(SolveInWindow, kind4ThroughTheSideRowFirst) {
     Type("Edit14", "VWU");
     EXPECT_EQ(Press("valid0"), One(message::kSideRowDone));
 
-    EXPECT_EQ(PressInList(Qt::Key_Up), One(ErrorText(ErrorCode::WrongProperty)));
-    EXPECT_EQ(PressInList(Qt::Key_Up), One(message::kContinueEquality));
+    EXPECT_EQ(PressInList(Qt::Key_Up), Said{});
+    EXPECT_EQ(PressInList(Qt::Key_Return), One(ErrorText(ErrorCode::WrongProperty)));
+    EXPECT_EQ(PressInList(Qt::Key_Up), Said{});
+    EXPECT_EQ(PressInList(Qt::Key_Return), One(message::kContinueEquality));
     Equality("VUW", "UVW", "VWU", "180");
     Substitute("120", "VWU", "UWV", "180");
     ClickZone("zone2");

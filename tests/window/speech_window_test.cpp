@@ -51,7 +51,8 @@ protected:
     // RST, 62° and 48° given, at the substitution row.
     void AtSubstitution() {
         NewExercise("RST", Kind::TwoAnglesGiven, 62, 48);
-        ASSERT_EQ(PressInList(Qt::Key_Down), One(message::kContinueEquality));
+        PressInList(Qt::Key_Down);
+        ASSERT_EQ(PressInList(Qt::Key_Return), One(message::kContinueEquality));
         Type("Edit1", "SRT");
         Type("Edit2", "RST");
         Type("Edit3", "STR");

@@ -1,0 +1,131 @@
+#include "window/property_list.h"
+
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTimer>
+#include <QWheelEvent>
+#include <algorithm>
+
+namespace tribulo {
+
+PropertyList::PropertyList(QWidget* parent) : QComboBox(parent) {
+    setFocusPolicy(Qt::StrongFocus);  // the wheel alone gives no focus
+    connect(this, &QComboBox::textActivated, this, [this] {
+        if (!dropDownPick_ && !wheelPick_) return;
+        dropDownPick_ = false;
+        browsed_ = false;
+        emit picked();
+    });
+    // The view is Qt's, made with the list; a key that reaches it while the
+    // drop-down is closed is dropped before the drop-down's own filter
+    // (installed earlier, so run later) takes it for a pick.
+    view()->installEventFilter(this);
+}
+
+void PropertyList::SetSpokenName(const QString& name) {
+    if (!spokenName_) {
+        // A sibling: Qt looks for a control's label among its siblings.
+        spokenName_ = new QLabel(parentWidget());
+        spokenName_->setObjectName(objectName() + "Name");
+        spokenName_->hide();
+        spokenName_->setBuddy(this);
+    }
+    spokenName_->setText(name);
+    setAccessibleName(name);
+}
+
+void PropertyList::showPopup() {
+    dropDownPick_ = true;
+    ++openings_;
+    QComboBox::showPopup();
+    QTimer::singleShot(0, this, &PropertyList::SayCurrentItem);
+}
+
+void PropertyList::hidePopup() {
+    QComboBox::hidePopup();
+    // After the pick the drop-down makes as it closes, if it makes one; not
+    // after it has opened again.
+    QTimer::singleShot(0, this, [this, opening = openings_] {
+        if (openings_ == opening) dropDownPick_ = false;
+    });
+}
+
+// The drop-down opens on the item the field shows, but a screen reader hears
+// only "list" and its length: the item under the cursor is told as focused.
+void PropertyList::SayCurrentItem() {
+    QAbstractItemView* items = view();
+    const QModelIndex current = items->currentIndex();
+    if (!items->isVisible() || !current.isValid()) return;
+    QAccessibleEvent focused(items, QAccessible::Focus);
+    focused.setChild(current.row());
+    QAccessible::updateAccessibility(&focused);
+}
+
+bool PropertyList::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view() && !view()->isVisible() &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+        return true;
+    }
+    return QComboBox::eventFilter(watched, event);
+}
+
+void PropertyList::keyPressEvent(QKeyEvent* event) {
+    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::NoModifier) {
+        switch (event->key()) {
+            case Qt::Key_Up: return Browse(-1);
+            case Qt::Key_Down: return Browse(1);
+            case Qt::Key_PageUp: return Browse(-count());
+            case Qt::Key_PageDown: return Browse(count());
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                event->accept();
+                // Held down, the key picks once; a sentence already judged,
+                // typed or picked, is not judged again.
+                if (!event->isAutoRepeat() && browsed_) {
+                    browsed_ = false;
+                    emit picked();
+                }
+                return;
+            default: break;
+        }
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+// From the item shown, or from none (the prompt, or typed text) to the first.
+void PropertyList::Browse(int step) {
+    const int from = currentIndex();
+    int to = from < 0 ? (step > 0 ? 0 : -1) : std::clamp(from + step, 0, count() - 1);
+    if (to < 0 || to == from) return;
+    setCurrentIndex(to);
+    browsed_ = true;
+}
+
+void PropertyList::wheelEvent(QWheelEvent* event) {
+    if (hasFocus()) {
+        wheelPick_ = true;
+        QComboBox::wheelEvent(event);
+        wheelPick_ = false;
+        return;
+    }
+    // Handed to the scroll area's viewport directly: an ignored wheel
+    // event does not always travel that far up.
+    QAbstractScrollArea* scroll = nullptr;
+    for (QWidget* w = parentWidget(); w && !scroll; w = w->parentWidget()) {
+        scroll = qobject_cast<QAbstractScrollArea*>(w);
+    }
+    if (!scroll) return event->ignore();
+    QWidget* viewport = scroll->viewport();
+    QWheelEvent there(viewport->mapFromGlobal(event->globalPosition()), event->globalPosition(),
+                      event->pixelDelta(), event->angleDelta(), event->buttons(),
+                      event->modifiers(), event->phase(), event->inverted(), event->source());
+    QCoreApplication::sendEvent(viewport, &there);
+    event->setAccepted(there.isAccepted());
+}
+
+}  // namespace tribulo
