@@ -20,9 +20,6 @@ PropertyList::PropertyList(QWidget* parent) : QComboBox(parent) {
         browsed_ = false;
         emit picked();
     });
-    // The view is Qt's, made with the list; a key that reaches it while the
-    // drop-down is closed is dropped before the drop-down's own filter
-    // (installed earlier, so run later) takes it for a pick.
     view()->installEventFilter(this);
 }
 
@@ -65,9 +62,17 @@ void PropertyList::SayCurrentItem() {
     QAccessible::updateAccessibility(&focused);
 }
 
+// Qt's drop-down picks its current item on Return's ShortcutOverride, which
+// comes before the key press itself. Under a screen reader, Qt's
+// accessibility bridge holds each key press until the screen reader has seen
+// it, then posts it again; that late press brings a second ShortcutOverride
+// to the list of the drop-down, closed by then, and a second pick of the
+// same item. Keys that reach the closed drop-down are dropped here, before
+// the drop-down's own filter (installed earlier, so run later) sees them.
 bool PropertyList::eventFilter(QObject* watched, QEvent* event) {
     if (watched == view() && !view()->isVisible() &&
-        (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+        (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress ||
+         event->type() == QEvent::KeyRelease)) {
         return true;
     }
     return QComboBox::eventFilter(watched, event);

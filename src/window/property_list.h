@@ -13,8 +13,8 @@ namespace tribulo {
 //   each one; Return (or Enter) then picks the sentence shown, once.
 // - An item of the opened drop-down is picked by a click or Return, once for
 //   each time the drop-down opens: a key that reaches the drop-down after it
-//   has closed (a screen reader holds each key press and hands it back to
-//   the window later) picks nothing.
+//   has closed (under a screen reader, Qt hands each key press back to the
+//   window once the screen reader has seen it) picks nothing.
 // - The wheel picks as it turns, while the list has the keyboard focus;
 //   over a list the pupil is not using, it scrolls the window instead.
 // Typing in the field is no pick: the window judges the field's text as it

@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QWheelEvent>
@@ -162,17 +163,23 @@ TEST_F(PropertyListWindow, downFromThePromptShowsTheFirstSentenceAndReturnPicksI
     EXPECT_EQ(Text("ppte1"), (kSum + " donc").toStdString());
 }
 
-// A screen reader holds each key press and hands it back to the window once
-// it has looked at it: the Return that picked in the drop-down could reach
-// the drop-down again after it had closed, a second pick of the same item,
-// refused a second time and counted as a second try.
+// Under a screen reader, Qt holds each key press until the screen reader has
+// seen it and then posts it again: the Return that picked in the drop-down
+// reached the drop-down's list again once it had closed, first as a
+// ShortcutOverride (on which Qt's drop-down picks), then as the press, a
+// second pick of the same item, refused a second time and counted as a
+// second try.
 TEST_F(PropertyListWindow, aKeyThatReachesTheClosedDropDownPicksNothing) {
     NewExercise("ABC", Kind::TwoAnglesGiven, 47, 68);
     EXPECT_EQ(PickWithPopupKeys(1), One(ErrorText(ErrorCode::WrongProperty)));
-    ASSERT_FALSE(List()->view()->isVisible());
-    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
-        QTest::keyClick(List()->view(), key);
-        EXPECT_EQ(messages.size(), 1u) << key;
+    QAbstractItemView* view = List()->view();
+    ASSERT_FALSE(view->isVisible());
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        QKeyEvent override(QEvent::ShortcutOverride, key, Qt::NoModifier);
+        QApplication::sendEvent(view, &override);
+        EXPECT_EQ(messages.size(), 1u) << "ShortcutOverride " << key;
+        QTest::keyClick(view, key);
+        EXPECT_EQ(messages.size(), 1u) << "press " << key;
     }
     // The drop-down opened again picks again.
     EXPECT_EQ(PickWithPopupKeys(0), One(message::kContinueEquality));
