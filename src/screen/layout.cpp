@@ -12,10 +12,10 @@ constexpr std::string_view kTermHint = "Ecrivez le nom de l'angle ou sa mesure s
 constexpr std::string_view kAskedHint = "Ecrivez le nom de l'angle cherché";
 constexpr std::string_view kCommonHint = "Tapez la mesure commune aux deux angles";
 constexpr std::string_view kZoneHint = "Clique pour dessiner ou effacer un chapeau";
-// The substitution boxes also draw their hat from the keyboard.
-constexpr std::string_view kTermDescription =
-    "Ecrivez le nom de l'angle ou sa mesure si vous la connaissez. Ctrl+Flèche haut dessine ou "
-    "efface le chapeau au-dessus de la case.";
+// The substitution boxes also draw their hat from the keyboard; the window
+// puts the hat's state before this, and the prompt of the row has said
+// what to write.
+constexpr std::string_view kTermDescription = "Ctrl+Flèche haut dessine ou efface le chapeau.";
 // The program draws the hats over the equality row's names; a pupil who
 // cannot see them hears it on entering each box.
 constexpr std::string_view kNameDescription =

@@ -9,8 +9,12 @@ HintsPanel::HintsPanel(QWidget* viewport) : QPlainTextEdit(viewport) {
     setObjectName("Indices");
     setAccessibleName("Indices");
     setReadOnly(true);
-    // The pupil keeps typing while reading: the panel never takes the focus.
-    setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it, after "Indice", to read the hints again line by line
+    // (the caret moves, the text stays); a click leaves the focus where the
+    // pupil types, and Tab leaves it.
+    setFocusPolicy(Qt::TabFocus);
+    setTabChangesFocus(true);
+    setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -17,6 +17,7 @@
 #include "window/application.h"
 #include "window/control_factory.h"
 #include "window/figure_host.h"
+#include "window/hint_keys.h"
 #include "window/hints_panel.h"
 #include "window/property_list.h"
 #include "window/row_shape_names.h"
@@ -39,8 +40,8 @@ MainWindow::MainWindow(RandomSource& random, MessagePresenter presenter)
     connect(this, &MainWindow::tallyChanged, speech_, [this](const QString& tally) {
         if (jouer_.Solved()) speech_->Say(tally.toStdString());
     });
-    WireEvents();
     SetTabOrder(widgets_, extras_);
+    WireEvents();
 
     // Restored bounds. move() places the frame's corner; the frame itself is
     // the window manager's, so the client size assumes a common one (8 pixels
@@ -282,16 +283,11 @@ void MainWindow::WireEvents() {
         QObject::disconnect(list->lineEdit(), &QLineEdit::editingFinished, list, nullptr);
     }
 
-    // "Indice", and F1 from anywhere in the window while it is shown; held
-    // down, F1 asks once.
+    // "Indice"; F1, F3 and the panel's place in the tab order are HintKeys'.
     auto* indice = qobject_cast<QPushButton*>(extras_[ExtraControl::Indice]);
     connect(indice, &QPushButton::clicked, this, [this] { AskForHint(); });
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setContext(Qt::WindowShortcut);
-    f1->setAutoRepeat(false);
-    connect(f1, &QShortcut::activated, this, [indice, this] {
-        if (indice->isVisibleTo(this)) indice->click();
-    });
+    new HintKeys(*this, *indice, *hints_, tutor_, jouer_, *speech_,
+                 [this](const std::string& text) { screen_.ShowMessage(text); });
 
     // The figure lights the angle named in the box the pupil is typing in.
     connect(qApp, &QApplication::focusChanged, this, [this] { RefreshLitAngle(); });

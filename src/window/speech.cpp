@@ -1,6 +1,8 @@
 #include "window/speech.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QLabel>
 #include <QKeySequence>
 #include <QShortcut>
 #include <QTimer>
@@ -17,9 +19,9 @@ constexpr std::string_view kNoStatementYet =
     "Pas encore d'exercice. Appuyez sur Nouvelle consigne pour en commencer un.";
 constexpr std::string_view kHatDrawn = "chapeau dessiné sur la case";
 constexpr std::string_view kHatErased = "chapeau effacé";
-// Appended to a substitution box's description, so that entering it tells the hat.
-constexpr std::string_view kBoxHasHat = " Chapeau dessiné sur la case.";
-constexpr std::string_view kBoxHasNoHat = " Pas de chapeau sur la case.";
+// First in a substitution box's description, so that entering it tells the hat.
+constexpr std::string_view kBoxHasHat = "Chapeau dessiné sur la case. ";
+constexpr std::string_view kBoxHasNoHat = "Pas de chapeau sur la case. ";
 
 }  // namespace
 
@@ -40,6 +42,20 @@ Speech::Speech(QWidget& window, const ControlWidgets& widgets, const Jouer& joue
         QTimer::singleShot(0, this, &Speech::RefreshHatDescriptions);
     });
     RefreshHatDescriptions();
+
+    // The lines that tell why the halving or the equal base angles hold,
+    // which appear once the isosceles property is cited, are said as they
+    // appear.
+    for (Control line : {Control::Label8, Control::Label9}) {
+        if (QWidget* w = widgets_[line]) w->installEventFilter(this);
+    }
+}
+
+bool Speech::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShowToParent) {
+        if (auto* line = qobject_cast<QLabel*>(watched)) announcer_->Say(line->text());
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void Speech::NewStatement() {
@@ -72,8 +88,8 @@ void Speech::RefreshHatDescriptions() {
         const Control box = jouer_.tables().EditSlot(TermSlot(kSubstitutionRow, a.term));
         QWidget* w = widgets_[box];
         if (!w || w == focused) continue;
-        const QString description = Q(LayoutOf(box).accessibleDescription) +
-                                    Q(HatDrawn(a.term) ? kBoxHasHat : kBoxHasNoHat);
+        const QString description =
+            Q(HatDrawn(a.term) ? kBoxHasHat : kBoxHasNoHat) + Q(LayoutOf(box).accessibleDescription);
         if (w->accessibleDescription() != description) w->setAccessibleDescription(description);
     }
 }

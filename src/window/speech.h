@@ -11,8 +11,9 @@ namespace tribulo {
 
 // What the window says aloud to a pupil who works with a screen reader, all
 // of it through one Announcer: the statement after each new exercise and
-// again on F2, what a hat key or click did, and the hat state each
-// substitution box tells when the pupil enters it. A pupil without a screen
+// again on F2, what a hat key or click did, the hat state each
+// substitution box tells first when the pupil enters it, and the line under
+// a row that tells why the isosceles property was cited, as it appears. A pupil without a screen
 // reader sees no difference: nothing here shows, moves the focus or writes
 // a visible text.
 class Speech : public QObject {
@@ -34,6 +35,9 @@ public:
     void Say(std::string_view sentence);
 
     const Announcer& announcer() const { return *announcer_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool HatDrawn(int term) const;

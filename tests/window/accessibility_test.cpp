@@ -246,8 +246,10 @@ TEST_F(AccessibilityTest, everyHintIsTheDescriptionAndNoOtherControlHasOne) {
 TEST_F(AccessibilityTest, theSubstitutionBoxesSayHowToDrawTheirHatFromTheKeyboard) {
     for (const char* box : {"Edit5", "Edit6", "Edit7"}) {
         const QString description = Interface(box)->text(QAccessible::Description);
-        EXPECT_TRUE(description.startsWith(Q(LayoutOf(Control::Edit5).hint).trimmed())) << box;
+        EXPECT_TRUE(description.startsWith("Pas de chapeau sur la case.")) << box;
         EXPECT_TRUE(description.contains("Ctrl+Flèche haut")) << box;
+        // Short, since it is heard on every visit: the row's prompt said what to write.
+        EXPECT_LE(description.split(' ').size(), 14) << box;
         EXPECT_EQ(Widget(box)->toolTip(), Q(LayoutOf(Control::Edit5).hint)) << box;
     }
     EXPECT_FALSE(Interface("Edit8")->text(QAccessible::Description).contains("Ctrl"));

@@ -14,6 +14,8 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
+#include <QComboBox>
 #include <gtest/gtest.h>
 
 #include "checking/messages.h"
@@ -22,6 +24,7 @@
 #include "screen/layout.h"
 #include "window/announcer.h"
 #include "window/hints_panel.h"
+#include "window/spoken_texts.h"
 #include "window/text.h"
 #include "window/window_pupil.h"
 
@@ -39,6 +42,20 @@ protected:
     void SetUp() override {
         WindowPupil::SetUp();
         ClientArea(1280, 990);
+        QObject::connect(&window.speech().announcer(), &Announcer::said, &window,
+                         [this](const QString& s) { spoken.push_back(s.toStdString()); });
+    }
+
+    // What the screen reader was told from the first'th sentence on.
+    Lines SpokenSince(std::size_t first) const {
+        return {spoken.begin() + static_cast<std::ptrdiff_t>(first), spoken.end()};
+    }
+
+    Said PressKey(Qt::Key key) {
+        const std::size_t first = messages.size();
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : &window;
+        QTest::keyClick(target, key);
+        return Since(first);
     }
 
     void ClientArea(int width, int height) {
@@ -48,6 +65,7 @@ protected:
     }
 
     HintsPanel& Panel() { return window.hintsPanel(); }
+    Lines spoken;
     QPushButton* Indice() { return window.findChild<QPushButton*>("Indice"); }
 
     // The panel's text, line by line, as the pupil reads it; it must hold
@@ -120,6 +138,106 @@ TEST_F(HintsWindow, nothingOfTheHintsBeforeTheFirstExercise) {
     EXPECT_EQ(PressF1(), Said{});
     EXPECT_TRUE(PanelText().empty());
     EXPECT_EQ(QApplication::focusWidget(), focus);
+}
+
+// F1 and F3 never fall silent: with nothing to ask, they say so, and nothing shows.
+TEST_F(HintsWindow, f1AndF3WithNothingToAskSaySo) {
+    for (Qt::Key key : {Qt::Key_F1, Qt::Key_F3}) {
+        const std::size_t first = spoken.size();
+        EXPECT_EQ(PressKey(key), Said{});
+        EXPECT_EQ(SpokenSince(first), Lines{std::string(spoken::kNothingToAskYet)}) << key;
+    }
+    NewRST();
+    std::size_t first = spoken.size();
+    EXPECT_EQ(PressKey(Qt::Key_F3), Said{});
+    EXPECT_EQ(SpokenSince(first), Lines{std::string(spoken::kNoHintYet)});
+    ToConclusion();
+    Conclude();
+    for (Qt::Key key : {Qt::Key_F1, Qt::Key_F3}) {
+        first = spoken.size();
+        EXPECT_EQ(PressKey(key), Said{});
+        EXPECT_EQ(SpokenSince(first), Lines{std::string(spoken::kNothingToAskSolved)}) << key;
+    }
+    EXPECT_TRUE(PanelText().empty());
+}
+
+// The last hint again, in either mode: said where the panel keeps it, in a
+// message box again where hints come in message boxes. The request to try
+// first and the invitation are no hint: F3 skips them.
+TEST_F(HintsWindow, f3GivesTheLastHintAgainInEitherMode) {
+    NewRST();
+    const auto levels = Levels(Step::ChooseProperty);
+    PressF1();
+    PressF1();
+    EXPECT_EQ(PressF1(), Said{});  // level 3 waits for a try: "Essayez d'abord..."
+    ASSERT_EQ(PanelText().back(), std::string(hint::kTryFirst));
+    QWidget* focus = QApplication::focusWidget();
+    std::size_t first = spoken.size();
+    EXPECT_EQ(PressKey(Qt::Key_F3), Said{});
+    EXPECT_EQ(SpokenSince(first), Lines{levels[1]});
+    EXPECT_EQ(QApplication::focusWidget(), focus);
+    EXPECT_EQ(PanelText().size(), 3u) << "nothing added";
+
+    ClientArea(950, 700);
+    ASSERT_FALSE(Panel().isVisible());
+    first = spoken.size();
+    EXPECT_EQ(PressKey(Qt::Key_F3), One(levels[1]));
+    EXPECT_EQ(SpokenSince(first), Lines{}) << "the box is read as it opens";
+}
+
+TEST_F(HintsWindow, tabReachesThePanelAfterIndiceAndItStaysReadOnly) {
+    NewRST();
+    PressF1();
+    ASSERT_TRUE(Panel().isVisible());
+    const Lines before = PanelText();
+    Indice()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Indice(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), &Panel());
+    EXPECT_TRUE(Panel().isReadOnly());
+    QTest::keyClicks(&Panel(), "abc");
+    QTest::keyClick(&Panel(), Qt::Key_Delete);
+    EXPECT_EQ(PanelText(), before);
+    // The arrows move in it; Tab leaves it, back round to "Nouvelle consigne".
+    QTest::keyClick(&Panel(), Qt::Key_Home);
+    EXPECT_EQ(Panel().textCursor().position(), 0);
+    QTest::keyClick(&Panel(), Qt::Key_Tab);
+    EXPECT_EQ(FocusedControl(), "Button1");
+    QTest::keyClick(Find("Button1"), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), &Panel());
+    // A click on it leaves the focus where the pupil types.
+    Find("pptes")->setFocus();
+    QTest::mouseClick(Panel().viewport(), Qt::LeftButton);
+    EXPECT_EQ(FocusedControl(), "pptes");
+}
+
+// A message box takes the keys while it waits; F1 there is answered by voice.
+TEST(HintKeys, f1WhileAMessageBoxWaitsSaysToCloseItFirst) {
+    testing::ScriptedRandom random;
+    MainWindow window(random);  // the program's own modal message box
+    std::vector<std::string> spoken;
+    QObject::connect(&window.speech().announcer(), &Announcer::said, &window,
+                     [&spoken](const QString& s) { spoken.push_back(s.toStdString()); });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    testing::ScriptExercise(random, "RST", Kind::TwoAnglesGiven, 62, 48);
+    QTest::mouseClick(window.findChild<QWidget*>("Button1"), Qt::LeftButton);
+    const std::size_t first = spoken.size();
+    bool sawBox = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        sawBox = box && box != &window;
+        if (!sawBox) return;
+        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_F1);
+        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+    });
+    auto* field = window.findChild<QComboBox*>("pptes")->lineEdit();
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Down);
+    QTest::keyClick(field, Qt::Key_Return);  // the angle sum: its row's prompt waits
+    EXPECT_TRUE(sawBox);
+    EXPECT_EQ(Lines(spoken.begin() + static_cast<std::ptrdiff_t>(first), spoken.end()),
+              Lines{std::string(spoken::kCloseMessageFirst)});
+    EXPECT_TRUE(window.tutor().Panel().empty()) << "no hint was asked behind the box";
 }
 
 TEST_F(HintsWindow, indiceSitsInTheRowOfTheOtherTwoButtonsAndLooksLikeThem) {
@@ -304,6 +422,7 @@ TEST_F(HintsWindow, indiceGoesAtBravoAndF1ThenAsksNothing) {
     EXPECT_TRUE(PanelText().empty());
     EXPECT_EQ(PressF1(), Said{});
     EXPECT_TRUE(PanelText().empty());
+    EXPECT_EQ(spoken.back(), spoken::kNothingToAskSolved);
     // The next exercise brings it back.
     NewRST();
     EXPECT_TRUE(Indice()->isVisible());

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "checking/messages.h"
@@ -144,31 +145,33 @@ TEST_F(SpeechTest, ctrlUpAndTheClickAreaSayWhatBecameOfTheHat) {
     }
 }
 
-TEST_F(SpeechTest, aSubstitutionBoxTellsItsHatWhenThePupilEntersIt) {
+// The hat's state comes first: what the box does not show is heard before
+// the rest, which the pupil has heard on every visit already.
+TEST_F(SpeechTest, aSubstitutionBoxTellsItsHatFirstWhenThePupilEntersIt) {
     AtSubstitution();
     const QString noHat = "Pas de chapeau sur la case.";
     const QString hat = "Chapeau dessiné sur la case.";
     for (const char* box : {"Edit5", "Edit6", "Edit7"}) {
-        EXPECT_TRUE(Description(box).endsWith(noHat)) << box;
+        EXPECT_TRUE(Description(box).startsWith(noHat)) << box;
     }
 
     // Drawn from inside the box: the description follows once the pupil has left.
     Find("Edit7")->setFocus();
     Key(Qt::Key_Up, Qt::ControlModifier);
-    EXPECT_TRUE(Description("Edit7").endsWith(noHat));
+    EXPECT_TRUE(Description("Edit7").startsWith(noHat));
     Key(Qt::Key_Tab);
     ASSERT_EQ(FocusedControl(), "Edit8");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Description("Edit7").endsWith(hat); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Description("Edit7").startsWith(hat); }));
 
     // Drawn by a click while the focus is elsewhere: at once.
     ClickZone("zone1");
-    EXPECT_TRUE(Description("Edit5").endsWith(hat));
-    EXPECT_TRUE(Description("Edit6").endsWith(noHat));
+    EXPECT_TRUE(Description("Edit5").startsWith(hat));
+    EXPECT_TRUE(Description("Edit6").startsWith(noHat));
 
     // A new exercise takes the hats away, and the boxes say so.
     NewExercise("KLM", Kind::RightOneAcuteGiven, 35);
     for (const char* box : {"Edit5", "Edit6", "Edit7"}) {
-        EXPECT_TRUE(Description(box).endsWith(noHat)) << box;
+        EXPECT_TRUE(Description(box).startsWith(noHat)) << box;
     }
 }
 
@@ -194,6 +197,70 @@ TEST_F(SpeechTest, theEqualityBoxesSayTheProgramDrewTheirHats) {
         EXPECT_EQ(Find(box)->toolTip(), "Tapez le nom d'un des trois angles ") << box;
     }
     EXPECT_FALSE(Description("Edit4").contains("chapeau"));
+}
+
+// The line under a row that tells why the isosceles property was cited
+// appears without taking the focus: it is said as it appears, once.
+TEST_F(SpeechTest, theJustificationLineIsSpokenOnceAsItAppears) {
+    struct Case {
+        const char* what;
+        const char* line;
+        std::function<void()> reach;  // up to the row that waits for the property
+        const char* next;              // the prompt that comes with the line
+    };
+    const Case cases[] = {
+        {"equal values in the substitution (kind 3)", "Label8",
+         [this] {
+             NewExercise("DEF", Kind::IsoscelesBaseGiven, 40);
+             PickWithMouse(0);
+             Type("Edit1", "FDE");
+             Type("Edit2", "DEF");
+             Type("Edit3", "DFE");
+             Type("Edit4", "180");
+             Press("valid2");
+             Type("Edit5", "40");
+             Type("Edit6", "40");
+             Type("Edit7", "EFD");
+             Type("Edit8", "180");
+             ClickZone("zone3");
+             ASSERT_EQ(Press("valid3"), One(message::kTwoEqualValues));
+         },
+         message::kContinueCalculation.data()},
+        {"the halving in the calculation (kind 4)", "Label9",
+         [this] {
+             NewExercise("ABC", Kind::IsoscelesApexGiven, 35);
+             PickWithMouse(0);
+             Type("Edit1", "BAC");
+             Type("Edit2", "ABC");
+             Type("Edit3", "BCA");
+             Type("Edit4", "180");
+             Press("valid2");
+             Type("Edit5", "110");
+             Type("Edit6", "CBA");
+             Type("Edit7", "BCA");
+             Type("Edit8", "180");
+             ClickZone("zone2");
+             ClickZone("zone3");
+             Press("valid3");
+             Type("Edit9", "BCA");
+             Type("Edit10", "(180-110)/2");
+             ASSERT_EQ(Press("valid4"), One(message::kDivision));
+         },
+         message::kContinueConclusion.data()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.reach();
+        ASSERT_FALSE(Shown(c.line));
+        const std::size_t first = spoken.size();
+        ASSERT_EQ(PickWithMouse(2), One(c.next));
+        ASSERT_TRUE(Shown(c.line));
+        EXPECT_EQ(Spoken(first), std::vector<QString>{Find(c.line)->property("text").toString()});
+        // A new exercise hides it again, silently.
+        const std::size_t before = spoken.size();
+        NewExercise("RST", Kind::TwoAnglesGiven, 62, 48);
+        EXPECT_EQ(Spoken(before), std::vector<QString>{kRstSpoken});
+    }
 }
 
 }  // namespace

@@ -1,0 +1,87 @@
+#include "window/hint_keys.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QShortcut>
+#include <utility>
+
+#include "window/hints_panel.h"
+#include "window/speech.h"
+#include "window/spoken_texts.h"
+
+namespace tribulo {
+
+HintKeys::HintKeys(QWidget& window, QPushButton& indice, HintsPanel& panel, const Tutor& tutor,
+                   const Jouer& jouer, Speech& speech,
+                   std::function<void(const std::string&)> showMessage)
+    : QObject(&window),
+      window_(window),
+      indice_(indice),
+      panel_(panel),
+      tutor_(tutor),
+      jouer_(jouer),
+      speech_(speech),
+      showMessage_(std::move(showMessage)) {
+    // Window-wide, held down each asks once.
+    for (auto [key, action] : {std::pair{Qt::Key_F1, &HintKeys::AskForHint},
+                               std::pair{Qt::Key_F3, &HintKeys::RepeatLastHint}}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), &window);
+        shortcut->setContext(Qt::WindowShortcut);
+        shortcut->setAutoRepeat(false);
+        connect(shortcut, &QShortcut::activated, this, action);
+    }
+    QWidget::setTabOrder(&indice, &panel);
+    // A message box blocks the window's shortcuts: F1 there is heard here.
+    qApp->installEventFilter(this);
+}
+
+void HintKeys::AskForHint() {
+    if (indice_.isVisibleTo(&window_)) {
+        indice_.click();
+    } else {
+        NothingToAsk();
+    }
+}
+
+void HintKeys::NothingToAsk() {
+    speech_.Say(jouer_.exercise().kind == Kind::None ? spoken::kNothingToAskYet
+                                                      : spoken::kNothingToAskSolved);
+}
+
+void HintKeys::RepeatLastHint() {
+    const std::vector<PanelLine> lines = tutor_.Panel();
+    // The last hint itself: not the invitation to ask, nor the request to try
+    // first, which points at the hint before it.
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+        if (line->kind == PanelLine::Kind::Invitation || line->kind == PanelLine::Kind::TryFirst) {
+            continue;
+        }
+        if (panel_.HasRoom()) {
+            speech_.Say(line->text);
+        } else {
+            showMessage_(line->text);
+        }
+        return;
+    }
+    if (indice_.isVisibleTo(&window_)) {
+        speech_.Say(spoken::kNoHintYet);
+    } else {
+        NothingToAsk();
+    }
+}
+
+bool HintKeys::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
+        !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* target = qobject_cast<QWidget*>(watched);
+        if (modal && modal != &window_ && target && target->window() == modal) {
+            speech_.Say(spoken::kCloseMessageFirst);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace tribulo
