@@ -40,11 +40,15 @@ void HintsPanel::SetLines(const QStringList& lines, bool announce) {
         appendPlainText(OneLine(lines[i]));
         if (announce) emit hintAdded(lines[i]);
     }
-    // The newest line in sight.
+    // The newest line in sight, and the cursor at its start: reached by Tab,
+    // the panel is read from the newest hint's beginning, since a screen
+    // reader reads the line at the cursor (moving the cursor as the focus
+    // comes would make Orca miss the focus).
     QTextCursor end(document());
     end.movePosition(QTextCursor::End);
     setTextCursor(end);
     ensureCursorVisible();
+    setTextCursor(QTextCursor(document()->lastBlock()));
     UpdateShown();
 }
 

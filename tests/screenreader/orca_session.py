@@ -2,7 +2,10 @@
 """A blind pupil's session, heard through the real screen reader.
 
 Starts a private X server (Xvfb), a session bus, the accessibility bus and
-Orca, then the program; plays a script of keys with xdotool; stops everything
+Orca, then the program, all in French: a fr_FR.UTF-8 locale is built for the
+session alone (localedef into the work folder, found through LOCPATH), so
+Orca speaks as it does to a French pupil and nothing of the system changes.
+It plays a script of keys with xdotool; stops everything
 and reads what Orca said from its debug log, where each utterance is a line
 "HH:MM:SS.ffffff - SPEECH OUTPUT: '...'". Orca buffers that file, so it is
 read once Orca has quit, and each utterance is given to the step during which
@@ -14,16 +17,21 @@ speech shows (see LiveSpeech).
 
 The script is a text file of steps:
 
+    exercise ARGS     before the first step: the program's arguments (the
+                      exercises it draws first), one line each
     step TITLE        a new step: what the pupil does, for the report
     key KEY...        xdotool key names, pressed one after the other
     type TEXT         text typed key by key (the rest of the line)
+    size W H          the window resized to W x H pixels, as a pupil would
     wait SECONDS      the least the step lasts after its keys (default 0.3);
                       it lasts until Orca is quiet in any case
     say TEXT          TEXT must be heard exactly once during the step
     later TEXT        as say, once the program speaks it: skipped for now
+    not TEXT          TEXT must not be heard during the step
     # ...             a comment
 
-Exit status 0 when every "say" was heard once in its step, 1 otherwise, 2 when
+Exit status 0 when every "say" was heard once in its step and no "not" at
+all, 1 otherwise, 2 when
 the session could not be run (a tool missing, Orca never quit cleanly, ...),
 77 when another Orca of this user is running: that one is someone's screen
 reader, and it is left alone. Everything the session starts is stopped, even
@@ -51,8 +59,9 @@ ORCA_QUIET_SECONDS = 0.4  # has heard its texts and Orca is quiet this long,
 STEP_MAX_SECONDS = 6  # at most
 SETTLE_AFTER_KEY = 0.1
 TYPE_DELAY_MS = 40
-ORCA_ON = "Screen reader on."
-TOOLS = ["Xvfb", "dbus-daemon", "orca", "xdotool", "xprop", "pgrep"]
+ORCA_ON = "Lecteur d’écran activé."
+LOCALE = "fr_FR.UTF-8"
+TOOLS = ["Xvfb", "dbus-daemon", "orca", "xdotool", "xprop", "pgrep", "localedef"]
 OTHER_ORCA = 77
 WORK_FILES = ["home", "runtime", "python", "speech.log", "orca-debug.log", "xvfb.log",
               "dbus.log", "a11y-bus.log", "orca.log", "program.log"]
@@ -68,15 +77,18 @@ class SessionError(Exception):
 class Step:
     def __init__(self, title):
         self.title = title
-        self.actions = []  # ("key", [names]) or ("type", text)
+        self.actions = []  # ("key", [names]), ("type", text) or ("size", [w, h])
         self.wait = DEFAULT_WAIT
         self.expected = []  # (text, now): now False for "later"
+        self.unwanted = []  # texts that must not be heard
         self.start = self.end = None  # seconds since midnight
         self.heard = []
 
 
 def parse_script(path):
+    """The steps, and the program's arguments."""
     steps = []
+    arguments = []
     with open(path, encoding="utf-8") as f:
         for number, raw in enumerate(f, 1):
             line = raw.rstrip("\n")
@@ -87,6 +99,9 @@ def parse_script(path):
             if word == "step":
                 steps.append(Step(rest.strip()))
                 continue
+            if word == "exercise" and not steps:
+                arguments.append(rest.strip())
+                continue
             if not steps:
                 raise SessionError("%s: %r before the first step" % (where, word))
             step = steps[-1]
@@ -94,6 +109,15 @@ def parse_script(path):
                 step.actions.append(("key", rest.split()))
             elif word == "type":
                 step.actions.append(("type", rest))
+            elif word == "size":
+                size = rest.split()
+                if len(size) != 2 or not all(n.isdigit() for n in size):
+                    raise SessionError("%s: size needs a width and a height" % where)
+                step.actions.append(("size", size))
+            elif word == "not":
+                if not rest.strip():
+                    raise SessionError("%s: not with no text" % where)
+                step.unwanted.append(rest.strip())
             elif word == "wait":
                 step.wait = float(rest)
             elif word in ("say", "later"):
@@ -104,7 +128,7 @@ def parse_script(path):
                 raise SessionError("%s: unknown word %r" % (where, word))
     if not steps:
         raise SessionError("%s: no step" % path)
-    return steps
+    return steps, arguments
 
 
 def seconds_of_day(moment):
@@ -156,6 +180,7 @@ def utterance_text(body):
             if depth == 0:
                 body = body[:i].rstrip()
                 break
+    body = re.sub(r"'\[\{.*\}\]$", "'", body)  # a voice in a list, as after a value change
     body = re.sub(r"'\s*voice=\S+$", "'", body)
     return body[:-1] if body.endswith("'") else body
 
@@ -199,6 +224,13 @@ def check(steps):
                 step_faults += 1
                 what = "never heard" if count == 0 else "heard %d times" % count
                 lines.append("  FAILED %r: %s" % (text, what))
+        for text in step.unwanted:
+            count = sum(u.count(text) for u in step.heard)
+            if count:
+                step_faults += 1
+                lines.append("  FAILED %r: heard %d time(s), never wanted" % (text, count))
+            else:
+                lines.append("  ok     not %r" % text)
         faults += step_faults
         print("step %d (%.1f s): %s%s" % (number, step.end - step.start, step.title,
                                           "" if not step_faults else "  <-- FAULT"))
@@ -231,8 +263,11 @@ class Session:
             "XDG_CONFIG_HOME": os.path.join(home, ".config"),
             "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
             "XDG_CACHE_HOME": os.path.join(home, ".cache"),
-            "LANG": "C.UTF-8",
-            "LC_ALL": "C.UTF-8",
+            # The French locale of this session, built by build_locale.
+            "LOCPATH": os.path.join(work, "locale"),
+            "LANG": LOCALE,
+            "LC_ALL": LOCALE,
+            "LANGUAGE": "fr",
             "TZ": os.environ.get("TZ", ":/etc/localtime"),
             # No sound: Orca's speech server cannot start, and Orca logs
             # what it would have said all the same.
@@ -304,6 +339,20 @@ class Session:
                 return
             time.sleep(0.1)
         raise SessionError("the accessibility bus never published AT_SPI_BUS")
+
+
+def build_locale(work):
+    """fr_FR.UTF-8 from the system's locale sources into work/locale, for
+    this session alone (LOCPATH); kept for the next session."""
+    folder = os.path.join(work, "locale")
+    if os.path.isfile(os.path.join(folder, LOCALE, "LC_CTYPE")):
+        return
+    os.makedirs(folder, exist_ok=True)
+    r = subprocess.run(["localedef", "-i", "fr_FR", "-f", "UTF-8", os.path.join(folder, LOCALE)],
+                       stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=60)
+    if not os.path.isfile(os.path.join(folder, LOCALE, "LC_CTYPE")):
+        raise SessionError("localedef could not build %s (is the locales package installed?): %s"
+                           % (LOCALE, r.stderr.strip()))
 
 
 def read_line(fd, seconds, error):
@@ -443,6 +492,9 @@ def play(session, steps, program, window, live):
                     session.run(["xdotool", "key", "--clearmodifiers", name])
                     time.sleep(SETTLE_AFTER_KEY)
                     keep_keyboard(session, program, window)
+            elif kind == "size":
+                session.run(["xdotool", "windowsize", "--sync", window] + what)
+                time.sleep(SETTLE_AFTER_KEY)
             else:
                 session.run(["xdotool", "type", "--delay", str(TYPE_DELAY_MS), what])
         live.wait_until(begun, [t for t, now_ in step.expected if now_], step.wait,
@@ -464,7 +516,7 @@ def main():
         print("cannot run: missing %s" % ", ".join(missing), file=sys.stderr)
         return 2
     try:
-        steps = parse_script(args.script)
+        steps, arguments = parse_script(args.script)
     except (SessionError, ValueError) as e:
         print("cannot read the script: %s" % e, file=sys.stderr)
         return 2
@@ -498,6 +550,7 @@ def main():
     session_start = now()
     live = None
     try:
+        build_locale(work)
         session.start_x()
         session.start_session_bus()
         session.start_accessibility_bus()
@@ -507,7 +560,7 @@ def main():
         time.sleep(ORCA_SETTLE_SECONDS)
         launch = now()
         launched = time.time()
-        program = session.start("program", [os.path.abspath(args.program)],
+        program = session.start("program", [os.path.abspath(args.program)] + arguments,
                                 {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
                                  "QT_QPA_PLATFORM": "xcb"})
         if not steps[0].actions:

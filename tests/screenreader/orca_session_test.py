@@ -35,6 +35,9 @@ class ReadsOrcasLog(unittest.TestCase):
             ("a voice after the quote, with quotes of its own",
              "12:26:09.408103 - SPEECH OUTPUT: 'alert Bravo !'{'established': False}",
              [(44769.408103, "alert Bravo !")]),
+            ("a voice in a list after the quote",
+             "12:26:09.5 - SPEECH OUTPUT: 'Dans un triangle, la somme des angles est 180°'[{'established': False}]",
+             [(44769.5, "Dans un triangle, la somme des angles est 180°")]),
             ("an apostrophe inside the text",
              "12:26:09.5 - SPEECH OUTPUT: 'N'oubliez pas l'unité.'{'established': False}",
              [(44769.5, "N'oubliez pas l'unité.")]),
@@ -96,6 +99,18 @@ class Verdict(unittest.TestCase):
         self.assertIn("later  \"Calculez l'angle EFD\" (not checked yet", report)
         self.assertIn("were skipped", report)
 
+    def test_what_must_not_be_heard_fails_its_step_however_often(self):
+        def steps():
+            s = step("Return", 10, 12, ("alerte Bravo !", True))
+            s.unwanted = ["sélectionné", "désélectionné"]
+            return [s]
+        faults, report, _, _ = verdict(steps(), [(10.2, "alerte Bravo !")])
+        self.assertEqual(faults, 0, report)
+        self.assertIn("ok     not 'sélectionné'", report)
+        faults, report, _, _ = verdict(steps(), [(10.2, "alerte Bravo !"), (10.5, "100 sélectionné")])
+        self.assertEqual(faults, 1)
+        self.assertIn("FAILED 'sélectionné': heard 1 time(s), never wanted", report)
+
     def test_a_session_over_midnight_keeps_its_order(self):
         steps = [step("before midnight", 86399.0, 86399.8, ("a", True)),
                  step("after midnight", 86399.8, 0.5, ("b", True))]
@@ -114,18 +129,24 @@ class ReadsTheScript(unittest.TestCase):
         return orca_session.parse_script(f.name)
 
     def test_steps_keys_texts_and_expectations(self):
-        steps = self.parse("# a comment\n"
-                           "step Tab to the list\nkey Tab shift+Tab\nsay editable combo box\n"
-                           "step type\ntype 180-2x40\nwait 1.5\nlater chapeau effacé\n")
-        self.assertEqual([s.title for s in steps], ["Tab to the list", "type"])
+        steps, arguments = self.parse(
+            "# a comment\nexercise KLM:2:35\nexercise ABC:4:35\n"
+            "step Tab to the list\nkey Tab shift+Tab\nsay editable combo box\n"
+            "step type\ntype 180-2x40\nwait 1.5\nlater chapeau effacé\nnot sélectionné\n"
+            "step wider\nsize 1280 1000\n")
+        self.assertEqual(arguments, ["KLM:2:35", "ABC:4:35"])
+        self.assertEqual([s.title for s in steps], ["Tab to the list", "type", "wider"])
         self.assertEqual(steps[0].actions, [("key", ["Tab", "shift+Tab"])])
         self.assertEqual(steps[0].expected, [("editable combo box", True)])
         self.assertEqual(steps[1].actions, [("type", "180-2x40")])
         self.assertEqual(steps[1].wait, 1.5)
         self.assertEqual(steps[1].expected, [("chapeau effacé", False)])
+        self.assertEqual(steps[1].unwanted, ["sélectionné"])
+        self.assertEqual(steps[2].actions, [("size", ["1280", "1000"])])
 
     def test_a_script_it_cannot_play_is_refused(self):
-        for text in ["key Tab\n", "step x\nsya typo\n", "step x\nsay\n", "# nothing\n"]:
+        for text in ["key Tab\n", "step x\nsya typo\n", "step x\nsay\n", "# nothing\n",
+                     "step x\nnot\n", "step x\nsize 1280\n", "step x\nexercise KLM:2:35\n"]:
             with self.subTest(text):
                 with self.assertRaises(orca_session.SessionError):
                     self.parse(text)

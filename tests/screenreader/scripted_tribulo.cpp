@@ -1,16 +1,22 @@
-// The real program with one difference: its first "Nouvelle consigne" is
-// known in advance, so that a screen reader session can be written as a
-// script of keys and of what must be heard. DEF is isosceles at F with
-// EDF = 40°; DFE is asked. Later draws come from a fixed seed.
+// The real program with one difference: its first exercises are known in
+// advance, so that a screen reader session can be written as a script of
+// keys and of what must be heard. Each argument is one exercise, in the
+// order "Nouvelle consigne" draws them: LETTERS:KIND:MEASURE[:MEASURE2], for
+// instance KLM:2:35 (KLM right-angled at L with LKM = 35°); the measures are
+// those the generator draws for the kind. Without arguments: DEF:3:40, DEF
+// isosceles at F with EDF = 40°. Later draws come from a fixed seed.
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QString>
+#include <QStringList>
+#include <cstdio>
 
 #include "support/scripted_random.h"
 #include "window/application.h"
 #include "window/main_window.h"
 
-int main() {
+int main(int argc, char** argv) {
     int qtArgc = 1;
     // Named as the program, so that a screen reader sees the same application.
     char name[] = "tribulo";
@@ -19,7 +25,22 @@ int main() {
     tribulo::InstallFontSubstitution();
 
     tribulo::testing::ScriptedRandom random;
-    tribulo::testing::ScriptExercise(random, "DEF", tribulo::Kind::IsoscelesBaseGiven, 40);
+    QStringList exercises;
+    for (int i = 1; i < argc; ++i) exercises.append(QString::fromLocal8Bit(argv[i]));
+    if (exercises.isEmpty()) exercises.append("DEF:3:40");
+    for (const QString& exercise : exercises) {
+        const QStringList parts = exercise.split(':');
+        const QByteArray letters = parts.value(0).toLatin1();
+        const int kind = parts.value(1).toInt();
+        if (parts.size() < 3 || letters.size() != 3 || kind < 1 || kind > 4) {
+            std::fprintf(stderr, "scripted_tribulo: %s is no LETTERS:KIND:MEASURE[:MEASURE2]\n",
+                         qPrintable(exercise));
+            return 2;
+        }
+        tribulo::testing::ScriptExercise(random, letters.constData(),
+                                         static_cast<tribulo::Kind>(kind), parts.value(2).toInt(),
+                                         parts.value(3).toInt());
+    }
     tribulo::MainWindow window(random);
     window.show();
     // There is no window manager to maximise it: fill the screen as one
