@@ -21,6 +21,10 @@ PropertyList::PropertyList(QWidget* parent) : QComboBox(parent) {
         emit picked();
     });
     view()->installEventFilter(this);
+    // Typed, written by the program or picked, the field's text is no longer
+    // the sentence the arrows reached: Return has nothing left to pick.
+    // (Browse sets it again after its own change.)
+    connect(this, &QComboBox::editTextChanged, this, [this] { browsed_ = false; });
 }
 
 void PropertyList::SetSpokenName(const QString& name) {

@@ -155,6 +155,16 @@ TEST_F(PropertyListWindow, theArrowKeysOnTheClosedListBrowseAndReturnPicksOnce) 
     EXPECT_FALSE(List()->isEnabled());
 }
 
+// A sentence reached with the arrows, then typed over in full, is judged as
+// typed; Return after it judges nothing again.
+TEST_F(PropertyListWindow, aBrowsedSentenceTypedOverIsJudgedOnceAsTyped) {
+    NewExercise("ABC", Kind::TwoAnglesGiven, 47, 68);
+    EXPECT_EQ(PressInList(Qt::Key_Down), Said{});
+    EXPECT_EQ(TypeInList(kIsosceles), One(message::kNotIsosceles));
+    EXPECT_EQ(PressInList(Qt::Key_Return), Said{});
+    EXPECT_TRUE(List()->isEnabled());
+}
+
 TEST_F(PropertyListWindow, downFromThePromptShowsTheFirstSentenceAndReturnPicksIt) {
     NewExercise("ABC", Kind::TwoAnglesGiven, 47, 68);
     EXPECT_EQ(PressInList(Qt::Key_Down), Said{});
