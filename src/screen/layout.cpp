@@ -17,10 +17,10 @@ constexpr std::string_view kZoneHint = "Clique pour dessiner ou effacer un chape
 // what to write.
 constexpr std::string_view kTermDescription = "Ctrl+Flèche haut dessine ou efface le chapeau.";
 // The program draws the hats over the equality row's names; a pupil who
-// cannot see them hears it on entering each box.
+// cannot see them hears it on entering each box. Short, since it is heard on
+// every visit, and true of the two-term rows as of the full ones.
 constexpr std::string_view kNameDescription =
-    "Tapez le nom d'un des trois angles. Le programme a déjà dessiné le chapeau au-dessus de la "
-    "case.";
+    "Tapez le nom d'un angle. Le programme a déjà dessiné son chapeau.";
 constexpr std::string_view kBecause =
     "(car dans un triangle isocèle, les angles à la base ont la même mesure)";
 

@@ -191,8 +191,8 @@ TEST_F(SpeechTest, aLockedBoxsHatKeySaysNothing) {
 
 TEST_F(SpeechTest, theEqualityBoxesSayTheProgramDrewTheirHats) {
     for (const char* box : {"Edit1", "Edit2", "Edit3"}) {
-        EXPECT_TRUE(Description(box).startsWith("Tapez le nom d'un des trois angles")) << box;
-        EXPECT_TRUE(Description(box).contains("déjà dessiné le chapeau")) << box;
+        EXPECT_TRUE(Description(box).startsWith("Tapez le nom d'un angle")) << box;
+        EXPECT_TRUE(Description(box).contains("déjà dessiné son chapeau")) << box;
         // The tooltip a sighted pupil reads stays the hint.
         EXPECT_EQ(Find(box)->toolTip(), "Tapez le nom d'un des trois angles ") << box;
     }
