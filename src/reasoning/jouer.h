@@ -3,10 +3,12 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "checking/messages.h"
 #include "exercise/exercise.h"
 #include "reasoning/reasoning_state.h"
+#include "reasoning/verdict.h"
 #include "screen/control_tables.h"
 #include "screen/controls.h"
 
@@ -43,9 +45,16 @@ public:
     const ControlTables& tables() const { return tables_; }
     // "Bravo !" has been said for the current exercise.
     bool Solved() const { return solved_; }
+    // Where the pupil is, and what the last handler decided.
+    Step step() const { return step_; }
+    const Verdict& verdict() const { return verdict_; }
 
 private:
+    struct Judging;  // opens a handler's verdict and closes it when the handler returns
+
     void ResetExercise();
+    void Refuse(std::vector<Finding> findings);
+    void RefuseWith(ErrorCode code, std::vector<Finding> findings);
     void OpenSideRow(const std::string& chosen);
     void BeginReasoning(Reasoning reasoning, const std::string& chosen);
     void CloseRow(Control button, SlotIndex first, SlotIndex last);
@@ -53,6 +62,14 @@ private:
     bool JustificationPending() const;
     void JudgeJustification();
     void AskForJustification(std::string_view request, SlotIndex first, SlotIndex last);
+
+    struct Shown {
+        int term;  // 0, 1, 2 of the row
+        Box box;
+        std::string text;
+    };
+    std::vector<Shown> ShownTerms(const SumRow& row, Box firstBox) const;
+    std::vector<std::string> AcceptedCalculations() const;
 
     std::string Cell(Control c) const;
     std::string Cell(SlotIndex slot) const;
@@ -65,6 +82,8 @@ private:
     Exercise exercise_;
     ReasoningState state_;
     bool solved_ = false;
+    Step step_ = Step::None;
+    Verdict verdict_;
 };
 
 }  // namespace tribulo

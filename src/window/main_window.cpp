@@ -135,10 +135,10 @@ void MainWindow::PlaceTally(int clientHeight) {
     statusBar()->setVisible(clientHeight < kAreaHeight || clientHeight >= kAreaHeight + bar);
 }
 
-// Every handler of Jouer ends here: the tutor hears which one ran, then the
+// Every handler of Jouer ends here: the tutor hears what it decided, then the
 // hints, the tally and the figure are drawn again from what it and Jouer say.
-void MainWindow::AfterHandler(Control handled) {
-    tutor_.Observe(ViewOf(jouer_, screen_), handled);
+void MainWindow::AfterHandler() {
+    tutor_.Observe(jouer_.verdict());
     RefreshHints();
     RefreshFigure();
 }
@@ -224,7 +224,7 @@ void MainWindow::WireEvents() {
         if (!button) return;
         connect(button, &QPushButton::clicked, this, [this, c, handler] {
             (jouer_.*handler)();
-            AfterHandler(c);
+            AfterHandler();
         });
     };
     onClick(Control::Button1, &Jouer::Button1Click);
@@ -252,7 +252,7 @@ void MainWindow::WireEvents() {
             const bool drawnBefore = hat && !hat->isHidden();
             jouer_.zone1Click(zone);
             speech_->HatHandled(term, drawnBefore);
-            AfterHandler(zone);
+            AfterHandler();
         };
         if (auto* area = ControlAs<ClickArea>(widgets_, zone)) {
             connect(area, &ClickArea::clicked, this, toggle);
@@ -270,7 +270,7 @@ void MainWindow::WireEvents() {
     if (list_ && list_->lineEdit()) {
         auto change = [this] {
             jouer_.pptesChange();
-            AfterHandler(Control::pptes);
+            AfterHandler();
         };
         connect(list_->lineEdit(), &QLineEdit::textEdited, this, change);
         connect(list_, &QComboBox::textActivated, this, change);

@@ -50,7 +50,7 @@ protected:
 
 private:
     void BuildWindow();
-    void AfterHandler(Control handled);
+    void AfterHandler();
     void AskForHint();
     void RefreshHints();
     void RefreshFigure();

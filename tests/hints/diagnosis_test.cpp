@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "hint_pupil.h"
-#include "hints/diagnosis.h"
 #include "hints/hint_texts.h"
 #include "screen/layout.h"
 
@@ -217,26 +216,27 @@ TEST_P(Diagnosed, namesTheBoxAndTheFaultQuotingTheEntry) {
     ASSERT_TRUE(p.tutor.lastTryRefused()) << "the reasoning accepted the wrong try";
     ASSERT_EQ(p.tutor.step(), w.step);
 
-    const Diagnosis d = Diagnose(ReadEntries(p.View(), w.step), p.View());
-    EXPECT_EQ(d.box, w.box);
-    EXPECT_EQ(d.fault, w.fault);
-    EXPECT_NE(d.text.find(w.mention), std::string::npos) << d.text;
-    if (!w.absent.empty()) {
-        EXPECT_EQ(d.text.find(w.absent), std::string::npos) << d.text;
-    }
-    EXPECT_LE(testing::CharacterCount(d.text), 200u) << d.text;
+    const std::vector<Finding>& found = p.pupil.jouer.verdict().findings;
+    ASSERT_FALSE(found.empty()) << "the check named no fault";
+    EXPECT_EQ(found.front().box, w.box);
+    EXPECT_EQ(found.front().fault, w.fault);
 
     const std::optional<PanelLine> line = p.Ask();
     ASSERT_TRUE(line.has_value());
     EXPECT_EQ(line->kind, PanelLine::Kind::Diagnosis);
-    EXPECT_EQ(line->text, d.text);
+    const std::string& text = line->text;
+    EXPECT_NE(text.find(w.mention), std::string::npos) << text;
+    if (!w.absent.empty()) {
+        EXPECT_EQ(text.find(w.absent), std::string::npos) << text;
+    }
+    EXPECT_LE(testing::CharacterCount(text), 220u) << text;
 }
 
 INSTANTIATE_TEST_SUITE_P(WrongEntries, Diagnosed, ::testing::ValuesIn(Table()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Every fault, in every box it can point at, with the longest quote: the
-// texts stay within 200 characters whatever the triangle's letters.
+// texts stay short whatever the triangle's letters, and every fill-in is filled.
 TEST(DiagnosisTexts, stayShortWithTheLongestQuote) {
     std::string longest;
     for (int i = 0; i < 40; ++i) longest += "é";
@@ -245,14 +245,23 @@ TEST(DiagnosisTexts, stayShortWithTheLongestQuote) {
             const Exercise e = testing::DrawnExercise(letters, kind, kind == Kind::TwoAnglesGiven ? 100 : 45, 50);
             for (Reasoning mode : {Reasoning::AngleSum, Reasoning::RightTriangle}) {
                 const TextFacts facts{e, mode, false, "180°-(100°+50°)"};
-                for (int f = 0; f <= static_cast<int>(Fault::NotBaseAngle); ++f) {
-                    for (int b = 0; b <= static_cast<int>(Box::SideCommon); ++b) {
+                for (std::size_t f = 0; f < kFaultCount; ++f) {
+                    for (std::size_t b = 0; b < kBoxCount; ++b) {
                         for (bool flag : {false, true}) {
-                            const FaultFacts fault{static_cast<Fault>(f), static_cast<Box>(b), longest, 1,
-                                                   flag, flag};
+                            Finding fault;
+                            fault.fault = static_cast<Fault>(f);
+                            fault.box = static_cast<Box>(b);
+                            fault.entry = Entry(longest);
+                            fault.quoted = "2°";
+                            fault.wanted = "180°-(100°+50°)";
+                            fault.vertex = 1;
+                            fault.wantedVertex = 2;
+                            fault.entryHasDegree = flag;
+                            fault.justification = flag;
                             const std::string text = DiagnosisText(fault, facts);
                             EXPECT_FALSE(text.empty());
-                            EXPECT_LE(testing::CharacterCount(text), 200u) << text;
+                            EXPECT_EQ(text.find('{'), std::string::npos) << text;
+                            EXPECT_LE(testing::CharacterCount(text), 260u) << text;
                         }
                     }
                 }

@@ -13,7 +13,8 @@ namespace {
 using C = Control;
 
 Said Tell(HintPupil& p, Control handled, Said said) {
-    p.tutor.Observe(p.View(), handled);
+    (void)handled;
+    p.tutor.Observe(p.pupil.jouer.verdict());
     return said;
 }
 

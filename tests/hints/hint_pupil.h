@@ -15,7 +15,7 @@ namespace tribulo::testing {
 class HintPupil {
 public:
     HintView View() const { return ViewOf(pupil.jouer, pupil.screen); }
-    Step CurrentStepNow() const { return CurrentStep(View()); }
+    Step CurrentStepNow() const { return pupil.jouer.step(); }
 
     Said NewExercise(const char letters[4], Kind kind, int drawn, int drawn2 = 0);
     Said Press(Control button);

@@ -144,7 +144,7 @@ TEST(Tutor, halfTypedTextInTheListIsNoTry) {
     p.NewExercise("RST", Kind::TwoAnglesGiven, 50, 70);
     p.pupil.screen.SetText(C::pptes, "Dans un tri");
     p.pupil.jouer.pptesChange();
-    p.tutor.Observe(p.View(), C::pptes);
+    p.tutor.Observe(p.pupil.jouer.verdict());
     EXPECT_FALSE(p.tutor.lastTryRefused());
     EXPECT_EQ(p.tutor.step(), Step::ChooseProperty);
 }
@@ -192,7 +192,7 @@ TEST(Tally, countsSolvedExercisesAndThoseSolvedWithoutAHint) {
 
     // Pressing "valider" again after "Bravo !" counts nothing more.
     p.pupil.jouer.valid5Click();
-    p.tutor.Observe(p.View(), C::valid5);
+    p.tutor.Observe(p.pupil.jouer.verdict());
     EXPECT_EQ(p.tutor.tally().solved(), 2);
 }
 
