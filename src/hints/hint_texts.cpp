@@ -233,6 +233,8 @@ std::string DiagnosisText(const Finding& d, const TextFacts& f) {
         case Fault::DegreeOnFactor: return say(hint::kDegreeOnFactor);
         case Fault::OperatorSign: return say(hint::kOperatorSign);
         case Fault::NameInCalculation: return say(hint::kNameInCalculation);
+        case Fault::Parentheses: return say(hint::kParentheses);
+        case Fault::SomethingMissing: return say(hint::kSomethingMissing);
         case Fault::WrongTotal:
             if (d.box == Box::Calculation) {
                 return say(f.mode == Reasoning::RightTriangle ? hint::kCalculationStartRight

@@ -161,25 +161,39 @@ std::vector<Finding> TotalFaults(const Exercise& e, const Boxed& total,
 std::vector<Finding> EqualityNameFaults(const Exercise& e, const std::vector<Boxed>& names,
                                         const std::vector<int>& wanted) {
     std::vector<Finding> found;
-    std::vector<std::optional<Vertex>> named;
-    for (const Boxed& b : names) {
-        if (auto f = NameShape(e, b)) {
+    std::vector<std::optional<Vertex>> named(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (auto f = NameShape(e, names[i])) {
+            f->wanted = AngleNameAt(e, wanted[i]);
             found.push_back(*f);
-            named.push_back(std::nullopt);
+        } else {
+            named[i] = VertexNamedBy(e, names[i].text);
+        }
+    }
+    // Any order is right; the order of the property is the one pupils write,
+    // so of two boxes naming one angle, the one off its place is at fault.
+    auto atItsPlace = [&](std::size_t i) { return named[i] == wanted[i]; };
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (!named[i]) continue;
+        Finding f = Found(Fault::General, names[i], AngleNameAt(e, wanted[i]));
+        f.vertex = *named[i];
+        if (std::find(wanted.begin(), wanted.end(), *named[i]) == wanted.end()) {
+            f.fault = RightAngleVertex(e.kind) == *named[i] ? Fault::RightAngleNamed : Fault::OtherAngle;
+            found.push_back(f);
             continue;
         }
-        const Vertex v = *VertexNamedBy(e, b.text);
-        Finding f = Found(Fault::General, b);
-        f.vertex = v;
-        if (std::find(named.begin(), named.end(), std::optional<Vertex>(v)) != named.end()) {
-            f.fault = Fault::NameTwice;
-            found.push_back(f);
-        } else if (std::find(wanted.begin(), wanted.end(), v) == wanted.end()) {
-            f.fault = RightAngleVertex(e.kind) == v ? Fault::RightAngleNamed : Fault::OtherAngle;
-            found.push_back(f);
+        for (std::size_t j = 0; j < names.size(); ++j) {
+            if (j == i || named[j] != named[i]) continue;
+            const bool blameThis = atItsPlace(j) ? !atItsPlace(i) || j < i : (!atItsPlace(i) && j < i);
+            if (blameThis) {
+                f.fault = Fault::NameTwice;
+                found.push_back(f);
+                break;
+            }
         }
-        named.push_back(v);
     }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const Finding& a, const Finding& b) { return a.box < b.box; });
     return found;
 }
 
@@ -400,6 +414,22 @@ std::vector<Finding> CalculationFaults(const Exercise& e, Reasoning mode, const 
     for (const std::string& form : accepted) {
         for (std::string& n : numbersOf(form)) allowed.push_back(std::move(n));
     }
+    // Brackets that do not close, or a sign or a number left out of a right form.
+    int depth = 0;
+    bool unbalanced = false;
+    for (char ch : t) {
+        depth += ch == '(' ? 1 : ch == ')' ? -1 : 0;
+        unbalanced = unbalanced || depth < 0;
+    }
+    if (unbalanced || depth != 0) return say(Fault::Parentheses);
+    for (const std::string& form : accepted) {
+        if (form.size() <= t.size() || form.size() > t.size() + 2) continue;
+        std::size_t i = 0;
+        for (char ch : form) {
+            if (i < t.size() && t[i] == ch) ++i;
+        }
+        if (i == t.size()) return say(Fault::SomethingMissing);
+    }
     const std::vector<std::string> numbers = numbersOf(t);
     const std::string start = mode == Reasoning::RightTriangle ? "90" : "180";
     if (numbers.empty() || numbers.front() != start) return say(Fault::WrongTotal, start);
@@ -419,25 +449,13 @@ std::vector<Finding> ConclusionMeasureFaults(const Exercise& e, const Boxed& mea
 }
 
 std::vector<Finding> BaseAngleFaults(const Exercise& e, const Boxed& first, const Boxed& second) {
-    std::vector<Finding> found;
     const std::optional<Vertex> apex = ApexVertex(e.kind);
-    std::optional<Vertex> before;
-    for (const Boxed& b : {first, second}) {
-        if (auto f = NameShape(e, b)) {
-            found.push_back(*f);
-            continue;
-        }
-        const Vertex v = *VertexNamedBy(e, b.text);
-        Finding f = Found(Fault::General, b);
-        f.vertex = v;
-        if (before == v) {
-            f.fault = Fault::NameTwice;
-            found.push_back(f);
-        } else if (apex == v) {
-            f.fault = Fault::NotBaseAngle;
-            found.push_back(f);
-        }
-        before = v;
+    const auto base = BaseAngleVertices(e.kind);
+    if (!base) return {};
+    // The base angles as the hints and the row write them: in vertex order.
+    std::vector<Finding> found = EqualityNameFaults(e, {first, second}, {(*base)[0], (*base)[1]});
+    for (Finding& f : found) {
+        if (f.fault == Fault::OtherAngle && apex == f.vertex) f.fault = Fault::NotBaseAngle;
     }
     return found;
 }

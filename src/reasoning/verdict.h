@@ -62,6 +62,8 @@ enum class Fault : std::uint8_t {
     DegreeOnFactor,          // "°" on the 2 that doubles or halves
     OperatorSign,            // "÷" or "×", which the box does not read
     NameInCalculation,
+    Parentheses,             // a bracket opened and not closed, or the other way
+    SomethingMissing,        // a right calculation with a sign or a digit left out
     WrongTotal,
     MissingUnit,
     WrongUnit,

@@ -266,6 +266,12 @@ inline constexpr std::string_view kOperatorSign =
     "multipliez avec x ou *.";
 inline constexpr std::string_view kNameInCalculation =
     "Dans {case}, {saisie} contient un nom d'angle : écrivez le calcul avec des nombres seulement.";
+inline constexpr std::string_view kParentheses =
+    "Dans {case}, {saisie} a une parenthèse ouverte sans être fermée, ou fermée sans être ouverte : "
+    "chaque « ( » va avec une « ) ».";
+inline constexpr std::string_view kSomethingMissing =
+    "Dans {case}, {saisie} est presque le bon calcul, mais il y manque un signe, une "
+    "parenthèse ou un chiffre : relisez-le caractère par caractère.";
 inline constexpr std::string_view kCalculationStartRight =
     "Dans {case}, {saisie} ne part pas de 90, la somme des deux angles aigus.";
 inline constexpr std::string_view kCalculationStartSum =

@@ -166,8 +166,8 @@ const std::vector<Wrong>& Table() {
          {{C::Edit9, "STR"}, {C::Edit10, "180-SRT-RST"}}, {}, {}, B::Calculation, F::NameInCalculation,
          "« 180-SRT-RST »"},
         {"calculationOfAnotherShape", K::IsoscelesApexGiven, 30, 0, Prelude::None, S::Calculation,
-         {{C::Edit9, "STR"}, {C::Edit10, "180-120/2"}}, {}, {}, B::Calculation, F::General,
-         "Vérifiez la ligne du calcul"},
+         {{C::Edit9, "STR"}, {C::Edit10, "180-120/2"}}, {}, {}, B::Calculation, F::SomethingMissing,
+         "presque le bon calcul"},
 
         {"conclusionNamesTheOtherAngle", K::TwoAnglesGiven, 50, 70, Prelude::None, S::Conclusion,
          {{C::Edit11, "SRT"}, {C::Edit12, "60°"}}, {}, {}, B::ConclusionName, F::OtherAngle,
@@ -180,6 +180,41 @@ const std::vector<Wrong>& Table() {
         {"conclusionUnitInWords", K::TwoAnglesGiven, 50, 70, Prelude::None, S::Conclusion,
          {{C::Edit11, "STR"}, {C::Edit12, "60 degrés"}}, {}, {}, B::ConclusionMeasure, F::WrongUnit,
          "« 60 degrés »"},
+
+        // Habits of pupils, each named for what it is.
+        {"resultWrittenAfterTheCalculation", K::IsoscelesBaseGiven, 57, 0, Prelude::SideRowDone,
+         S::Calculation, {{C::Edit9, "STR"}, {C::Edit10, "180-(57+57)=66"}}, {}, {}, B::Calculation,
+         F::ResultAfterCalculation, "seulement le calcul", "n'est pas une mesure donnée"},
+        {"degreeOnTheTwoThatDoubles", K::IsoscelesBaseGiven, 57, 0, Prelude::SideRowDone, S::Calculation,
+         {{C::Edit9, "STR"}, {C::Edit10, "180°-57°x2°"}}, {}, {}, B::Calculation, F::DegreeOnFactor,
+         "ce 2 compte des angles"},
+        {"degreeOnTheTwoThatHalves", K::IsoscelesApexGiven, 18, 0, Prelude::SideRowDone, S::Calculation,
+         {{C::Edit9, "STR"}, {C::Edit10, "(180°-144°)/2°"}}, {}, {}, B::Calculation, F::DegreeOnFactor,
+         "« (180°-144°)/2° »"},
+        {"divisionSignOfTheCalculator", K::IsoscelesApexGiven, 18, 0, Prelude::SideRowDone, S::Calculation,
+         {{C::Edit9, "STR"}, {C::Edit10, "(180°-144°)÷2"}}, {}, {}, B::Calculation, F::OperatorSign,
+         "le signe « ÷ »", "symbole °"},
+        {"spaceInsideTheConclusion", K::TwoAnglesGiven, 94, 60, Prelude::None, S::Conclusion,
+         {{C::Edit11, "STR"}, {C::Edit12, "2 6°"}}, {}, {}, B::ConclusionMeasure, F::SpaceInEntry,
+         "« 2 6° » contient un espace", "refaites le calcul"},
+        {"spaceAfterTheConclusion", K::TwoAnglesGiven, 55, 70, Prelude::None, S::Conclusion,
+         {{C::Edit11, "STR"}, {C::Edit12, "55° "}}, {}, {}, B::ConclusionMeasure, F::SpaceInEntry,
+         "contient un espace", "juste après le nombre"},
+        {"givenApexMissingFromTheMeasures", K::IsoscelesApexGiven, 46, 0, Prelude::SideRowDone,
+         S::Substitution, {{C::Edit5, "STR"}, {C::Edit6, "STR"}, {C::Edit7, "STR"}, {C::Edit8, "180"}},
+         {C::zone1, C::zone2, C::zone3}, {}, B::Substitution1, F::MissingMeasure, "Écrivez 88"},
+        {"degreeOnTheMeasuresButNotTheTotal", K::TwoAnglesGiven, 50, 70, Prelude::None, S::Substitution,
+         {{C::Edit5, "50°"}, {C::Edit6, "70°"}, {C::Edit7, "STR"}, {C::Edit8, "180"}}, {C::zone3}, {},
+         B::SubstitutionTotal, F::TotalDegreeMix, "« 180 » n'a pas le symbole °, mais les mesures l'ont"},
+        {"unitInLetters", K::TwoAnglesGiven, 50, 94, Prelude::None, S::Conclusion,
+         {{C::Edit11, "STR"}, {C::Edit12, "36 deg"}}, {}, {}, B::ConclusionMeasure, F::WrongUnit,
+         "l'unité s'écrit avec le symbole °"},
+        {"degreeSignTwice", K::TwoAnglesGiven, 80, 79, Prelude::None, S::Conclusion,
+         {{C::Edit11, "STR"}, {C::Edit12, "21°°"}}, {}, {}, B::ConclusionMeasure, F::DoubledDegree,
+         "deux fois le symbole °"},
+        {"ordinalSignForDegree", K::TwoAnglesGiven, 62, 70, Prelude::None, S::Conclusion,
+         {{C::Edit11, "STR"}, {C::Edit12, "48º"}}, {}, {}, B::ConclusionMeasure, F::LookalikeDegree,
+         "n'est pas le symbole °"},
 
         {"pasteFarTooLongIsCutInTheQuote", K::TwoAnglesGiven, 50, 70, Prelude::None, S::Calculation,
          {{C::Edit9, "STR"}, {C::Edit10, std::string(1 << 20, '1')}}, {}, {}, B::Calculation, F::TooLong,
@@ -230,6 +265,33 @@ TEST_P(Diagnosed, namesTheBoxAndTheFaultQuotingTheEntry) {
         EXPECT_EQ(text.find(w.absent), std::string::npos) << text;
     }
     EXPECT_LE(testing::CharacterCount(text), 220u) << text;
+}
+
+// A right triangle whose equality was written in the pupil's own order: each
+// box of the measures row is held to the name above it, so a measure put in
+// the first box, above which stands the asked angle, is the fault, and the
+// third box, right, is left alone.
+TEST(Diagnosis, measuresFollowTheNamesTheEqualityWroteAboveThem) {
+    HintPupil p;
+    p.NewExercise("DEJ", Kind::RightOneAcuteGiven, 63);
+    p.Pick(kAngleSumSentence);
+    for (const auto& [box, text] : {std::pair{C::Edit1, "EJD"}, {C::Edit2, "DEJ"}, {C::Edit3, "EDJ"}, {C::Edit4, "180°"}}) {
+        p.Type(box, text);
+    }
+    p.Press(C::valid2);
+    for (const auto& [box, text] : {std::pair{C::Edit5, "63°"}, {C::Edit6, "90°"}, {C::Edit7, "63°"}, {C::Edit8, "180°"}}) {
+        p.Type(box, text);
+    }
+    p.Click(C::zone1);
+    EXPECT_EQ(p.Press(C::valid3), (testing::Said{std::string(ErrorText(ErrorCode::WrongSubstitution))}));
+    const std::vector<Finding>& found = p.pupil.jouer.verdict().findings;
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found.front().box, Box::Substitution1);
+    EXPECT_EQ(found.front().fault, Fault::MeasureOfUnknownAngle);
+    const std::optional<PanelLine> line = p.Ask();
+    ASSERT_TRUE(line.has_value());
+    EXPECT_NE(line->text.find("la 1re case de la ligne des mesures, « 63° »"), std::string::npos) << line->text;
+    EXPECT_NE(line->text.find("EJD"), std::string::npos) << line->text;
 }
 
 INSTANTIATE_TEST_SUITE_P(WrongEntries, Diagnosed, ::testing::ValuesIn(Table()),
