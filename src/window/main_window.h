@@ -2,8 +2,7 @@
 
 #include <QMainWindow>
 
-#include "hints/tutor.h"
-#include "reasoning/jouer.h"
+#include "session/session.h"
 #include "window/control_factory.h"
 #include "window/figure_host.h"
 #include "window/figure_view.h"
@@ -32,8 +31,9 @@ public:
     QWidget* widget(Control c) const { return widgets_[c]; }
     QWidget* widget(ExtraControl c) const { return extras_[c]; }
     const FigureView& figure() const { return figure_->view(); }
-    const Jouer& jouer() const { return jouer_; }
-    const Tutor& tutor() const { return tutor_; }
+    const Jouer& jouer() const { return session_.jouer(); }
+    const Tutor& tutor() const { return session_.tutor(); }
+    const Session& session() const { return session_; }
     HintsPanel& hintsPanel() const { return *hints_; }
     // The window as the reasoning sees it.
     Screen& screen() { return screen_; }
@@ -50,9 +50,9 @@ protected:
 
 private:
     void BuildWindow();
-    void AfterHandler();
+    void Show(const Outcome& outcome);
     void AskForHint();
-    void RefreshHints();
+    void ShowHints(const Outcome& outcome);
     void RefreshFigure();
     void RefreshLitAngle();
     void PlaceExtras();
@@ -63,8 +63,8 @@ private:
     ControlWidgets widgets_;
     ExtraWidgets extras_;
     ScreenAdapter screen_;
-    Jouer jouer_;
-    Tutor tutor_;
+    Session session_;
+    std::optional<std::string> hintAngle_;  // the angle the last hint names
     QScrollArea* scroll_ = nullptr;
     QComboBox* list_ = nullptr;
     FigureHost* figure_ = nullptr;
