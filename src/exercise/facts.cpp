@@ -41,12 +41,16 @@ const std::string& MeasureTextAt(const Exercise& e, Vertex v) {
     return v == 0 ? e.measureText1 : v == 1 ? e.measureText2 : e.measureText3;
 }
 
-std::optional<Vertex> VertexNamedBy(const Exercise& e, std::string_view text) {
-    if (e.kind == Kind::None) return std::nullopt;
+std::optional<Vertex> VertexNamedBy(const std::array<char, 3>& letters, std::string_view text) {
     for (Vertex v = 0; v < 3; ++v) {
-        if (ReadsEitherWay(text, AngleNameAt(e, v))) return v;
+        if (ReadsEitherWay(text, AngleAtVertex(letters, v))) return v;
     }
     return std::nullopt;
+}
+
+std::optional<Vertex> VertexNamedBy(const Exercise& e, std::string_view text) {
+    if (e.kind == Kind::None) return std::nullopt;
+    return VertexNamedBy({e.vertex1, e.vertex2, e.vertex3}, text);
 }
 
 bool PropertyFits(Property property, Kind kind) {
@@ -56,6 +60,18 @@ bool PropertyFits(Property property, Kind kind) {
         case Property::Isosceles: return ApexVertex(kind).has_value();
     }
     return false;
+}
+
+std::vector<Drawn> DrawableExercises(Kind kind) {
+    std::vector<Drawn> all;
+    if (kind == Kind::TwoAnglesGiven) {
+        for (int a = 1; a <= kAnyTriangleDrawnMax; ++a) {
+            for (int b = 1; b <= kAnyTriangleDrawnMax && a + b < kAnyTriangleSumBelow; ++b) all.push_back({a, b});
+        }
+    } else if (kind != Kind::None) {
+        for (int a = 1; a <= kDrawnMax; ++a) all.push_back({a, 0});
+    }
+    return all;
 }
 
 }  // namespace tribulo

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "exercise/exercise.h"
 
@@ -35,15 +36,21 @@ const std::string& MeasureTextAt(const Exercise& e, Vertex v);  // "62"
 // the triangle, the middle one the vertex, exactly as typed (no case folding).
 // Any order of the outer letters names the same angle.
 std::optional<Vertex> VertexNamedBy(const Exercise& e, std::string_view text);
+std::optional<Vertex> VertexNamedBy(const std::array<char, 3>& letters, std::string_view text);
 
-// How far each kind's draws go (whole degrees, both ends included): the given
-// angle of kinds 2 to 4, and the two given angles of kind 1.
-struct MeasureRange {
-    int low, high;
+// How far each kind's draws go (whole degrees, from 1): the given angle of
+// kinds 2 and 3 and the asked base angle of kind 4, each given angle of
+// kind 1, and what kind 1's two given angles stay below together.
+inline constexpr int kDrawnMax = 80;
+inline constexpr int kAnyTriangleDrawnMax = 150;
+inline constexpr int kAnyTriangleSumBelow = 160;
+
+// Every exercise of the kind the generator can draw, by its draws: kind 1
+// measure1 and measure2; kinds 2 and 3 measure1; kind 4 the asked measure3.
+struct Drawn {
+    int drawn, drawn2;
 };
-inline constexpr MeasureRange kDrawnRange{1, 80};            // kinds 2, 3 and the asked base angle of 4
-inline constexpr MeasureRange kAnyTriangleDrawnRange{1, 150};  // each given angle of kind 1
-inline constexpr int kAnyTriangleSumBelow = 160;               // kind 1: the two given make less
+std::vector<Drawn> DrawableExercises(Kind kind);
 
 // The properties of the list, in its order.
 enum class Property : std::uint8_t { AngleSum, RightTriangle, Isosceles };

@@ -43,7 +43,7 @@ FigureView::FigureView(QWidget* parent) : QWidget(parent) {
     setObjectName("figure");
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAccessibleName(QStringLiteral("Figure"));
+    setAccessibleName(Q(figure_text::kFigure));
 }
 
 void FigureView::SetFigure(std::optional<TriangleFacts> facts, bool solved) {
@@ -53,7 +53,7 @@ void FigureView::SetFigure(std::optional<TriangleFacts> facts, bool solved) {
     if (facts != facts_) lit_.reset();
     facts_ = std::move(facts);
     solved_ = solved;
-    setAccessibleName(facts_ ? Q(FigureName(*facts_)) : QStringLiteral("Figure"));
+    setAccessibleName(facts_ ? Q(FigureName(*facts_)) : Q(figure_text::kFigure));
     setAccessibleDescription(facts_ ? Q(FigureDescription(*facts_, solved_)) : QString());
     stale_ = true;
     updateGeometry();  // its height follows the drawing
