@@ -120,7 +120,8 @@ Finding MeasureFault(const Exercise& e, const Boxed& b, std::string_view digits,
                      const std::string& wanted, const std::vector<std::string>& accepted) {
     const Reading r = Read(e, b.text);
     if (r.longText) return Found(Fault::TooLong, b, wanted);
-    if (r.space && In(accepted, WithoutSpaces(b.text))) return Found(Fault::SpaceInEntry, b, wanted);
+    // A space is the only fault: the entry without it is what to write.
+    if (r.space && In(accepted, WithoutSpaces(b.text))) return Found(Fault::SpaceInEntry, b, WithoutSpaces(b.text));
     if (r.digits.empty() || r.rest.find_first_of("+-x*/:()=") != std::string_view::npos) {
         return Found(Fault::NotANumber, b, wanted);
     }
@@ -146,7 +147,9 @@ std::vector<Finding> TotalFaults(const Exercise& e, const Boxed& total,
     const Reading r = Read(e, total.text);
     const std::string& wanted = accepted.front();
     if (r.longText) return {Found(Fault::TooLong, total, wanted)};
-    if (r.space && In(accepted, WithoutSpaces(total.text))) return {Found(Fault::SpaceInEntry, total, wanted)};
+    if (r.space && In(accepted, WithoutSpaces(total.text))) {
+        return {Found(Fault::SpaceInEntry, total, WithoutSpaces(total.text))};
+    }
     const bool rightDigits = std::any_of(accepted.begin(), accepted.end(), [&](const std::string& a) {
         return !r.digits.empty() && a.starts_with(r.digits) && a.size() >= r.digits.size() &&
                (a.size() == r.digits.size() || !IsDigit(a[r.digits.size()]));
@@ -367,7 +370,10 @@ std::vector<Finding> CalculationFaults(const Exercise& e, Reasoning mode, const 
     const std::string deg(kDegreeSign);
     // The habits that leave a right calculation behind them, each undone alone.
     const std::string spaceless = WithoutSpaces(t);
-    if (r.space && In(accepted, spaceless)) return say(Fault::SpaceInEntry);
+    if (r.space && In(accepted, spaceless)) {
+        Finding f = Found(Fault::SpaceInEntry, calculation, spaceless);
+        return {f};
+    }
     for (std::string_view sign : {"÷", "×"}) {
         if (t.find(sign) == std::string_view::npos) continue;
         for (std::string_view read : {"/", ":", "x", "*"}) {
@@ -392,7 +398,7 @@ std::vector<Finding> CalculationFaults(const Exercise& e, Reasoning mode, const 
         return say(Fault::DegreeMix);
     }
     if (r.measure) return say(Fault::ResultInsteadOfCalculation);
-    if (r.space) return say(Fault::SpaceInEntry);
+    if (r.space) return {Found(Fault::SpaceInEntry, calculation)};  // more than a space is wrong: no form to show
     if (HasLetter(t)) {
         return say(Fault::NameInCalculation);
     }
