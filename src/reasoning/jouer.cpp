@@ -37,6 +37,21 @@ bool IsTryOf(Step step, Control handled) {
     return false;
 }
 
+// The totals each sum row accepts, bare first then with its sign. The
+// right-triangle equality takes the bare 90 only.
+std::vector<std::string> EqualityTotals(Reasoning mode) {
+    if (mode == Reasoning::RightTriangle) return {std::to_string(kAcuteAnglesTotal)};
+    return {std::to_string(kAngleSumTotal), DegreeText(kAngleSumTotal)};
+}
+std::vector<std::string> SubstitutionTotals(Reasoning mode) {
+    const int total = mode == Reasoning::RightTriangle ? kAcuteAnglesTotal : kAngleSumTotal;
+    return {std::to_string(total), DegreeText(total)};
+}
+
+bool OneOf(const std::string& text, const std::vector<std::string>& accepted) {
+    return std::find(accepted.begin(), accepted.end(), text) != accepted.end();
+}
+
 Finding ChoiceFault(Fault fault, std::string_view chosen, bool justification = false) {
     Finding f;
     f.fault = fault;
@@ -269,21 +284,17 @@ void Jouer::valid2Click() {
     if (Cell(row.second).empty() || Cell(row.third.slot).empty() || total.empty()) {
         return RefuseWith(ErrorCode::EmptyCell, EmptyBoxFaults(withTotal()));
     }
+    const std::vector<std::string> totals = EqualityTotals(state_.reasoningMode);
     if (state_.reasoningMode == Reasoning::AngleSum) {
         if (Cell(row.first.slot).empty()) return RefuseWith(ErrorCode::EmptyCell, EmptyBoxFaults(withTotal()));
-        if (!TextEquals(total, "180") && !TextEquals(total, DegreeText(kAngleSumTotal))) {
-            return RefuseWith(ErrorCode::WrongTotal,
-                              TotalFaults(exercise_, totalBox, {"180", DegreeText(kAngleSumTotal)}));
-        }
+        if (!OneOf(total, totals)) return RefuseWith(ErrorCode::WrongTotal, TotalFaults(exercise_, totalBox, totals));
         if (!MatchTriple(Cell(row.first.slot), Cell(row.second), Cell(row.third.slot),
                          exercise_.angleName1, exercise_.angleName2, exercise_.angleName3)) {
             return RefuseWith(ErrorCode::WrongEqualityNames, EqualityNameFaults(exercise_, boxes, {0, 1, 2}));
         }
     } else {
         // The right-triangle equality: its two acute angles make 90, and only "90".
-        if (!TextEquals(total, "90")) {
-            return RefuseWith(ErrorCode::WrongTotal, TotalFaults(exercise_, totalBox, {"90"}));
-        }
+        if (!OneOf(total, totals)) return RefuseWith(ErrorCode::WrongTotal, TotalFaults(exercise_, totalBox, totals));
         if (!MatchPair(Cell(row.second), Cell(row.third.slot), exercise_.angleName1,
                        exercise_.angleName3)) {
             return RefuseWith(ErrorCode::WrongEqualityNames,
@@ -365,18 +376,18 @@ void Jouer::valid3Click() {
     }
     const Exercise& e = exercise_;
 
+    const std::vector<std::string> totals = SubstitutionTotals(state_.reasoningMode);
     if (state_.reasoningMode == Reasoning::AngleSum) {
         if (Cell(row.first.slot).empty()) return RefuseWith(ErrorCode::EmptyCell, empty());
         std::string m1, m2;
-        if (TextEquals(total, "180")) {
+        if (TextEquals(total, totals[0])) {
             m1 = e.measureText1;
             m2 = e.measureText2;
-        } else if (TextEquals(total, DegreeText(kAngleSumTotal))) {
+        } else if (TextEquals(total, totals[1])) {
             m1 = e.degreeText1;
             m2 = e.degreeText2;
         } else {
-            return RefuseWith(ErrorCode::WrongTotal,
-                              TotalFaults(e, totalBox, {"180", DegreeText(kAngleSumTotal)}));
+            return RefuseWith(ErrorCode::WrongTotal, TotalFaults(e, totalBox, totals));
         }
         const std::string e1 = Cell(row.first.slot), e2 = Cell(row.second), e3 = Cell(row.third.slot);
         auto triple = [&](const std::string& t1, const std::string& t2, const std::string& t3) {
@@ -415,12 +426,12 @@ void Jouer::valid3Click() {
         }
     } else {
         std::string m1;
-        if (TextEquals(total, "90")) {
+        if (TextEquals(total, totals[0])) {
             m1 = e.measureText1;
-        } else if (TextEquals(total, DegreeText(kAcuteAnglesTotal))) {
+        } else if (TextEquals(total, totals[1])) {
             m1 = e.degreeText1;
         } else {
-            return RefuseWith(ErrorCode::WrongTotal, TotalFaults(e, totalBox, {"90", DegreeText(kAcuteAnglesTotal)}));
+            return RefuseWith(ErrorCode::WrongTotal, TotalFaults(e, totalBox, totals));
         }
         if (!MatchPair(Cell(row.second), Cell(row.third.slot), m1, e.angleName3)) {
             return RefuseWith(ErrorCode::WrongSubstitution, termFaults());
