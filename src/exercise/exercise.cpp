@@ -102,14 +102,15 @@ Statement StatementOf(const Exercise& e) {
             s.hats = {true, true, true};
             break;
         case Kind::RightOneAcuteGiven:
-            s.opening = Fill(statement::kOpeningRight, {{"triangle", e.triangleName}, {"sommet", std::string(1, e.vertex2)}});
+            s.opening = Fill(statement::kOpeningRight,
+                             {{"triangle", e.triangleName}, {"sommet", std::string(1, LetterAt(e, *RightAngleVertex(e.kind)))}});
             break;
         case Kind::IsoscelesBaseGiven:
-            s.opening = Fill(statement::kOpeningIsosceles, {{"triangle", e.triangleName}, {"sommet", std::string(1, e.vertex3)}});
-            break;
         case Kind::IsoscelesApexGiven:
-            s.opening =
-                Fill(statement::kOpeningIsoscelesApex, {{"triangle", e.triangleName}, {"sommet", std::string(1, e.vertex1)}});
+            // Only the apex-given statement leaves out its colon.
+            s.opening = Fill(e.kind == Kind::IsoscelesBaseGiven ? statement::kOpeningIsosceles
+                                                                : statement::kOpeningIsoscelesApex,
+                             {{"triangle", e.triangleName}, {"sommet", std::string(1, LetterAt(e, *ApexVertex(e.kind)))}});
             break;
     }
     if (e.kind != Kind::TwoAnglesGiven) {
