@@ -58,7 +58,7 @@ void Jouer::FormCreate() { random_.SeedFromClock(); }
 void Jouer::Button1Click() {
     ResetExercise();
     DrawLetters(exercise_, random_);
-    DrawMeasures(exercise_, random_);
+    DrawMeasures(exercise_, random_, kinds_);
     ShowStatement(screen_, tables_, StatementOf(exercise_));
     screen_.SetShown(C::pptes, true);
 }
