@@ -69,6 +69,13 @@ constexpr CommandLineTexts kFrench = {
     "tribulo : {option} ne sert qu'avec --fiche.",
     "tribulo : impossible d'écrire « {file} » : {reason}.",
     "tribulo : fiche écrite dans « {file} » : {copies} copie(s), {pages} pages, séries {codes}.\n",
+    "une liste de types séparés par des virgules (quelconque, rectangle, isocele-base, "
+    "isocele-sommet)",
+    "un code de série de 6 caractères",
+    "un nombre de 1 à 3",
+    "le nom du fichier PDF à écrire",
+    "un nombre d'exercices de 1 à 20",
+    "un nombre de copies de 1 à 40",
 };
 
 constexpr CommandLineTexts kEnglish = {
@@ -110,6 +117,12 @@ constexpr CommandLineTexts kEnglish = {
     "tribulo: {option} is used only with --fiche.",
     "tribulo: cannot write '{file}': {reason}.",
     "tribulo: sheet written to '{file}': {copies} copies, {pages} pages, series {codes}.\n",
+    "a list of kinds separated by commas (quelconque, rectangle, isocele-base, isocele-sommet)",
+    "a series code of 6 characters",
+    "a number from 1 to 3",
+    "the name of the PDF file to write",
+    "a number of exercises from 1 to 20",
+    "a number of copies from 1 to 40",
 };
 
 }  // namespace

@@ -39,6 +39,9 @@ struct CommandLineTexts {
     std::string_view sheetOnly;
     std::string_view cannotWrite;
     std::string_view written;
+    // What each option with a value accepts, for missingValue's {accepts}.
+    std::string_view acceptsTypes, acceptsSeries, acceptsZoom, acceptsFile, acceptsExercises,
+        acceptsCopies;
 };
 
 const CommandLineTexts& CommandLine(Language language);
@@ -59,7 +62,8 @@ inline constexpr std::string_view kLineMeasures = "Mesures :";
 inline constexpr std::string_view kLineCalculation = "Calcul :";
 inline constexpr std::string_view kLineConclusion = "Conclusion :";
 inline constexpr std::string_view kCorrectionTitle = "Correction – série {code}";
-inline constexpr std::string_view kCorrectionHeading = "Exercice {n} : {statement}";
+// Followed on its line by the statement, hats and all.
+inline constexpr std::string_view kCorrectionHeading = "Exercice {n} : ";
 inline constexpr std::string_view kCheckOnScreen =
     "Pour vérifier pas à pas à l'écran : tribulo --serie {code}";
 inline constexpr std::string_view kCorrectionProperty = "Propriété : {sentence}.";

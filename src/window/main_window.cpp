@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <utility>
 
+#include "exercise/teacher_texts.h"
 #include "figure/figure.h"
 #include "reasoning/rows.h"
 #include "window/application.h"
@@ -48,6 +49,11 @@ MainWindow::MainWindow(RandomSource& random, MessagePresenter presenter)
     widget(Control::Button1)->setFocus();
 
     jouer_.FormCreate();
+}
+
+void MainWindow::SetSeries(const Series& series) {
+    jouer_.SetKinds(series.kinds);
+    seriesCode_ = CodeOf(series);
 }
 
 // The controls go after this body has run, and losing them moves the focus:
@@ -153,6 +159,13 @@ void MainWindow::RefreshHints() {
 
     if (exercise) {
         const QString tally = Q(tutor_.tally().Text());
+        if (!seriesCode_.empty() && !series_) {
+            series_ = new QLabel(this);
+            series_->setObjectName("series");
+            series_->setTextFormat(Qt::PlainText);
+            series_->setContentsMargins(0, 0, 8, 0);
+            statusBar()->addPermanentWidget(series_);
+        }
         if (!tally_) {
             // The tally, at the foot of the window from the first exercise on.
             tally_ = new QLabel(this);
@@ -228,6 +241,17 @@ void MainWindow::WireEvents() {
         });
     };
     onClick(Control::Button1, &Jouer::Button1Click);
+    // After the handler above has made the status bar: the new exercise's number.
+    if (auto* button = ControlAs<QPushButton>(widgets_, Control::Button1)) {
+        connect(button, &QPushButton::clicked, this, [this] {
+            ++exerciseNumber_;
+            if (!series_) return;
+            const QString line = Q(Fill(teacher::kSeriesLine, {{"code", seriesCode_},
+                                                               {"n", std::to_string(exerciseNumber_)}}));
+            series_->setText(line);
+            series_->setAccessibleName(line);
+        });
+    }
     // Connected after the handler, so the statement is on the screen when it is said.
     if (auto* button = ControlAs<QPushButton>(widgets_, Control::Button1)) {
         connect(button, &QPushButton::clicked, speech_, &Speech::NewStatement);
