@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     const tribulo::teacher::Language language = tribulo::CommandLineLanguage();
     const CommandLine c =
         tribulo::ReadCommandLine(Arguments(argc, argv), language, tribulo::ClockRandom::ClockSeed());
-    const tribulo::teacher::CommandLineTexts& texts = tribulo::teacher::CommandLine(language);
+    const tribulo::teacher::CommandLineTexts& texts = tribulo::teacher::CommandLineTextsIn(language);
     char defaultName[] = "tribulo";
     char* program = argc > 0 ? argv[0] : defaultName;
 

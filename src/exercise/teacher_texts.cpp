@@ -127,7 +127,7 @@ constexpr CommandLineTexts kEnglish = {
 
 }  // namespace
 
-const CommandLineTexts& CommandLine(Language language) {
+const CommandLineTexts& CommandLineTextsIn(Language language) {
     return language == Language::English ? kEnglish : kFrench;
 }
 

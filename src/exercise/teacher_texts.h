@@ -44,7 +44,7 @@ struct CommandLineTexts {
         acceptsCopies;
 };
 
-const CommandLineTexts& CommandLine(Language language);
+const CommandLineTexts& CommandLineTextsIn(Language language);
 
 // The sheet.
 inline constexpr std::string_view kSheetTitle = "Tribulo – les angles d'un triangle";

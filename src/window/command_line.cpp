@@ -28,7 +28,7 @@ teacher::Language CommandLineLanguage() {
 
 CommandLine ReadCommandLine(const QStringList& arguments, teacher::Language language,
                             std::uint64_t freshNumber) {
-    const teacher::CommandLineTexts& t = teacher::CommandLine(language);
+    const teacher::CommandLineTexts& t = teacher::CommandLineTextsIn(language);
     QCommandLineParser parser;
     // "-abc" is never three options: each option is spelt whole.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);

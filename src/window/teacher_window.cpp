@@ -26,6 +26,8 @@ namespace tribulo {
 TeacherWindow::TeacherWindow(KindSet kinds, int exercises, int copies, QWidget* parent)
     : QWidget(parent), number_(FreshSeries(kinds, ClockRandom::ClockSeed()).number) {
     setObjectName("teacherWindow");
+    // The program's icon, font and ground, under a caption of its own.
+    DressMainWindow(*this);
     setWindowTitle(Q(teacher::kTeacherCaption));
     auto* layout = new QVBoxLayout(this);
 
