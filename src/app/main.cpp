@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
     tribulo::InstallFontSubstitution();
 
     if (c.action == CommandLine::Action::TeacherWindow) {
-        tribulo::TeacherWindow teacher(c.series.kinds, c.exercises, c.copies);
+        tribulo::TeacherWindow teacher(c.series, c.exercises, c.copies);
         teacher.show();
         app.exec();
         return 0;

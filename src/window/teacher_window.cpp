@@ -15,7 +15,6 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "exercise/clock_random.h"
 #include "exercise/teacher_texts.h"
 #include "window/application.h"
 #include "window/sheet_painter.h"
@@ -23,8 +22,9 @@
 
 namespace tribulo {
 
-TeacherWindow::TeacherWindow(KindSet kinds, int exercises, int copies, QWidget* parent)
-    : QWidget(parent), number_(FreshSeries(kinds, ClockRandom::ClockSeed()).number) {
+TeacherWindow::TeacherWindow(const Series& first, int exercises, int copies, QWidget* parent)
+    : QWidget(parent), number_(first.number) {
+    const KindSet kinds = first.kinds;
     setObjectName("teacherWindow");
     // The program's icon, font and ground, under a caption of its own.
     DressMainWindow(*this);

@@ -22,7 +22,9 @@ class TeacherWindow : public QWidget {
     Q_OBJECT
 
 public:
-    TeacherWindow(KindSet kinds, int exercises, int copies, QWidget* parent = nullptr);
+    // Starts on the first copy's series: its kinds ticked, its number kept
+    // whatever boxes are ticked later.
+    TeacherWindow(const Series& first, int exercises, int copies, QWidget* parent = nullptr);
 
     // The first copy's series, of the kinds ticked.
     Series series() const;

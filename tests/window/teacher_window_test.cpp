@@ -85,18 +85,19 @@ protected:
 };
 
 TEST_F(TeacherWindowTest, theBoxesChooseTheKindsAndTheSeriesFollows) {
-    TeacherWindow window(kRightOnly, 4, 2);
+    TeacherWindow window(Series{kRightOnly, 271828}, 4, 2);
     auto* right = window.findChild<QCheckBox*>("rectangle");
     auto* any = window.findChild<QCheckBox*>("quelconque");
     ASSERT_TRUE(right && any);
     EXPECT_TRUE(right->isChecked());
     EXPECT_FALSE(any->isChecked());
-    EXPECT_EQ(window.series().kinds, kRightOnly);
+    EXPECT_EQ(window.series(), (Series{kRightOnly, 271828}));
     auto* code = window.findChild<QLabel*>("code");
     EXPECT_EQ(code->text().toStdString(), "Série de la première copie : " + CodeOf(window.series()));
 
+    // Another kind, the same number.
     any->setChecked(true);
-    EXPECT_EQ(window.series().kinds, kRightOnly.With(Kind::TwoAnglesGiven));
+    EXPECT_EQ(window.series(), (Series{kRightOnly.With(Kind::TwoAnglesGiven), 271828}));
     EXPECT_EQ(code->text().toStdString(), "Série de la première copie : " + CodeOf(window.series()));
 
     // No kind: nothing to print or project.
@@ -116,7 +117,7 @@ TEST_F(TeacherWindowTest, theBoxesChooseTheKindsAndTheSeriesFollows) {
 }
 
 TEST_F(TeacherWindowTest, thePreviewBuildsEveryPage) {
-    TeacherWindow window(KindSet::All(), 3, 2);
+    TeacherWindow window(Series{KindSet::All(), 99}, 3, 2);
     window.show();
     int pages = -1;
     // The preview is modal: read it once it is up, then close it.
@@ -133,7 +134,7 @@ TEST_F(TeacherWindowTest, thePreviewBuildsEveryPage) {
 }
 
 TEST_F(TeacherWindowTest, printingToPdfGivesTheCommandLinesSheet) {
-    TeacherWindow window(kRightOnly.With(Kind::IsoscelesApexGiven), 5, 2);
+    TeacherWindow window(Series{kRightOnly.With(Kind::IsoscelesApexGiven), 1234}, 5, 2);
     window.findChild<QSpinBox*>("exercises")->setValue(3);
     const std::string printed = (scratch_ / "printed.pdf").string();
     {
