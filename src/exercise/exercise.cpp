@@ -50,7 +50,11 @@ void DrawLetters(Exercise& e, RandomSource& random) {
 int DrawMeasure(RandomSource& random, int n) { return random.Draw(n) + 1; }
 
 void DrawMeasures(Exercise& e, RandomSource& random) {
-    e.kind = static_cast<Kind>(random.Draw(4) + 1);
+    DrawMeasuresOfKind(e, random, static_cast<Kind>(random.Draw(4) + 1));
+}
+
+void DrawMeasuresOfKind(Exercise& e, RandomSource& random, Kind kind) {
+    e.kind = kind;
     switch (e.kind) {
         case Kind::TwoAnglesGiven:
             e.measure1 = DrawMeasure(random, kAnyTriangleDrawnMax);

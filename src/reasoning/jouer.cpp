@@ -130,7 +130,7 @@ void Jouer::Button1Click() {
     verdict_.newExercise = true;
     ResetExercise();
     DrawLetters(exercise_, random_);
-    DrawMeasures(exercise_, random_);
+    DrawMeasures(exercise_, random_, kinds_);
     ShowStatement(screen_, tables_, StatementOf(exercise_));
     screen_.SetShown(C::pptes, true);
     step_ = Step::ChooseProperty;

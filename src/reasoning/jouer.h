@@ -7,6 +7,7 @@
 
 #include "checking/messages.h"
 #include "exercise/exercise.h"
+#include "exercise/series.h"
 #include "reasoning/reasoning_state.h"
 #include "reasoning/verdict.h"
 #include "screen/control_tables.h"
@@ -28,6 +29,9 @@ void ShowStatement(Screen& screen, const ControlTables& tables, const Statement&
 class Jouer {
 public:
     Jouer(Screen& screen, RandomSource& random);
+
+    // The kinds "Nouvelle consigne" draws from; all four unless a teacher chose.
+    void SetKinds(KindSet kinds) { kinds_ = kinds; }
 
     void FormCreate();
     void Button1Click();  // "Nouvelle consigne"
@@ -78,6 +82,7 @@ private:
 
     Screen& screen_;
     RandomSource& random_;
+    KindSet kinds_ = KindSet::All();
     ControlTables tables_;
     Exercise exercise_;
     ReasoningState state_;

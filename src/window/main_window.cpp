@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <utility>
 
+#include "texts/teacher.h"
 #include "figure/figure.h"
 #include "reasoning/rows.h"
 #include "window/application.h"
@@ -45,6 +46,11 @@ MainWindow::MainWindow(RandomSource& random, MessagePresenter presenter)
     widget(Control::Button1)->setFocus();
 
     session_.Start();
+}
+
+void MainWindow::SetSeries(const Series& series) {
+    session_.jouer().SetKinds(series.kinds);
+    seriesCode_ = CodeOf(series);
 }
 
 // The controls go after this body has run, and losing them moves the focus:
@@ -160,6 +166,13 @@ void MainWindow::ShowHints(const Outcome& outcome) {
 
     if (outcome.tally) {
         const QString tally = Q(*outcome.tally);
+        if (!seriesCode_.empty() && !series_) {
+            series_ = new QLabel(this);
+            series_->setObjectName("series");
+            series_->setTextFormat(Qt::PlainText);
+            series_->setContentsMargins(0, 0, 8, 0);
+            statusBar()->addPermanentWidget(series_);
+        }
         if (!tally_) {
             // The tally, at the foot of the window from the first exercise on.
             tally_ = new QLabel(this);
@@ -222,6 +235,17 @@ void MainWindow::WireEvents() {
         connect(button, &QPushButton::clicked, this, [this, c] { Show(session_.Press(c)); });
     };
     onClick(Control::Button1);
+    // After the handler above has made the status bar: the new exercise's number.
+    if (auto* button = ControlAs<QPushButton>(widgets_, Control::Button1)) {
+        connect(button, &QPushButton::clicked, this, [this] {
+            ++exerciseNumber_;
+            if (!series_) return;
+            const QString line = Q(Fill(teacher::kSeriesLine, {{"code", seriesCode_},
+                                                               {"n", std::to_string(exerciseNumber_)}}));
+            series_->setText(line);
+            series_->setAccessibleName(line);
+        });
+    }
     // Connected after the handler, so the statement is on the screen when it is said.
     if (auto* button = ControlAs<QPushButton>(widgets_, Control::Button1)) {
         connect(button, &QPushButton::clicked, speech_, &Speech::NewStatement);

@@ -39,6 +39,9 @@ public:
     Screen& screen() { return screen_; }
     // What the window says to a screen reader.
     const Speech& speech() const { return *speech_; }
+    // The series the random source plays: its kinds are the ones drawn, and
+    // the status bar says "Série CODE – exercice N" beside the tally.
+    void SetSeries(const Series& series);
 
 signals:
     // The tally's new text, after each exercise solved (and at the first one).
@@ -70,6 +73,9 @@ private:
     FigureHost* figure_ = nullptr;
     HintsPanel* hints_ = nullptr;
     QLabel* tally_ = nullptr;  // made at the first exercise
+    QLabel* series_ = nullptr;  // beside it, when a series was set
+    std::string seriesCode_;
+    int exerciseNumber_ = 0;
     Speech* speech_ = nullptr;
 };
 
