@@ -1,26 +1,28 @@
 #!/usr/bin/env bash
 # Builds and runs Tribulo's benchmarks in build-bench/: the logic under Google
-# Benchmark, then the start-up of the real window against an empty Qt window.
+# Benchmark, the start-up of the real window against an empty Qt window, and
+# the writing of a printed sheet of 40 copies of 10 exercises.
 # Installs what is missing, like tools/build.sh (as root, or it prints the
 # apt-get line to run). It prints figures and judges nothing: no test here.
 #
 #   tools/bench.sh            both, with their default settings
 #   tools/bench.sh logic      the logic only; more arguments go to Google Benchmark
 #   tools/bench.sh startup    the start-up only; more arguments go to bench/startup.py
+#   tools/bench.sh sheet      the sheet only; more arguments go to bench/sheet.py
 set -euo pipefail
 
 mode=${1:-all}
 case "$mode" in
-  all) (($# <= 1)) || { echo "$0: arguments go with logic or startup only" >&2; exit 2; } ;;
-  logic | startup) shift ;;
-  *) echo "usage: $0 [logic|startup] [arguments...]" >&2; exit 2 ;;
+  all) (($# <= 1)) || { echo "$0: arguments go with logic, startup or sheet only" >&2; exit 2; } ;;
+  logic | startup | sheet) shift ;;
+  *) echo "usage: $0 [logic|startup|sheet] [arguments...]" >&2; exit 2 ;;
 esac
 
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 
 source tools/packages.sh
-packages=("${base_packages[@]}" libbenchmark-dev python3)
+packages=("${base_packages[@]}" libbenchmark-dev python3 poppler-utils)
 
 ensure_packages "${packages[@]}"
 
@@ -32,9 +34,12 @@ cmake --build build-bench -j "$(nproc)"
 echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')," \
   "$(awk '/MemTotal/ {printf "%.1f GiB", $2 / 1048576}' /proc/meminfo) of memory; load: $(cut -d' ' -f1-3 /proc/loadavg)"
 
-if [ "$mode" != startup ]; then
+if [ "$mode" = all ] || [ "$mode" = logic ]; then
   build-bench/bench/tribulo_logic_bench "$@"
 fi
-if [ "$mode" != logic ]; then
+if [ "$mode" = all ] || [ "$mode" = startup ]; then
   python3 bench/startup.py build-bench "$@"
+fi
+if [ "$mode" = all ] || [ "$mode" = sheet ]; then
+  python3 bench/sheet.py build-bench "$@"
 fi

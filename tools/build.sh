@@ -23,14 +23,15 @@ case "$mode" in
   # The tests also validate the menu entry and the package (lintian, and man
   # for its manual pages), start the program under Xvfb, hear it through the
   # screen reader Orca (keys from xdotool, the session and accessibility
-  # buses, the French locale's sources for localedef), and fuzz and sanitize
-  # with clang.
+  # buses, the French locale's sources for localedef), fuzz and sanitize
+  # with clang, and read the printed sheets back (pdftotext and pdfinfo).
   test) packages+=(
     libgtest-dev libgmock-dev
     appstream desktop-file-utils dpkg-dev lintian man-db
     xvfb xauth x11-utils
     orca xdotool dbus-daemon at-spi2-core python3 procps locales
     clang libclang-rt-14-dev
+    poppler-utils
   ) ;;
 esac
 

@@ -1,12 +1,11 @@
 // What asking for a hint costs: the three levels of a step, and the
-// diagnosis of a refused try whose box holds a 1 MiB paste (the pupil's
-// entries are read once, at the refusal; a request only reads what was kept).
+// diagnosis of a refused try whose box holds a 1 MiB paste (the check that
+// refuses keeps the start of each entry at fault; a request only words it).
 
 #include <benchmark/benchmark.h>
 
 #include <string>
 
-#include "hints/diagnosis.h"
 #include "hints/tutor.h"
 #include "reasoning/jouer.h"
 #include "screen/layout.h"
@@ -36,7 +35,7 @@ struct OnTheCalculationRow {
             screen.SetText(box, text);
         }
         jouer.valid3Click();
-        tutor.Observe(View(), C::Button1);
+        tutor.Observe(jouer.verdict());
     }
     HintView View() const { return ViewOf(jouer, screen); }
     // A refused try of the calculation row, the paste in the calculation's box.
@@ -44,7 +43,7 @@ struct OnTheCalculationRow {
         screen.SetText(C::Edit9, "STR");
         screen.SetText(C::Edit10, calculation);
         jouer.valid4Click();
-        tutor.Observe(View(), C::valid4);
+        tutor.Observe(jouer.verdict());
     }
 
     testing::MemoryScreen screen;
@@ -73,23 +72,27 @@ void BM_AskAfterAPasteWasRefused(benchmark::State& state) {
 }
 BENCHMARK(BM_AskAfterAPasteWasRefused);
 
-void BM_DiagnoseAPaste(benchmark::State& state) {
-    OnTheCalculationRow row;
-    row.screen.SetText(C::Edit9, "STR");
-    row.screen.SetText(C::Edit10, kPaste);
-    const Entries entries = ReadEntries(row.View(), Step::Calculation);
-    for (auto _ : state) benchmark::DoNotOptimize(Diagnose(entries, row.View()));
-}
-BENCHMARK(BM_DiagnoseAPaste);
-
-// The tutor told of a refused try: reads the step's boxes once, the 1 MiB
-// paste included, as the window's texts come through Screen by copy.
-void BM_ObserveARefusedPaste(benchmark::State& state) {
+// The check that refuses the paste, its faults found and kept.
+void BM_RefuseAPaste(benchmark::State& state) {
     OnTheCalculationRow row;
     row.screen.SetText(C::Edit9, "STR");
     row.screen.SetText(C::Edit10, kPaste);
     for (auto _ : state) {
-        row.tutor.Observe(row.View(), C::valid4);
+        row.jouer.valid4Click();
+        benchmark::DoNotOptimize(row.jouer.verdict().findings.size());
+    }
+}
+BENCHMARK(BM_RefuseAPaste);
+
+// The tutor told of a refused try: keeps the verdict's faults, whose
+// entries hold only the start of the paste.
+void BM_ObserveARefusedPaste(benchmark::State& state) {
+    OnTheCalculationRow row;
+    row.screen.SetText(C::Edit9, "STR");
+    row.screen.SetText(C::Edit10, kPaste);
+    row.jouer.valid4Click();
+    for (auto _ : state) {
+        row.tutor.Observe(row.jouer.verdict());
         benchmark::DoNotOptimize(row.tutor.lastTryRefused());
     }
 }

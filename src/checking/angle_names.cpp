@@ -1,5 +1,7 @@
 #include "checking/angle_names.h"
 
+#include "exercise/facts.h"
+
 #include <string>
 
 #include "exercise/exercise.h"
@@ -50,14 +52,9 @@ bool HatIsRight(std::string_view entry, bool hatShown, const Exercise& exercise)
 }
 
 bool MatchBaseAngles(const Exercise& exercise, std::string_view e1, std::string_view e2) {
-    switch (exercise.kind) {
-        case Kind::IsoscelesBaseGiven: return MatchPair(e1, e2, exercise.angleName1, exercise.angleName2);
-        case Kind::IsoscelesApexGiven: return MatchPair(e1, e2, exercise.angleName3, exercise.angleName2);
-        case Kind::None:
-        case Kind::TwoAnglesGiven:
-        case Kind::RightOneAcuteGiven: return false;  // no isosceles triangle, no base angles
-    }
-    return false;
+    const auto base = BaseAngleVertices(exercise.kind);
+    if (!base) return false;  // no isosceles triangle, no base angles
+    return MatchPair(e1, e2, AngleNameAt(exercise, (*base)[0]), AngleNameAt(exercise, (*base)[1]));
 }
 
 }  // namespace tribulo

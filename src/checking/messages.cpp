@@ -14,20 +14,16 @@ struct ErrorRow {
 // Each code beside its text, so that a reordering cannot pair a code with
 // another code's text unnoticed: the check below runs at compile time.
 constexpr ErrorRow kErrorTexts[] = {
-    {ErrorCode::EmptyCell, "Complétez toutes les cases."},
-    {ErrorCode::WrongProperty, "Cette propriété n'est pas adaptée."},
-    {ErrorCode::WrongSubstitution,
-     "Somme erronée. Vérifiez que vous avez écrit des noms corrects et que vous avez remplacé "
-     "toutes les valeurs possibles. Si vous écrivez le symbole \"°\", écrivez-le pour toutes les "
-     "mesures."},
-    {ErrorCode::WrongTotal, "Total erroné."},
-    {ErrorCode::WrongExpression, "Expression à revoir."},
-    {ErrorCode::WrongHats, "Placez les chapeaux où il faut."},
-    {ErrorCode::WrongBaseAngles, "Les noms des angles ne sont pas corrects."},
-    {ErrorCode::WrongCommonValue, "La valeur finale n'est pas correcte."},
-    {ErrorCode::WrongConclusionName, "Le nom de l'angle n'est pas correct."},
-    {ErrorCode::WrongEqualityNames,
-     "Somme erronée. Vérifiez les noms de chaque angle. Ne tapez pas d'espace."},
+    {ErrorCode::EmptyCell, error::kEmptyCell},
+    {ErrorCode::WrongProperty, error::kWrongProperty},
+    {ErrorCode::WrongSubstitution, error::kWrongSubstitution},
+    {ErrorCode::WrongTotal, error::kWrongTotal},
+    {ErrorCode::WrongExpression, error::kWrongExpression},
+    {ErrorCode::WrongHats, error::kWrongHats},
+    {ErrorCode::WrongBaseAngles, error::kWrongBaseAngles},
+    {ErrorCode::WrongCommonValue, error::kWrongCommonValue},
+    {ErrorCode::WrongConclusionName, error::kWrongConclusionName},
+    {ErrorCode::WrongEqualityNames, error::kWrongEqualityNames},
 };
 
 constexpr bool EveryCodeOnItsOwnRow() {

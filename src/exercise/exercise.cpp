@@ -2,14 +2,17 @@
 
 #include <cassert>
 
+#include "exercise/facts.h"
+#include "texts/fill.h"
+#include "texts/statement.h"
+
 namespace tribulo {
 namespace {
 
 char DrawLetter(RandomSource& random) { return static_cast<char>('A' + random.Draw(26)); }
 
-// The statement's second form: a space before the sign, "62 °".
-std::string SpacedDegreeText(const std::string& measureText) {
-    return measureText + " " + std::string(kDegreeSign);
+std::string Given(std::string_view form, const std::string& angle, const std::string& measure) {
+    return Fill(form, {{"angle", angle}, {"mesure", measure}});
 }
 
 }  // namespace
@@ -47,28 +50,32 @@ void DrawLetters(Exercise& e, RandomSource& random) {
 int DrawMeasure(RandomSource& random, int n) { return random.Draw(n) + 1; }
 
 void DrawMeasures(Exercise& e, RandomSource& random) {
-    e.kind = static_cast<Kind>(random.Draw(4) + 1);
+    DrawMeasuresOfKind(e, random, static_cast<Kind>(random.Draw(4) + 1));
+}
+
+void DrawMeasuresOfKind(Exercise& e, RandomSource& random, Kind kind) {
+    e.kind = kind;
     switch (e.kind) {
         case Kind::TwoAnglesGiven:
-            e.measure1 = DrawMeasure(random, 150);
+            e.measure1 = DrawMeasure(random, kAnyTriangleDrawnMax);
             // Only the second measure is redrawn, so the third is at least 21.
             do {
-                e.measure2 = DrawMeasure(random, 150);
-            } while (e.measure1 + e.measure2 >= 160);
+                e.measure2 = DrawMeasure(random, kAnyTriangleDrawnMax);
+            } while (e.measure1 + e.measure2 >= kAnyTriangleSumBelow);
             e.measure3 = 180 - e.measure1 - e.measure2;
             break;
         case Kind::RightOneAcuteGiven:
-            e.measure1 = DrawMeasure(random, 80);
+            e.measure1 = DrawMeasure(random, kDrawnMax);
             e.measure2 = 90;
             e.measure3 = 90 - e.measure1;
             break;
         case Kind::IsoscelesBaseGiven:
-            e.measure1 = DrawMeasure(random, 80);
+            e.measure1 = DrawMeasure(random, kDrawnMax);
             e.measure2 = e.measure1;
             e.measure3 = 180 - 2 * e.measure1;
             break;
         case Kind::IsoscelesApexGiven:
-            e.measure3 = DrawMeasure(random, 80);
+            e.measure3 = DrawMeasure(random, kDrawnMax);
             e.measure2 = e.measure3;
             e.measure1 = 180 - 2 * e.measure3;
             break;
@@ -92,27 +99,29 @@ Statement StatementOf(const Exercise& e) {
     switch (e.kind) {
         case Kind::None: return s;  // no exercise, nothing to state
         case Kind::TwoAnglesGiven:
-            s.opening = e.triangleName + " est tel que :";
+            s.opening = Fill(statement::kOpeningAny, {{"triangle", e.triangleName}});
             // The first given angle has no space before its degree sign, the second has one.
-            s.firstGiven = e.angleName1 + " = " + e.measureText1 + std::string(kDegreeSign);
-            s.secondGiven = e.angleName2 + " = " + SpacedDegreeText(e.measureText2);
+            s.firstGiven = Given(statement::kGivenGlued, e.angleName1, e.measureText1);
+            s.secondGiven = Given(statement::kGivenSpaced, e.angleName2, e.measureText2);
             s.hats = {true, true, true};
             break;
         case Kind::RightOneAcuteGiven:
-            s.opening = e.triangleName + " est rectangle en " + e.vertex2 + " tel que :";
+            s.opening = Fill(statement::kOpeningRight,
+                             {{"triangle", e.triangleName}, {"sommet", std::string(1, LetterAt(e, *RightAngleVertex(e.kind)))}});
             break;
         case Kind::IsoscelesBaseGiven:
-            s.opening = e.triangleName + " est isocèle en " + e.vertex3 + " tel que :";
-            break;
         case Kind::IsoscelesApexGiven:
-            s.opening = e.triangleName + " est isocèle en " + e.vertex1 + " tel que ";
+            // Only the apex-given statement leaves out its colon.
+            s.opening = Fill(e.kind == Kind::IsoscelesBaseGiven ? statement::kOpeningIsosceles
+                                                                : statement::kOpeningIsoscelesApex,
+                             {{"triangle", e.triangleName}, {"sommet", std::string(1, LetterAt(e, *ApexVertex(e.kind)))}});
             break;
     }
     if (e.kind != Kind::TwoAnglesGiven) {
-        s.secondGiven = e.angleName1 + " = " + SpacedDegreeText(e.measureText1);
+        s.secondGiven = Given(statement::kGivenSpaced, e.angleName1, e.measureText1);
         s.hats = {false, true, true};
     }
-    s.question = "Calculez " + e.angleName3 + ".";
+    s.question = Fill(statement::kQuestion, {{"angle", e.angleName3}});
     return s;
 }
 
@@ -122,11 +131,11 @@ std::string SpokenStatement(const Exercise& e) {
     // it marks the pause before the given angles.
     std::string opening = StatementOf(e).opening;
     while (!opening.empty() && opening.back() == ' ') opening.pop_back();
-    if (opening.empty() || opening.back() != ':') opening += " :";
+    if (opening.empty() || opening.back() != ':') opening += statement::kSpokenColon;
 
-    std::string given = "angle " + e.angleName1 + " = " + e.degreeText1;
-    if (e.kind == Kind::TwoAnglesGiven) given += ", angle " + e.angleName2 + " = " + e.degreeText2;
-    return opening + " " + given + ". Calculez l'angle " + e.angleName3 + ".";
+    return Fill(e.kind == Kind::TwoAnglesGiven ? statement::kSpokenTwoGiven : statement::kSpokenOneGiven,
+                {{"ouverture", opening}, {"angle1", e.angleName1}, {"degres1", e.degreeText1},
+                 {"angle2", e.angleName2}, {"degres2", e.degreeText2}, {"angle3", e.angleName3}});
 }
 
 }  // namespace tribulo

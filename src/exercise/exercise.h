@@ -63,6 +63,8 @@ struct Exercise {
 void DrawLetters(Exercise& e, RandomSource& random);
 int DrawMeasure(RandomSource& random, int n);  // 1..n
 void DrawMeasures(Exercise& e, RandomSource& random);
+// The measures of a kind already chosen: DrawMeasures without its kind draw.
+void DrawMeasuresOfKind(Exercise& e, RandomSource& random, Kind kind);
 
 // The four statement lines and the hats over their angle names. Only kind
 // TwoAnglesGiven has a first given line; the others leave that line hidden

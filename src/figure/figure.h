@@ -1,5 +1,7 @@
 #pragma once
 
+#include "texts/statement.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -43,7 +45,7 @@ std::optional<int> FigureSide(int freeWidth, int freeHeight);
 // Every text of the figure, at the window's own font size.
 inline constexpr double kFigureTextPixels = kWindowPixelHeight;
 // Drawn below the triangle when its angles cannot be drawn true.
-inline constexpr char kFreehandCaption[] = "Figure à main levée";
+inline constexpr std::string_view kFreehandCaption = figure_text::kFreehandCaption;
 // Angles drawn true only when each is at least this wide; a narrower one
 // leaves no room for its measure and arc.
 inline constexpr int kNarrowestTrueAngle = 12;

@@ -439,7 +439,7 @@ Figure LayOutFigure(const TriangleFacts& facts, double side, const TextMetrics& 
     double bottom = b.bottom + by.y;
     if (drawn.freehand) {
         const Rect caption = CaptionUnder(draft, captionWidth, h, area.left - by.x, area.right - by.x);
-        figure.caption = Label{kFreehandCaption, {caption.left + by.x, caption.top + by.y,
+        figure.caption = Label{std::string(kFreehandCaption), {caption.left + by.x, caption.top + by.y,
                                                   caption.right + by.x, caption.bottom + by.y}, -1};
         bottom = std::max(bottom, figure.caption->box.bottom);
     }

@@ -1,12 +1,15 @@
 #include "exercise/exercise.h"
+#include "exercise/facts.h"
 #include "figure/figure.h"
+#include "texts/fill.h"
+#include "texts/statement.h"
 
 namespace tribulo {
 namespace {
 
 std::string MeasureText(const TriangleFacts& facts, int vertex, bool solved) {
     const bool shown = facts.given[vertex] || (solved && vertex == facts.asked);
-    return shown ? DegreeText(facts.measures[vertex]) : "?";
+    return shown ? DegreeText(facts.measures[vertex]) : std::string(figure_text::kUnknownMeasure);
 }
 
 }  // namespace
@@ -16,27 +19,29 @@ std::string AngleName(const TriangleFacts& facts, int vertex) {
 }
 
 std::optional<int> AngleNamedBy(const TriangleFacts& facts, std::string_view text) {
-    for (int vertex = 0; vertex < 3; ++vertex) {
-        if (ReadsEitherWay(text, AngleName(facts, vertex))) return vertex;
-    }
-    return std::nullopt;
+    return VertexNamedBy(facts.letters, text);
 }
 
 std::string FigureName(const TriangleFacts& facts) {
-    return std::string("Figure : triangle ") + facts.letters[0] + facts.letters[1] +
-           facts.letters[2];
+    return Fill(figure_text::kFigureName, {{"triangle", std::string(facts.letters.begin(), facts.letters.end())}});
 }
 
 std::string FigureDescription(const TriangleFacts& facts, bool solved) {
-    std::string out;
+    std::vector<std::string> parts;
     for (int vertex = 0; vertex < 3; ++vertex) {
         if (!facts.given[vertex] && vertex != facts.asked) continue;
-        if (!out.empty()) out += ", ";
-        out += "angle " + AngleName(facts, vertex) + " : " + MeasureText(facts, vertex, solved);
+        parts.push_back(Fill(figure_text::kAngle, {{"angle", AngleName(facts, vertex)},
+                                                   {"degres", MeasureText(facts, vertex, solved)}}));
     }
-    if (facts.rightAngle) out += std::string(", triangle rectangle en ") + facts.letters[*facts.rightAngle];
-    if (facts.apex) out += std::string(", triangle isocèle en ") + facts.letters[*facts.apex];
-    if (AnglesToDraw(facts).freehand) out += ", figure à main levée";
+    auto at = [&](int vertex) { return std::string(1, facts.letters[static_cast<std::size_t>(vertex)]); };
+    if (facts.rightAngle) parts.push_back(Fill(figure_text::kRightAt, {{"sommet", at(*facts.rightAngle)}}));
+    if (facts.apex) parts.push_back(Fill(figure_text::kIsoscelesAt, {{"sommet", at(*facts.apex)}}));
+    if (AnglesToDraw(facts).freehand) parts.emplace_back(figure_text::kFreehand);
+    std::string out;
+    for (const std::string& part : parts) {
+        if (!out.empty()) out += figure_text::kSeparator;
+        out += part;
+    }
     return out;
 }
 

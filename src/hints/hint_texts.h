@@ -5,24 +5,20 @@
 #include <string_view>
 
 #include "exercise/exercise.h"
-#include "hints/diagnosis.h"
-#include "hints/step.h"
 #include "reasoning/reasoning_state.h"
+#include "reasoning/verdict.h"
+#include "texts/hints.h"
 
 namespace tribulo {
 
-// Every text of the hints, in one place: the three levels of each step, the
-// diagnoses, the panel's fixed lines and the tally.
+// The hints put into words: the three levels of each step and the diagnosis
+// of a refused try. Every sentence stands whole in texts/hints.h; here they
+// only get their fill-ins. No rule of what is right lives here: a diagnosis
+// words the finding of the check that refused the try.
 
 namespace hint {
-
-inline constexpr std::string_view kTryFirst = "Essayez d'abord avec cet indice, puis redemandez-en un.";
-inline constexpr std::string_view kInvitation =
-    "Vous bloquez sur cette étape ? Demandez un indice : bouton « Indice » ou touche F1.";
-
 // Longest quote of a pupil's entry, in characters, "…" included.
 inline constexpr std::size_t kQuoteLength = 30;
-
 }  // namespace hint
 
 // What the texts need of the exercise and of the road the pupil is on.
@@ -37,16 +33,10 @@ struct TextFacts {
 // that the checks accept.
 std::array<std::string, 3> LevelTexts(Step step, const TextFacts& facts);
 
-struct FaultFacts {
-    Fault fault;
-    Box box;
-    std::string_view entry;       // as typed; quoted, and cut when long
-    int angle = -1;               // the angle the entry names, 0 to 2 (vertex1 to vertex3)
-    bool entryHasDegree = false;  // DegreeMix: the entry has "°" and the total not
-    bool justification = false;   // PropertyDoesNotFit: a refused justification
-};
+std::string DiagnosisText(const Finding& finding, const TextFacts& facts);
 
-std::string DiagnosisText(const FaultFacts& fault, const TextFacts& facts);
+// The box as the hints name it ("la 2e case de l'égalité").
+std::string_view BoxName(Box box);
 
 // « entry », cut to kQuoteLength characters with "…".
 std::string Quote(std::string_view entry);

@@ -13,8 +13,29 @@ void Tally::Solved(bool withHint) {
 
 std::string Tally::Text() const { return TallyText(solved_, withoutHint_); }
 
+namespace {
+
+// The box a step's general pointer speaks of.
+Box BoxOfStep(Step step) {
+    switch (step) {
+        case Step::SideRow: return Box::Side1;
+        case Step::Equality: return Box::Equality1;
+        case Step::Substitution: return Box::Substitution1;
+        case Step::Calculation: return Box::Calculation;
+        case Step::Conclusion: return Box::ConclusionMeasure;
+        default: return Box::List;
+    }
+}
+
+}  // namespace
+
+TextFacts Tutor::FactsOf(const HintView& view, Step step) const {
+    calculation_ = step == Step::Conclusion ? view.screen.Text(view.tables.EditSlot(kCalculationRow.right))
+                                            : std::string();
+    return {view.exercise, view.state.reasoningMode, view.state.isoscelesUsed, calculation_};
+}
+
 std::array<std::string, 3> LevelsOf(const HintView& view, Step step) {
-    // The conclusion's hints quote the calculation the pupil had accepted.
     const std::string calculation =
         step == Step::Conclusion ? view.screen.Text(view.tables.EditSlot(kCalculationRow.right))
                                  : std::string();
@@ -32,27 +53,32 @@ void Tutor::Enter(Step step) {
     lines_.clear();
 }
 
-void Tutor::Observe(const HintView& view, Control handled) {
-    const Step before = step_;
-    const Step now = CurrentStep(view);
-    if (handled == Control::Button1) {
+void Tutor::Observe(const Verdict& verdict) {
+    if (verdict.newExercise) {
         hintThisExercise_ = false;
-        Enter(now);
+        Enter(verdict.now);
         return;
     }
-    const bool tried = IsTryOf(before, handled, view);
-    if (now != before) {
-        if (now == Step::Solved) tally_.Solved(hintThisExercise_);
-        Enter(now);
+    if (verdict.now != step_) {
+        if (verdict.now == Step::Solved) tally_.Solved(hintThisExercise_);
+        Enter(verdict.now);
         return;
     }
-    if (!tried) return;
-    // Same step after a try of it: refused. Its entries are kept as typed, for the diagnosis.
+    if (!verdict.Refused()) return;
     refused_ = true;
     diagnosisDue_ = true;
     ++refusalsInARow_;
     if (level_ >= 2) triedSinceLevel2_ = true;
-    refusedEntries_ = ReadEntries(view, now);
+    findings_ = verdict.findings;
+}
+
+// The first fault of the refused try, in words; a try whose check named
+// none gets the pointer for its step's row.
+std::string Tutor::DiagnosisOf(const HintView& view) const {
+    Finding first;
+    if (!findings_.empty()) first = findings_.front();
+    else first.box = BoxOfStep(step_);
+    return DiagnosisText(first, FactsOf(view, step_));
 }
 
 void Tutor::Add(PanelLine line) {
@@ -67,7 +93,7 @@ std::optional<PanelLine> Tutor::Ask(const HintView& view) {
     PanelLine line{K::Level1, {}, std::nullopt};
     if (diagnosisDue_) {
         diagnosisDue_ = false;
-        line = {K::Diagnosis, Diagnose(refusedEntries_, view).text, std::nullopt};
+        line = {K::Diagnosis, DiagnosisOf(view), std::nullopt};
     } else if (level_ == 2 && !triedSinceLevel2_) {
         line = {K::TryFirst, std::string(hint::kTryFirst), std::nullopt};
     } else {

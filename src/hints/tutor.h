@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "hints/diagnosis.h"
+#include "hints/hint_texts.h"
 #include "hints/step.h"
 
 namespace tribulo {
@@ -52,9 +52,9 @@ struct PanelLine {
 // invitation to ask; the hint itself is never given unasked.
 class Tutor {
 public:
-    // After the handler of this control ran (Button1 draws a new exercise;
-    // valid0..valid5 and pptes may be a try of the step).
-    void Observe(const HintView& view, Control handled);
+    // After each handler of Jouer, with what it decided: a new exercise, a
+    // step passed, or a refused try with the faults its check found.
+    void Observe(const Verdict& verdict);
 
     // The answer to "Indice" (button or F1), also added to the panel; nothing
     // before the first exercise or once it is solved.
@@ -70,6 +70,8 @@ public:
 private:
     void Enter(Step step);
     void Add(PanelLine line);
+    std::string DiagnosisOf(const HintView& view) const;
+    TextFacts FactsOf(const HintView& view, Step step) const;
 
     Step step_ = Step::None;
     int level_ = 0;                 // highest level given on this step
@@ -77,10 +79,11 @@ private:
     bool refused_ = false;          // the step's last try was refused
     bool diagnosisDue_ = false;
     int refusalsInARow_ = 0;        // since the step began or the last request
-    Entries refusedEntries_;
+    std::vector<Finding> findings_;  // the last refused try's
     std::vector<PanelLine> lines_;
     bool hintThisExercise_ = false;
     Tally tally_;
+    mutable std::string calculation_;  // what FactsOf's texts point into
 };
 
 }  // namespace tribulo

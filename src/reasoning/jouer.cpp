@@ -4,6 +4,8 @@
 
 #include "checking/angle_names.h"
 #include "checking/expressions.h"
+#include "exercise/facts.h"
+#include "reasoning/faults.h"
 #include "reasoning/rows.h"
 #include "screen/layout.h"
 #include "screen/screen.h"
@@ -18,7 +20,75 @@ bool IsPropertySentence(std::string_view text) {
            kPropertySentences.end();
 }
 
+// The steps whose try each handler is.
+bool IsTryOf(Step step, Control handled) {
+    switch (step) {
+        case Step::ChooseProperty: return handled == C::pptes;
+        case Step::EqualityReason: return handled == C::pptes || handled == C::valid3;
+        case Step::HalvingReason: return handled == C::pptes || handled == C::valid4;
+        case Step::SideRow: return handled == C::valid0;
+        case Step::Equality: return handled == C::valid2;
+        case Step::Substitution: return handled == C::valid3;
+        case Step::Calculation: return handled == C::valid4;
+        case Step::Conclusion: return handled == C::valid5;
+        case Step::None:
+        case Step::Solved: return false;
+    }
+    return false;
+}
+
+// The totals each sum row accepts, bare first then with its sign. The
+// right-triangle equality takes the bare 90 only.
+std::vector<std::string> EqualityTotals(Reasoning mode) {
+    if (mode == Reasoning::RightTriangle) return {std::to_string(kAcuteAnglesTotal)};
+    return {std::to_string(kAngleSumTotal), DegreeText(kAngleSumTotal)};
+}
+std::vector<std::string> SubstitutionTotals(Reasoning mode) {
+    const int total = mode == Reasoning::RightTriangle ? kAcuteAnglesTotal : kAngleSumTotal;
+    return {std::to_string(total), DegreeText(total)};
+}
+
+bool OneOf(const std::string& text, const std::vector<std::string>& accepted) {
+    return std::find(accepted.begin(), accepted.end(), text) != accepted.end();
+}
+
+Finding ChoiceFault(Fault fault, std::string_view chosen, bool justification = false) {
+    Finding f;
+    f.fault = fault;
+    f.box = Box::List;
+    f.entry = Entry(chosen);
+    f.justification = justification;
+    return f;
+}
+
 }  // namespace
+
+// A handler's verdict: opened with the step it judges, closed with the step
+// it leaves, whatever path the handler returns by. A try that moves the
+// pupil on is accepted; one that leaves the step where it was is refused.
+struct Jouer::Judging {
+    Jouer& jouer;
+    Judging(Jouer& j, Control handled, bool tried = true) : jouer(j) {
+        jouer.verdict_ = {};
+        jouer.verdict_.step = jouer.step_;
+        jouer.verdict_.tried = tried && IsTryOf(jouer.step_, handled);
+    }
+    ~Judging() {
+        Verdict& v = jouer.verdict_;
+        v.now = jouer.step_;
+        v.accepted = v.tried && v.now != v.step;
+        if (!v.Refused()) v.findings.clear();
+    }
+    Judging(const Judging&) = delete;
+    Judging& operator=(const Judging&) = delete;
+};
+
+void Jouer::Refuse(std::vector<Finding> findings) { verdict_.findings = std::move(findings); }
+
+void Jouer::RefuseWith(ErrorCode code, std::vector<Finding> findings) {
+    ShowError(screen_, code);
+    Refuse(std::move(findings));
+}
 
 void ShowError(Screen& screen, ErrorCode code) { screen.ShowMessage(std::string(ErrorText(code))); }
 
@@ -56,14 +126,20 @@ bool Jouer::HatsRight(std::initializer_list<int> terms) const {
 void Jouer::FormCreate() { random_.SeedFromClock(); }
 
 void Jouer::Button1Click() {
+    Judging judging(*this, C::Button1, false);
+    verdict_.newExercise = true;
     ResetExercise();
     DrawLetters(exercise_, random_);
-    DrawMeasures(exercise_, random_);
+    DrawMeasures(exercise_, random_, kinds_);
     ShowStatement(screen_, tables_, StatementOf(exercise_));
     screen_.SetShown(C::pptes, true);
+    step_ = Step::ChooseProperty;
 }
 
-void Jouer::Button2Click() { screen_.Close(); }
+void Jouer::Button2Click() {
+    Judging judging(*this, C::Button2, false);
+    screen_.Close();
+}
 
 void Jouer::ResetExercise() {
     state_ = kNewExerciseState;
@@ -98,13 +174,16 @@ void Jouer::ResetExercise() {
 void Jouer::pptesChange() {
     const std::string chosen = screen_.Text(C::pptes);
     // Half-typed or stray text in the field is no choice: only a whole sentence counts.
+    Judging judging(*this, C::pptes, IsPropertySentence(chosen));
     if (!IsPropertySentence(chosen)) return;
 
     if (chosen == kIsoscelesSentence) {
         if (!IsIsosceles(exercise_.kind)) {
             Say(message::kNotIsosceles);
+            Refuse({ChoiceFault(Fault::PropertyDoesNotFit, chosen)});
         } else if (state_.isoscelesUsed) {
             Say(message::kPropertyAlreadyUsed);
+            Refuse({ChoiceFault(Fault::PropertyAlreadyUsed, chosen)});
         } else if (JustificationPending()) {
             JudgeJustification();
             screen_.SetListEnabled(false);
@@ -118,10 +197,10 @@ void Jouer::pptesChange() {
     if (JustificationPending()) {
         JudgeJustification();
     } else if (chosen == kRightTriangleSentence) {
-        if (exercise_.kind == Kind::RightOneAcuteGiven) {
+        if (PropertyFits(Property::RightTriangle, exercise_.kind)) {
             BeginReasoning(Reasoning::RightTriangle, chosen);
         } else {
-            ShowError(screen_, ErrorCode::WrongProperty);
+            RefuseWith(ErrorCode::WrongProperty, {ChoiceFault(Fault::PropertyDoesNotFit, chosen)});
         }
     } else {
         BeginReasoning(Reasoning::AngleSum, chosen);
@@ -139,6 +218,7 @@ void Jouer::OpenSideRow(const std::string& chosen) {
     screen_.SetListEnabled(false);
     // The disabled list held the focus: the pupil goes on in the side row.
     screen_.Focus(C::Edit14);
+    if (state_.reasoningMode == Reasoning::None) step_ = Step::SideRow;
 }
 
 void Jouer::BeginReasoning(Reasoning reasoning, const std::string& chosen) {
@@ -153,9 +233,11 @@ void Jouer::BeginReasoning(Reasoning reasoning, const std::string& chosen) {
     for (int term = allTerms ? 0 : 1; term < 3; ++term) {
         ShowHat(screen_, tables_, kEqualityRow.hats[term], true);
     }
+    step_ = Step::Equality;
 }
 
 void Jouer::zone1Click(Control sender) {
+    Judging judging(*this, sender, false);
     const auto area = std::find_if(kHatAreas.begin(), kHatAreas.end(), [&](const HatArea& a) {
         return tables_.Zone(a.area) == sender;
     });
@@ -173,27 +255,50 @@ void Jouer::CloseRow(Control button, SlotIndex first, SlotIndex last) {
     SetEditsReadOnly(screen_, tables_, first, last, true);
 }
 
-void Jouer::valid2Click() {
-    const SumRow& row = kEqualityRow;
-    if (Cell(row.second).empty() || Cell(row.third.slot).empty() || Cell(row.total.slot).empty()) {
-        return ShowError(screen_, ErrorCode::EmptyCell);
+// The terms of a sum row that the road shows, left to right, with the box
+// each is to the pupil: the right-triangle rows start at their second cell.
+std::vector<Jouer::Shown> Jouer::ShownTerms(const SumRow& row, Box firstBox) const {
+    std::vector<Shown> shown;
+    const int first = state_.reasoningMode == Reasoning::RightTriangle ? 1 : 0;
+    for (int term = first; term < 3; ++term) {
+        shown.push_back({term, static_cast<Box>(static_cast<int>(firstBox) + term - first),
+                         Cell(TermSlot(row, term))});
     }
+    return shown;
+}
+
+void Jouer::valid2Click() {
+    Judging judging(*this, C::valid2);
+    const SumRow& row = kEqualityRow;
+    const std::vector<Shown> terms = ShownTerms(row, Box::Equality1);
     const std::string total = Cell(row.total.slot);
+    std::vector<Boxed> boxes;
+    for (const Shown& t : terms) boxes.push_back({t.box, t.text});
+    const Boxed totalBox{Box::EqualityTotal, total};
+    auto withTotal = [&] {
+        std::vector<Boxed> all = boxes;
+        all.push_back(totalBox);
+        return all;
+    };
+
+    if (Cell(row.second).empty() || Cell(row.third.slot).empty() || total.empty()) {
+        return RefuseWith(ErrorCode::EmptyCell, EmptyBoxFaults(withTotal()));
+    }
+    const std::vector<std::string> totals = EqualityTotals(state_.reasoningMode);
     if (state_.reasoningMode == Reasoning::AngleSum) {
-        if (Cell(row.first.slot).empty()) return ShowError(screen_, ErrorCode::EmptyCell);
-        if (!TextEquals(total, "180") && !TextEquals(total, DegreeText(180))) {
-            return ShowError(screen_, ErrorCode::WrongTotal);
-        }
+        if (Cell(row.first.slot).empty()) return RefuseWith(ErrorCode::EmptyCell, EmptyBoxFaults(withTotal()));
+        if (!OneOf(total, totals)) return RefuseWith(ErrorCode::WrongTotal, TotalFaults(exercise_, totalBox, totals));
         if (!MatchTriple(Cell(row.first.slot), Cell(row.second), Cell(row.third.slot),
                          exercise_.angleName1, exercise_.angleName2, exercise_.angleName3)) {
-            return ShowError(screen_, ErrorCode::WrongEqualityNames);
+            return RefuseWith(ErrorCode::WrongEqualityNames, EqualityNameFaults(exercise_, boxes, {0, 1, 2}));
         }
     } else {
         // The right-triangle equality: its two acute angles make 90, and only "90".
-        if (!TextEquals(total, "90")) return ShowError(screen_, ErrorCode::WrongTotal);
+        if (!OneOf(total, totals)) return RefuseWith(ErrorCode::WrongTotal, TotalFaults(exercise_, totalBox, totals));
         if (!MatchPair(Cell(row.second), Cell(row.third.slot), exercise_.angleName1,
                        exercise_.angleName3)) {
-            return ShowError(screen_, ErrorCode::WrongEqualityNames);
+            return RefuseWith(ErrorCode::WrongEqualityNames,
+                              EqualityNameFaults(exercise_, boxes, {0, kAskedVertex}));
         }
     }
     ShowSumRow(screen_, tables_, true, kSubstitutionRow);
@@ -201,6 +306,7 @@ void Jouer::valid2Click() {
         ShowCell(screen_, tables_, true, kSubstitutionRow.first);
     }
     CloseRow(row.button, row.first.slot, row.total.slot);
+    step_ = Step::Substitution;
 }
 
 bool Jouer::JustificationPending() const {
@@ -211,8 +317,9 @@ bool Jouer::JustificationPending() const {
 // decides, whether it comes from the list itself or from the row's button.
 void Jouer::JudgeJustification() {
     const bool equality = state_.equalityReasonPending;
-    if (screen_.Text(C::pptes) != kIsoscelesSentence) {
-        ShowError(screen_, ErrorCode::WrongProperty);
+    const std::string chosen = screen_.Text(C::pptes);
+    if (chosen != kIsoscelesSentence) {
+        RefuseWith(ErrorCode::WrongProperty, {ChoiceFault(Fault::PropertyDoesNotFit, chosen, true)});
         if (equality) screen_.SetListEnabled(true);
         return;
     }
@@ -221,11 +328,13 @@ void Jouer::JudgeJustification() {
         screen_.SetShown(C::Label8, true);
         screen_.SetShown(kSubstitutionRow.button, false);
         state_.equalityReasonPending = false;
+        step_ = Step::Calculation;
     } else {
         ShowResultRow(screen_, tables_, true, kConclusionRow);
         screen_.SetShown(C::Label9, true);
         screen_.SetShown(kCalculationRow.button, false);
         state_.halvingReasonPending = false;
+        step_ = Step::Conclusion;
     }
 }
 
@@ -234,29 +343,51 @@ void Jouer::AskForJustification(std::string_view request, SlotIndex first, SlotI
     screen_.SetListEnabled(true);
     SetEditsReadOnly(screen_, tables_, first, last, true);
     screen_.Focus(C::pptes);  // where the pupil must answer
+    step_ = state_.equalityReasonPending ? Step::EqualityReason : Step::HalvingReason;
 }
 
 void Jouer::valid3Click() {
+    Judging judging(*this, C::valid3);
     if (state_.equalityReasonPending) return JudgeJustification();
 
     const SumRow& row = kSubstitutionRow;
-    if (Cell(row.second).empty() || Cell(row.third.slot).empty() || Cell(row.total.slot).empty()) {
-        return ShowError(screen_, ErrorCode::EmptyCell);
-    }
+    const std::vector<Shown> shown = ShownTerms(row, Box::Substitution1);
     const std::string total = Cell(row.total.slot);
+    std::vector<Term> terms;
+    std::vector<Boxed> boxes;
+    const std::string above[3] = {Cell(TermSlot(kEqualityRow, 0)), Cell(TermSlot(kEqualityRow, 1)),
+                                  Cell(TermSlot(kEqualityRow, 2))};
+    for (const Shown& t : shown) {
+        boxes.push_back({t.box, t.text});
+        terms.push_back({{t.box, t.text},
+                         above[t.term],
+                         screen_.IsShown(tables_.Hat(row.hats[static_cast<std::size_t>(t.term)]))});
+    }
+    const Boxed totalBox{Box::SubstitutionTotal, total};
+    auto empty = [&] {
+        std::vector<Boxed> all = boxes;
+        all.push_back(totalBox);
+        return EmptyBoxFaults(all);
+    };
+    auto termFaults = [&] { return SubstitutionTermFaults(exercise_, state_.reasoningMode, terms, total); };
+
+    if (Cell(row.second).empty() || Cell(row.third.slot).empty() || total.empty()) {
+        return RefuseWith(ErrorCode::EmptyCell, empty());
+    }
     const Exercise& e = exercise_;
 
+    const std::vector<std::string> totals = SubstitutionTotals(state_.reasoningMode);
     if (state_.reasoningMode == Reasoning::AngleSum) {
-        if (Cell(row.first.slot).empty()) return ShowError(screen_, ErrorCode::EmptyCell);
+        if (Cell(row.first.slot).empty()) return RefuseWith(ErrorCode::EmptyCell, empty());
         std::string m1, m2;
-        if (TextEquals(total, "180")) {
+        if (TextEquals(total, totals[0])) {
             m1 = e.measureText1;
             m2 = e.measureText2;
-        } else if (TextEquals(total, DegreeText(180))) {
+        } else if (TextEquals(total, totals[1])) {
             m1 = e.degreeText1;
             m2 = e.degreeText2;
         } else {
-            return ShowError(screen_, ErrorCode::WrongTotal);
+            return RefuseWith(ErrorCode::WrongTotal, TotalFaults(e, totalBox, totals));
         }
         const std::string e1 = Cell(row.first.slot), e2 = Cell(row.second), e3 = Cell(row.third.slot);
         auto triple = [&](const std::string& t1, const std::string& t2, const std::string& t3) {
@@ -266,20 +397,26 @@ void Jouer::valid3Click() {
         auto acceptOrWait = [&] {
             if (!state_.isoscelesUsed) state_.equalityReasonPending = true;
         };
+        auto hatsRight = [&] {
+            if (HatsRight({0, 1, 2})) return true;
+            RefuseWith(ErrorCode::WrongHats, HatFaults(e, terms));
+            return false;
+        };
 
         if (e.kind != Kind::IsoscelesApexGiven) {
-            if (!triple(m1, m2, e.angleName3)) return ShowError(screen_, ErrorCode::WrongSubstitution);
-            if (!HatsRight({0, 1, 2})) return ShowError(screen_, ErrorCode::WrongHats);
+            if (!triple(m1, m2, e.angleName3)) return RefuseWith(ErrorCode::WrongSubstitution, termFaults());
+            if (!hatsRight()) return;
             if (e.kind == Kind::IsoscelesBaseGiven) acceptOrWait();
         } else if (triple(e.angleName2, e.angleName3, m1)) {
-            if (!HatsRight({0, 1, 2})) return ShowError(screen_, ErrorCode::WrongHats);
+            if (!hatsRight()) return;
         } else if (triple(e.angleName3, e.angleName3, m1)) {
-            if (!HatsRight({0, 1, 2})) return ShowError(screen_, ErrorCode::WrongHats);
+            if (!hatsRight()) return;
             acceptOrWait();
         } else if (triple(e.angleName2, e.angleName2, m1)) {
-            return Say(message::kAskedAngleLost);
+            Say(message::kAskedAngleLost);
+            return Refuse(termFaults());
         } else {
-            return ShowError(screen_, ErrorCode::WrongSubstitution);
+            return RefuseWith(ErrorCode::WrongSubstitution, termFaults());
         }
 
         if (state_.equalityReasonPending) {
@@ -289,30 +426,60 @@ void Jouer::valid3Click() {
         }
     } else {
         std::string m1;
-        if (TextEquals(total, "90")) {
+        if (TextEquals(total, totals[0])) {
             m1 = e.measureText1;
-        } else if (TextEquals(total, DegreeText(90))) {
+        } else if (TextEquals(total, totals[1])) {
             m1 = e.degreeText1;
         } else {
-            return ShowError(screen_, ErrorCode::WrongTotal);
+            return RefuseWith(ErrorCode::WrongTotal, TotalFaults(e, totalBox, totals));
         }
         if (!MatchPair(Cell(row.second), Cell(row.third.slot), m1, e.angleName3)) {
-            return ShowError(screen_, ErrorCode::WrongSubstitution);
+            return RefuseWith(ErrorCode::WrongSubstitution, termFaults());
         }
-        if (!HatsRight({1, 2})) return ShowError(screen_, ErrorCode::WrongHats);
+        if (!HatsRight({1, 2})) return RefuseWith(ErrorCode::WrongHats, HatFaults(e, terms));
     }
 
     ShowResultRow(screen_, tables_, true, kCalculationRow);
     CloseRow(row.button, row.first.slot, row.total.slot);
+    step_ = Step::Calculation;
+}
+
+// Every form the calculation row accepts on this road, for this triangle.
+std::vector<std::string> Jouer::AcceptedCalculations() const {
+    const Exercise& e = exercise_;
+    if (state_.reasoningMode != Reasoning::AngleSum) return AcuteAngleExpressions(e);
+    switch (e.kind) {
+        case Kind::TwoAnglesGiven:
+        case Kind::RightOneAcuteGiven: return ThirdAngleExpressions(e);
+        case Kind::IsoscelesBaseGiven: {
+            std::vector<std::string> forms = ApexExpressions(e);
+            for (std::string& f : ThirdAngleExpressions(e)) forms.push_back(std::move(f));
+            return forms;
+        }
+        case Kind::IsoscelesApexGiven: return BaseAngleExpressions(e);
+        case Kind::None: break;
+    }
+    return {};
 }
 
 void Jouer::valid4Click() {
+    Judging judging(*this, C::valid4);
     if (state_.halvingReasonPending) return JudgeJustification();
 
     const ResultRow& row = kCalculationRow;
     const std::string name = Cell(row.left.slot), expression = Cell(row.right);
-    if (name.empty() || expression.empty()) return ShowError(screen_, ErrorCode::EmptyCell);
-    if (!SameAngle(name, exercise_.angleName3)) return Say(message::kNotThisAngle);
+    const Boxed nameBox{Box::CalculationName, name}, expressionBox{Box::Calculation, expression};
+    if (name.empty() || expression.empty()) {
+        return RefuseWith(ErrorCode::EmptyCell, EmptyBoxFaults({nameBox, expressionBox}));
+    }
+    if (!SameAngle(name, exercise_.angleName3)) {
+        Say(message::kNotThisAngle);
+        return Refuse(AskedNameFaults(exercise_, nameBox));
+    }
+    auto wrongExpression = [&] {
+        RefuseWith(ErrorCode::WrongExpression,
+                   CalculationFaults(exercise_, state_.reasoningMode, expressionBox, AcceptedCalculations()));
+    };
 
     const Exercise& e = exercise_;
     if (state_.reasoningMode == Reasoning::AngleSum) {
@@ -320,22 +487,18 @@ void Jouer::valid4Click() {
         switch (e.kind) {
             case Kind::TwoAnglesGiven:
             case Kind::RightOneAcuteGiven:
-                if (!IsThirdAngleExpression(e, expression)) {
-                    return ShowError(screen_, ErrorCode::WrongExpression);
-                }
+                if (!IsThirdAngleExpression(e, expression)) return wrongExpression();
                 break;
             case Kind::IsoscelesBaseGiven:
                 if (!IsThirdAngleExpression(e, expression) && !IsApexExpression(e, expression)) {
-                    return ShowError(screen_, ErrorCode::WrongExpression);
+                    return wrongExpression();
                 }
                 needsJustification = true;
                 break;
             case Kind::None:
                 return;  // no exercise: no row is open to check
             case Kind::IsoscelesApexGiven:
-                if (!IsBaseAngleExpression(e, expression)) {
-                    return ShowError(screen_, ErrorCode::WrongExpression);
-                }
+                if (!IsBaseAngleExpression(e, expression)) return wrongExpression();
                 needsJustification = true;
                 break;
         }
@@ -348,20 +511,25 @@ void Jouer::valid4Click() {
                                                                           : message::kDivision,
                                        row.left.slot, row.right);
         }
-    } else if (expression != "90-" + e.measureText1 && expression != DegreeText(90) + "-" + e.degreeText1) {
-        return ShowError(screen_, ErrorCode::WrongExpression);
+    } else if (!IsAcuteAngleExpression(e, expression)) {
+        return wrongExpression();
     }
 
     ShowResultRow(screen_, tables_, true, kConclusionRow);
     CloseRow(row.button, row.left.slot, row.right);
+    step_ = Step::Conclusion;
 }
 
 void Jouer::valid5Click() {
+    Judging judging(*this, C::valid5);
     const ResultRow& row = kConclusionRow;
     const std::string name = Cell(row.left.slot), measure = Cell(row.right);
-    if (name.empty() || measure.empty()) return ShowError(screen_, ErrorCode::EmptyCell);
+    const Boxed nameBox{Box::ConclusionName, name}, measureBox{Box::ConclusionMeasure, measure};
+    if (name.empty() || measure.empty()) {
+        return RefuseWith(ErrorCode::EmptyCell, EmptyBoxFaults({nameBox, measureBox}));
+    }
     if (!SameAngle(name, exercise_.angleName3)) {
-        return ShowError(screen_, ErrorCode::WrongConclusionName);
+        return RefuseWith(ErrorCode::WrongConclusionName, AskedNameFaults(exercise_, nameBox));
     }
     // Glued or spaced, as the statement writes its measures.
     if (measure == exercise_.degreeText3 ||
@@ -369,30 +537,35 @@ void Jouer::valid5Click() {
         solved_ = true;
         Say(message::kBravo);
         CloseRow(row.button, row.left.slot, row.right);
+        step_ = Step::Solved;
         screen_.Focus(C::Button1);  // the exercise is over: on to the next one
-    } else if (measure == exercise_.measureText3) {
-        Say(message::kForgotUnit);
     } else {
-        Say(message::kCalculationError);
+        Say(measure == exercise_.measureText3 ? message::kForgotUnit : message::kCalculationError);
+        Refuse(ConclusionMeasureFaults(exercise_, measureBox));
     }
 }
 
 void Jouer::valid0Click() {
+    Judging judging(*this, C::valid0);
     const Exercise& e = exercise_;
     const std::string first = Cell(C::Edit14), second = Cell(C::Edit15), common = Cell(C::Edit16);
+    const Boxed firstBox{Box::Side1, first}, secondBox{Box::Side2, second}, commonBox{Box::SideCommon, common};
     const bool withCommon = e.kind == Kind::IsoscelesBaseGiven;
     bool accepted = false;
     if (first.empty() || second.empty() || (withCommon && common.empty()) || !IsIsosceles(e.kind)) {
-        ShowError(screen_, ErrorCode::EmptyCell);
+        std::vector<Boxed> boxes = {firstBox, secondBox};
+        if (withCommon) boxes.push_back(commonBox);
+        RefuseWith(ErrorCode::EmptyCell, EmptyBoxFaults(boxes));
     } else if (!MatchBaseAngles(e, first, second)) {
-        ShowError(screen_, ErrorCode::WrongBaseAngles);
+        RefuseWith(ErrorCode::WrongBaseAngles, BaseAngleFaults(e, firstBox, secondBox));
     } else if (withCommon && common != e.degreeText1 && common != e.measureText1) {
         // In kind IsoscelesApexGiven the common measure is hidden and plays no part.
-        ShowError(screen_, ErrorCode::WrongCommonValue);
+        RefuseWith(ErrorCode::WrongCommonValue, CommonValueFaults(e, commonBox));
     } else {
         Say(message::kSideRowDone);
         CloseRow(C::valid0, kSideRowFirst, kSideRowLast);
         accepted = true;
+        if (step_ == Step::SideRow) step_ = Step::ChooseProperty;
     }
     // Pressed at any time, refused or not, the side row hands the list back;
     // once it is done, the pupil goes on there.

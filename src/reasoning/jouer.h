@@ -3,10 +3,13 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "checking/messages.h"
 #include "exercise/exercise.h"
+#include "exercise/series.h"
 #include "reasoning/reasoning_state.h"
+#include "reasoning/verdict.h"
 #include "screen/control_tables.h"
 #include "screen/controls.h"
 
@@ -27,6 +30,9 @@ class Jouer {
 public:
     Jouer(Screen& screen, RandomSource& random);
 
+    // The kinds "Nouvelle consigne" draws from; all four unless a teacher chose.
+    void SetKinds(KindSet kinds) { kinds_ = kinds; }
+
     void FormCreate();
     void Button1Click();  // "Nouvelle consigne"
     void Button2Click();  // "Quitter"
@@ -43,9 +49,16 @@ public:
     const ControlTables& tables() const { return tables_; }
     // "Bravo !" has been said for the current exercise.
     bool Solved() const { return solved_; }
+    // Where the pupil is, and what the last handler decided.
+    Step step() const { return step_; }
+    const Verdict& verdict() const { return verdict_; }
 
 private:
+    struct Judging;  // opens a handler's verdict and closes it when the handler returns
+
     void ResetExercise();
+    void Refuse(std::vector<Finding> findings);
+    void RefuseWith(ErrorCode code, std::vector<Finding> findings);
     void OpenSideRow(const std::string& chosen);
     void BeginReasoning(Reasoning reasoning, const std::string& chosen);
     void CloseRow(Control button, SlotIndex first, SlotIndex last);
@@ -54,6 +67,14 @@ private:
     void JudgeJustification();
     void AskForJustification(std::string_view request, SlotIndex first, SlotIndex last);
 
+    struct Shown {
+        int term;  // 0, 1, 2 of the row
+        Box box;
+        std::string text;
+    };
+    std::vector<Shown> ShownTerms(const SumRow& row, Box firstBox) const;
+    std::vector<std::string> AcceptedCalculations() const;
+
     std::string Cell(Control c) const;
     std::string Cell(SlotIndex slot) const;
     bool HatsRight(std::initializer_list<int> terms) const;
@@ -61,10 +82,13 @@ private:
 
     Screen& screen_;
     RandomSource& random_;
+    KindSet kinds_ = KindSet::All();
     ControlTables tables_;
     Exercise exercise_;
     ReasoningState state_;
     bool solved_ = false;
+    Step step_ = Step::None;
+    Verdict verdict_;
 };
 
 }  // namespace tribulo

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "screen/controls.h"
+#include "texts/messages.h"
 
 namespace tribulo {
 
@@ -77,14 +78,6 @@ inline constexpr int kWindowOuterHeight = 644;
 
 inline constexpr std::string_view kCaption = "Tribulo";
 
-// The property list's items, in order.
-inline constexpr std::string_view kAngleSumSentence = "Dans un triangle, la somme des angles est 180°";
-inline constexpr std::string_view kRightTriangleSentence =
-    "Dans un triangle rectangle, les deux angles aigus sont complémentaires";
-inline constexpr std::string_view kIsoscelesSentence =
-    "Dans un triangle isocèle, les angles à la base ont la même mesure";
-inline constexpr std::array<std::string_view, 3> kPropertySentences = {
-    kAngleSumSentence, kRightTriangleSentence, kIsoscelesSentence};
 
 // Every control, in declaration order (which is also the stacking order of
 // labels and pictures, bottom to top).

@@ -43,7 +43,7 @@ FigureView::FigureView(QWidget* parent) : QWidget(parent) {
     setObjectName("figure");
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAccessibleName(QStringLiteral("Figure"));
+    setAccessibleName(Q(figure_text::kFigure));
 }
 
 void FigureView::SetFigure(std::optional<TriangleFacts> facts, bool solved) {
@@ -53,7 +53,7 @@ void FigureView::SetFigure(std::optional<TriangleFacts> facts, bool solved) {
     if (facts != facts_) lit_.reset();
     facts_ = std::move(facts);
     solved_ = solved;
-    setAccessibleName(facts_ ? Q(FigureName(*facts_)) : QStringLiteral("Figure"));
+    setAccessibleName(facts_ ? Q(FigureName(*facts_)) : Q(figure_text::kFigure));
     setAccessibleDescription(facts_ ? Q(FigureDescription(*facts_, solved_)) : QString());
     stale_ = true;
     updateGeometry();  // its height follows the drawing
@@ -114,17 +114,21 @@ void FigureView::changeEvent(QEvent* event) {
 void FigureView::paintEvent(QPaintEvent*) {
     LayOut(SideFor(width()));
     if (!figure_) return;
-    const Figure& f = *figure_;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(boxOrigin());
-    const QColor ink = palette().color(QPalette::WindowText);
-    const QColor light = palette().color(QPalette::Highlight);
+    PaintFigure(painter, *figure_, TextFont(), palette().color(QPalette::WindowText),
+                palette().color(QPalette::Highlight), lit_);
+}
+
+void PaintFigure(QPainter& painter, const Figure& f, const QFont& textFont, const QColor& ink,
+                 const QColor& light, std::optional<int> lit) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
 
     // The lit angle's sector is tinted first, under the sides and its mark,
     // so that it reads at a glance even on a small figure.
     for (const AngleMark& m : f.marks) {
-        if (lit_ != m.vertex) continue;
+        if (lit != m.vertex) continue;
         QColor tint = light;
         tint.setAlphaF(kLitFillOpacity);
         painter.setPen(Qt::NoPen);
@@ -147,9 +151,9 @@ void FigureView::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(ink, kMarkWidth, Qt::SolidLine, Qt::FlatCap));
     for (const Segment& t : f.ticks) painter.drawLine(Q(t.a), Q(t.b));
     for (const AngleMark& m : f.marks) {
-        const bool lit = lit_ == m.vertex;
-        if (m.onlyWhenLit && !lit) continue;
-        painter.setPen(QPen(lit ? light : ink, lit ? kLitMarkWidth : kMarkWidth, Qt::SolidLine,
+        const bool isLit = lit == m.vertex;
+        if (m.onlyWhenLit && !isLit) continue;
+        painter.setPen(QPen(isLit ? light : ink, isLit ? kLitMarkWidth : kMarkWidth, Qt::SolidLine,
                             Qt::FlatCap, Qt::MiterJoin));
         if (m.square) {
             painter.drawPolyline(QPolygonF({Q(m.corner[1]), Q(m.corner[2]), Q(m.corner[3])}));
@@ -162,11 +166,12 @@ void FigureView::paintEvent(QPaintEvent*) {
         }
     }
 
-    painter.setFont(TextFont());
+    painter.setFont(textFont);
     painter.setPen(ink);
     for (const Label& l : f.letters) painter.drawText(Q(l.box), Qt::AlignCenter, Q(l.text));
     for (const Label& l : f.measures) painter.drawText(Q(l.box), Qt::AlignCenter, Q(l.text));
     if (f.caption) painter.drawText(Q(f.caption->box), Qt::AlignCenter, Q(f.caption->text));
+    painter.restore();
 }
 
 }  // namespace tribulo

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QWidget>
 #include <optional>
 
 #include "figure/figure.h"
+
+class QPainter;
 
 namespace tribulo {
 
@@ -20,6 +23,11 @@ private:
 
     QFont font_;
 };
+
+// Paints a laid-out figure at the painter's origin: the window's figure and
+// the printed sheets' alike. The lit vertex's angle is tinted and drawn thick.
+void PaintFigure(QPainter& painter, const Figure& figure, const QFont& textFont, const QColor& ink,
+                 const QColor& light, std::optional<int> lit);
 
 // The figure of the current triangle, beside the reasoning. It lays itself out
 // in a box as wide as itself, up to kFigureMaxSide, and as high as the

@@ -8,7 +8,7 @@
 
 #include "window/hints_panel.h"
 #include "window/speech.h"
-#include "window/spoken_texts.h"
+#include "texts/speech.h"
 
 namespace tribulo {
 
@@ -45,8 +45,8 @@ void HintKeys::AskForHint() {
 }
 
 void HintKeys::NothingToAsk() {
-    speech_.Say(jouer_.exercise().kind == Kind::None ? spoken::kNothingToAskYet
-                                                      : spoken::kNothingToAskSolved);
+    speech_.Say(jouer_.exercise().kind == Kind::None ? speech::kNothingToAskYet
+                                                      : speech::kNothingToAskSolved);
 }
 
 void HintKeys::RepeatLastHint() {
@@ -65,7 +65,7 @@ void HintKeys::RepeatLastHint() {
         return;
     }
     if (indice_.isVisibleTo(&window_)) {
-        speech_.Say(spoken::kNoHintYet);
+        speech_.Say(speech::kNoHintYet);
     } else {
         NothingToAsk();
     }
@@ -77,7 +77,7 @@ bool HintKeys::eventFilter(QObject* watched, QEvent* event) {
         QWidget* modal = QApplication::activeModalWidget();
         auto* target = qobject_cast<QWidget*>(watched);
         if (modal && modal != &window_ && target && target->window() == modal) {
-            speech_.Say(spoken::kCloseMessageFirst);
+            speech_.Say(speech::kCloseMessageFirst);
             return true;
         }
     }

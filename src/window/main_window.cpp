@@ -12,6 +12,7 @@
 #include <QStatusBar>
 #include <utility>
 
+#include "texts/teacher.h"
 #include "figure/figure.h"
 #include "reasoning/rows.h"
 #include "window/application.h"
@@ -28,18 +29,15 @@
 namespace tribulo {
 
 MainWindow::MainWindow(RandomSource& random, MessagePresenter presenter)
-    : screen_(*this, widgets_, std::move(presenter)), jouer_(screen_, random) {
+    : screen_(*this, widgets_, std::move(presenter)), session_(screen_, random) {
     DressMainWindow(*this);
     BuildWindow();
-    speech_ = new Speech(*this, widgets_, jouer_);
-    new RowShapeNames(this, widgets_, jouer_);
+    speech_ = new Speech(*this, widgets_, session_.jouer());
+    new RowShapeNames(this, widgets_, session_.jouer());
     // A hint that joins the panel is read out as it appears (one in a message
-    // box is read as the box's alert); the tally, once an exercise is solved.
+    // box is read as the box's alert).
     connect(hints_, &HintsPanel::hintAdded, speech_,
             [this](const QString& line) { speech_->Say(line.toStdString()); });
-    connect(this, &MainWindow::tallyChanged, speech_, [this](const QString& tally) {
-        if (jouer_.Solved()) speech_->Say(tally.toStdString());
-    });
     SetTabOrder(widgets_, extras_);
     WireEvents();
 
@@ -51,7 +49,12 @@ MainWindow::MainWindow(RandomSource& random, MessagePresenter presenter)
     setWindowState(windowState() | Qt::WindowMaximized);
     widget(Control::Button1)->setFocus();
 
-    jouer_.FormCreate();
+    session_.Start();
+}
+
+void MainWindow::SetSeries(const Series& series) {
+    session_.jouer().SetKinds(series.kinds);
+    seriesCode_ = CodeOf(series);
 }
 
 // The controls go after this body has run, and losing them moves the focus:
@@ -139,24 +142,41 @@ void MainWindow::PlaceTally(int clientHeight) {
     statusBar()->setVisible(clientHeight < kAreaHeight || clientHeight >= kAreaHeight + bar);
 }
 
-// Every handler of Jouer ends here: the tutor hears which one ran, then the
-// hints, the tally and the figure are drawn again from what it and Jouer say.
-void MainWindow::AfterHandler(Control handled) {
-    tutor_.Observe(ViewOf(jouer_, screen_), handled);
-    RefreshHints();
+// Every action of the pupil ends here: the hints, the tally, the figure and
+// the speech are drawn again from what the session says changed.
+void MainWindow::Show(const Outcome& outcome) {
+    ShowHints(outcome);
+    for (const std::string& sentence : outcome.speak) speech_->Say(sentence);
+    if (!outcome.speak.empty()) speech_->RefreshHatDescriptions();
     RefreshFigure();
 }
 
-void MainWindow::RefreshHints() {
-    const bool exercise = jouer_.exercise().kind != Kind::None;
-    extras_[ExtraControl::Indice]->setVisible(exercise && !jouer_.Solved());
+void MainWindow::ShowHints(const Outcome& outcome) {
+    extras_[ExtraControl::Indice]->setVisible(outcome.indiceOffered);
+    hintAngle_ = outcome.angleToLight;
 
     QStringList lines;
-    for (const PanelLine& line : tutor_.Panel()) lines.append(Q(line.text));
+    for (const PanelLine& line : outcome.panel) lines.append(Q(line.text));
+    const QStringList before = hints_->lines();
     hints_->SetLines(lines, hints_->HasRoom());
+    if (outcome.answer) {
+        if (outcome.answerInMessageBox) {
+            screen_.ShowMessage(outcome.answer->text);
+        } else if (hints_->lines() == before) {
+            // The same answer again (level 3 asked twice): said once more.
+            hints_->Repeat(Q(outcome.answer->text));
+        }
+    }
 
-    if (exercise) {
-        const QString tally = Q(tutor_.tally().Text());
+    if (outcome.tally) {
+        const QString tally = Q(*outcome.tally);
+        if (!seriesCode_.empty() && !series_) {
+            series_ = new QLabel(this);
+            series_->setObjectName("series");
+            series_->setTextFormat(Qt::PlainText);
+            series_->setContentsMargins(0, 0, 8, 0);
+            statusBar()->addPermanentWidget(series_);
+        }
         if (!tally_) {
             // The tally, at the foot of the window from the first exercise on.
             tally_ = new QLabel(this);
@@ -179,32 +199,22 @@ void MainWindow::RefreshHints() {
 // "Indice", or F1: the answer joins the panel; where the panel has no room,
 // it comes in a message box instead. The focus stays where it was.
 void MainWindow::AskForHint() {
-    const std::optional<PanelLine> answer = tutor_.Ask(ViewOf(jouer_, screen_));
-    if (!answer) return;
-    QStringList lines;
-    for (const PanelLine& line : tutor_.Panel()) lines.append(Q(line.text));
-    const bool inPanel = hints_->HasRoom();
-    const QStringList before = hints_->lines();
-    hints_->SetLines(lines, inPanel);
-    if (!inPanel) {
-        screen_.ShowMessage(answer->text);
-    } else if (hints_->lines() == before) {
-        // The same answer again (level 3 asked twice): said once more.
-        hints_->Repeat(Q(answer->text));
-    }
+    const Outcome outcome = session_.AskHint(hints_->HasRoom());
+    if (!outcome.answer) return;
+    ShowHints(outcome);
     RefreshLitAngle();
 }
 
 // The current triangle, once there is one, with its found measure after "Bravo !".
 void MainWindow::RefreshFigure() {
-    figure_->Show(jouer_.exercise(), jouer_.Solved());
+    figure_->Show(jouer().exercise(), jouer().Solved());
     RefreshLitAngle();
 }
 
 // The angle named in the answer box that has the focus, if its text names
 // one; otherwise the angle the last hint names, if it does.
 void MainWindow::RefreshLitAngle() {
-    const Exercise& e = jouer_.exercise();
+    const Exercise& e = jouer().exercise();
     std::optional<std::string> typed;
     if (QWidget* focused = QApplication::focusWidget()) {
         for (const ControlLayout& row : Layout()) {
@@ -215,7 +225,7 @@ void MainWindow::RefreshLitAngle() {
         }
     }
     if (e.kind != Kind::None && (!typed || !AngleNamedBy(FactsOf(e), *typed))) {
-        typed = tutor_.AngleToLight();
+        typed = hintAngle_;
     }
     figure_->LightAngleNamedBy(e, typed);
 }
@@ -223,41 +233,40 @@ void MainWindow::RefreshLitAngle() {
 void MainWindow::WireEvents() {
     // Only a new exercise and "Bravo !" change the figure; it is handed the
     // triangle after every button, and lays itself out again only then.
-    auto onClick = [this](Control c, void (Jouer::*handler)()) {
+    auto onClick = [this](Control c) {
         auto* button = ControlAs<QPushButton>(widgets_, c);
         if (!button) return;
-        connect(button, &QPushButton::clicked, this, [this, c, handler] {
-            (jouer_.*handler)();
-            AfterHandler(c);
-        });
+        connect(button, &QPushButton::clicked, this, [this, c] { Show(session_.Press(c)); });
     };
-    onClick(Control::Button1, &Jouer::Button1Click);
+    onClick(Control::Button1);
+    // After the handler above has made the status bar: the new exercise's number.
+    if (auto* button = ControlAs<QPushButton>(widgets_, Control::Button1)) {
+        connect(button, &QPushButton::clicked, this, [this] {
+            ++exerciseNumber_;
+            if (!series_) return;
+            const QString line = Q(Fill(teacher::kSeriesLine, {{"code", seriesCode_},
+                                                               {"n", std::to_string(exerciseNumber_)}}));
+            series_->setText(line);
+            series_->setAccessibleName(line);
+        });
+    }
     // Connected after the handler, so the statement is on the screen when it is said.
     if (auto* button = ControlAs<QPushButton>(widgets_, Control::Button1)) {
         connect(button, &QPushButton::clicked, speech_, &Speech::NewStatement);
     }
-    onClick(Control::Button2, &Jouer::Button2Click);
-    onClick(Control::valid0, &Jouer::valid0Click);
-    onClick(Control::valid2, &Jouer::valid2Click);
-    onClick(Control::valid3, &Jouer::valid3Click);
-    onClick(Control::valid4, &Jouer::valid4Click);
-    onClick(Control::valid5, &Jouer::valid5Click);
+    for (Control c : {Control::Button2, Control::valid0, Control::valid2, Control::valid3, Control::valid4,
+                      Control::valid5}) {
+        onClick(c);
+    }
 
     // Each click area draws or erases the hat of the box below it; in that
     // box, Ctrl+Up does the same through the same handler, for a pupil
-    // without a mouse.
-    const ControlTables& tables = jouer_.tables();
-    // Either way, the pupil hears what became of the hat.
+    // without a mouse. Either way, the pupil hears what became of the hat.
+    const ControlTables& tables = jouer().tables();
     for (const HatArea& a : kHatAreas) {
         const Control zone = tables.Zone(a.area);
         const Control box = tables.EditSlot(TermSlot(kSubstitutionRow, a.term));
-        const QWidget* hat = widget(tables.Hat(kSubstitutionRow.hats[a.term]));
-        auto toggle = [this, zone, hat, term = a.term] {
-            const bool drawnBefore = hat && !hat->isHidden();
-            jouer_.zone1Click(zone);
-            speech_->HatHandled(term, drawnBefore);
-            AfterHandler(zone);
-        };
+        auto toggle = [this, zone] { Show(session_.HatArea(zone)); };
         if (auto* area = ControlAs<ClickArea>(widgets_, zone)) {
             connect(area, &ClickArea::clicked, this, toggle);
         }
@@ -270,10 +279,7 @@ void MainWindow::WireEvents() {
     // The pupil's changes only: each edit of the field (textEdited, never
     // raised by the program's writes), and each pick (PropertyList::picked).
     if (auto* list = qobject_cast<PropertyList*>(list_); list && list->lineEdit()) {
-        auto change = [this] {
-            jouer_.pptesChange();
-            AfterHandler(Control::pptes);
-        };
+        auto change = [this] { Show(session_.ListChanged()); };
         connect(list->lineEdit(), &QLineEdit::textEdited, this, change);
         connect(list, &PropertyList::picked, this, change);
         // An editable QComboBox also "activates" the item whose text the field
@@ -286,7 +292,7 @@ void MainWindow::WireEvents() {
     // "Indice"; F1, F3 and the panel's place in the tab order are HintKeys'.
     auto* indice = qobject_cast<QPushButton*>(extras_[ExtraControl::Indice]);
     connect(indice, &QPushButton::clicked, this, [this] { AskForHint(); });
-    new HintKeys(*this, *indice, *hints_, tutor_, jouer_, *speech_,
+    new HintKeys(*this, *indice, *hints_, session_.tutor(), session_.jouer(), *speech_,
                  [this](const std::string& text) { screen_.ShowMessage(text); });
 
     // The figure lights the angle named in the box the pupil is typing in.

@@ -2,8 +2,7 @@
 
 #include <QMainWindow>
 
-#include "hints/tutor.h"
-#include "reasoning/jouer.h"
+#include "session/session.h"
 #include "window/control_factory.h"
 #include "window/figure_host.h"
 #include "window/figure_view.h"
@@ -32,13 +31,17 @@ public:
     QWidget* widget(Control c) const { return widgets_[c]; }
     QWidget* widget(ExtraControl c) const { return extras_[c]; }
     const FigureView& figure() const { return figure_->view(); }
-    const Jouer& jouer() const { return jouer_; }
-    const Tutor& tutor() const { return tutor_; }
+    const Jouer& jouer() const { return session_.jouer(); }
+    const Tutor& tutor() const { return session_.tutor(); }
+    const Session& session() const { return session_; }
     HintsPanel& hintsPanel() const { return *hints_; }
     // The window as the reasoning sees it.
     Screen& screen() { return screen_; }
     // What the window says to a screen reader.
     const Speech& speech() const { return *speech_; }
+    // The series the random source plays: its kinds are the ones drawn, and
+    // the status bar says "Série CODE – exercice N" beside the tally.
+    void SetSeries(const Series& series);
 
 signals:
     // The tally's new text, after each exercise solved (and at the first one).
@@ -50,9 +53,9 @@ protected:
 
 private:
     void BuildWindow();
-    void AfterHandler(Control handled);
+    void Show(const Outcome& outcome);
     void AskForHint();
-    void RefreshHints();
+    void ShowHints(const Outcome& outcome);
     void RefreshFigure();
     void RefreshLitAngle();
     void PlaceExtras();
@@ -63,13 +66,16 @@ private:
     ControlWidgets widgets_;
     ExtraWidgets extras_;
     ScreenAdapter screen_;
-    Jouer jouer_;
-    Tutor tutor_;
+    Session session_;
+    std::optional<std::string> hintAngle_;  // the angle the last hint names
     QScrollArea* scroll_ = nullptr;
     QComboBox* list_ = nullptr;
     FigureHost* figure_ = nullptr;
     HintsPanel* hints_ = nullptr;
     QLabel* tally_ = nullptr;  // made at the first exercise
+    QLabel* series_ = nullptr;  // beside it, when a series was set
+    std::string seriesCode_;
+    int exerciseNumber_ = 0;
     Speech* speech_ = nullptr;
 };
 

@@ -10,20 +10,12 @@
 #include "exercise/exercise.h"
 #include "reasoning/rows.h"
 #include "screen/layout.h"
+#include "texts/speech.h"
 #include "window/text.h"
 
 namespace tribulo {
-namespace {
 
-constexpr std::string_view kNoStatementYet =
-    "Pas encore d'exercice. Appuyez sur Nouvelle consigne pour en commencer un.";
-constexpr std::string_view kHatDrawn = "chapeau dessiné sur la case";
-constexpr std::string_view kHatErased = "chapeau effacé";
-// First in a substitution box's description, so that entering it tells the hat.
-constexpr std::string_view kBoxHasHat = "Chapeau dessiné sur la case. ";
-constexpr std::string_view kBoxHasNoHat = "Pas de chapeau sur la case. ";
-
-}  // namespace
+using namespace speech;
 
 Speech::Speech(QWidget& window, const ControlWidgets& widgets, const Jouer& jouer)
     : QObject(&window), widgets_(widgets), jouer_(jouer), announcer_(new Announcer(&window)) {
@@ -73,13 +65,6 @@ void Speech::RepeatStatement() {
 bool Speech::HatDrawn(int term) const {
     const QWidget* hat = widgets_[jouer_.tables().Hat(kSubstitutionRow.hats[term])];
     return hat && !hat->isHidden();
-}
-
-void Speech::HatHandled(int term, bool drawnBefore) {
-    const bool drawn = HatDrawn(term);
-    if (drawn == drawnBefore) return;  // a locked box: nothing happened
-    Say(drawn ? kHatDrawn : kHatErased);
-    RefreshHatDescriptions();
 }
 
 void Speech::RefreshHatDescriptions() {

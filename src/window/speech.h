@@ -11,9 +11,10 @@ namespace tribulo {
 
 // What the window says aloud to a pupil who works with a screen reader, all
 // of it through one Announcer: the statement after each new exercise and
-// again on F2, what a hat key or click did, the hat state each
-// substitution box tells first when the pupil enters it, and the line under
-// a row that tells why the isosceles property was cited, as it appears. A pupil without a screen
+// again on F2, what the session says (a hat drawn, the tally), the hat state
+// each substitution box tells first when the pupil enters it, and the line
+// under a row that tells why the isosceles property was cited, as it
+// appears. A pupil without a screen
 // reader sees no difference: nothing here shows, moves the focus or writes
 // a visible text.
 class Speech : public QObject {
@@ -27,9 +28,6 @@ public:
     void NewStatement();
     // The statement again (F2), or how to get one before the first.
     void RepeatStatement();
-    // Call after a click area or Ctrl+Up was handled for a term (0 to 2) of
-    // the substitution row, with its hat's state before: says what changed.
-    void HatHandled(int term, bool drawnBefore);
     // Brings the substitution boxes' descriptions in step with their hats.
     void RefreshHatDescriptions();
     void Say(std::string_view sentence);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "exercise/exercise.h"
+#include "exercise/facts.h"
 #include "figure/figure.h"
 #include "support/scripted_random.h"
 
@@ -47,11 +48,8 @@ std::vector<Drawable> EveryDrawableExercise() {
                            std::to_string(e.measure2) + "," + std::to_string(e.measure3),
                        FactsOf(e)});
     };
-    for (int m1 = 1; m1 <= 150; ++m1) {
-        for (int m2 = 1; m2 <= 150 && m1 + m2 < 160; ++m2) add(Kind::TwoAnglesGiven, m1, m2);
-    }
-    for (Kind kind : {Kind::RightOneAcuteGiven, Kind::IsoscelesBaseGiven, Kind::IsoscelesApexGiven}) {
-        for (int drawn = 1; drawn <= 80; ++drawn) add(kind, drawn, 0);
+    for (Kind kind : kKinds) {
+        for (const Drawn& d : DrawableExercises(kind)) add(kind, d.drawn, d.drawn2);
     }
     return all;
 }

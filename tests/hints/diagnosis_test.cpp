@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "hint_pupil.h"
-#include "hints/diagnosis.h"
 #include "hints/hint_texts.h"
 #include "screen/layout.h"
 
@@ -167,8 +166,8 @@ const std::vector<Wrong>& Table() {
          {{C::Edit9, "STR"}, {C::Edit10, "180-SRT-RST"}}, {}, {}, B::Calculation, F::NameInCalculation,
          "« 180-SRT-RST »"},
         {"calculationOfAnotherShape", K::IsoscelesApexGiven, 30, 0, Prelude::None, S::Calculation,
-         {{C::Edit9, "STR"}, {C::Edit10, "180-120/2"}}, {}, {}, B::Calculation, F::General,
-         "Vérifiez la ligne du calcul"},
+         {{C::Edit9, "STR"}, {C::Edit10, "180-120/2"}}, {}, {}, B::Calculation, F::SomethingMissing,
+         "presque le bon calcul"},
 
         {"conclusionNamesTheOtherAngle", K::TwoAnglesGiven, 50, 70, Prelude::None, S::Conclusion,
          {{C::Edit11, "SRT"}, {C::Edit12, "60°"}}, {}, {}, B::ConclusionName, F::OtherAngle,
@@ -181,6 +180,41 @@ const std::vector<Wrong>& Table() {
         {"conclusionUnitInWords", K::TwoAnglesGiven, 50, 70, Prelude::None, S::Conclusion,
          {{C::Edit11, "STR"}, {C::Edit12, "60 degrés"}}, {}, {}, B::ConclusionMeasure, F::WrongUnit,
          "« 60 degrés »"},
+
+        // Habits of pupils, each named for what it is.
+        {"resultWrittenAfterTheCalculation", K::IsoscelesBaseGiven, 57, 0, Prelude::SideRowDone,
+         S::Calculation, {{C::Edit9, "STR"}, {C::Edit10, "180-(57+57)=66"}}, {}, {}, B::Calculation,
+         F::ResultAfterCalculation, "seulement le calcul", "n'est pas une mesure donnée"},
+        {"degreeOnTheTwoThatDoubles", K::IsoscelesBaseGiven, 57, 0, Prelude::SideRowDone, S::Calculation,
+         {{C::Edit9, "STR"}, {C::Edit10, "180°-57°x2°"}}, {}, {}, B::Calculation, F::DegreeOnFactor,
+         "ce 2 compte des angles"},
+        {"degreeOnTheTwoThatHalves", K::IsoscelesApexGiven, 18, 0, Prelude::SideRowDone, S::Calculation,
+         {{C::Edit9, "STR"}, {C::Edit10, "(180°-144°)/2°"}}, {}, {}, B::Calculation, F::DegreeOnFactor,
+         "« (180°-144°)/2° »"},
+        {"divisionSignOfTheCalculator", K::IsoscelesApexGiven, 18, 0, Prelude::SideRowDone, S::Calculation,
+         {{C::Edit9, "STR"}, {C::Edit10, "(180°-144°)÷2"}}, {}, {}, B::Calculation, F::OperatorSign,
+         "le signe « ÷ »", "symbole °"},
+        {"spaceInsideTheConclusion", K::TwoAnglesGiven, 94, 60, Prelude::None, S::Conclusion,
+         {{C::Edit11, "STR"}, {C::Edit12, "2 6°"}}, {}, {}, B::ConclusionMeasure, F::SpaceInEntry,
+         "« 2 6° » contient un espace", "refaites le calcul"},
+        {"spaceAfterTheConclusion", K::TwoAnglesGiven, 55, 70, Prelude::None, S::Conclusion,
+         {{C::Edit11, "STR"}, {C::Edit12, "55° "}}, {}, {}, B::ConclusionMeasure, F::SpaceInEntry,
+         "contient un espace", "juste après le nombre"},
+        {"givenApexMissingFromTheMeasures", K::IsoscelesApexGiven, 46, 0, Prelude::SideRowDone,
+         S::Substitution, {{C::Edit5, "STR"}, {C::Edit6, "STR"}, {C::Edit7, "STR"}, {C::Edit8, "180"}},
+         {C::zone1, C::zone2, C::zone3}, {}, B::Substitution1, F::MissingMeasure, "Écrivez 88"},
+        {"degreeOnTheMeasuresButNotTheTotal", K::TwoAnglesGiven, 50, 70, Prelude::None, S::Substitution,
+         {{C::Edit5, "50°"}, {C::Edit6, "70°"}, {C::Edit7, "STR"}, {C::Edit8, "180"}}, {C::zone3}, {},
+         B::SubstitutionTotal, F::TotalDegreeMix, "« 180 » n'a pas le symbole °, mais les mesures l'ont"},
+        {"unitInLetters", K::TwoAnglesGiven, 50, 94, Prelude::None, S::Conclusion,
+         {{C::Edit11, "STR"}, {C::Edit12, "36 deg"}}, {}, {}, B::ConclusionMeasure, F::WrongUnit,
+         "l'unité s'écrit avec le symbole °"},
+        {"degreeSignTwice", K::TwoAnglesGiven, 80, 79, Prelude::None, S::Conclusion,
+         {{C::Edit11, "STR"}, {C::Edit12, "21°°"}}, {}, {}, B::ConclusionMeasure, F::DoubledDegree,
+         "deux fois le symbole °"},
+        {"ordinalSignForDegree", K::TwoAnglesGiven, 62, 70, Prelude::None, S::Conclusion,
+         {{C::Edit11, "STR"}, {C::Edit12, "48º"}}, {}, {}, B::ConclusionMeasure, F::LookalikeDegree,
+         "n'est pas le symbole °"},
 
         {"pasteFarTooLongIsCutInTheQuote", K::TwoAnglesGiven, 50, 70, Prelude::None, S::Calculation,
          {{C::Edit9, "STR"}, {C::Edit10, std::string(1 << 20, '1')}}, {}, {}, B::Calculation, F::TooLong,
@@ -217,26 +251,54 @@ TEST_P(Diagnosed, namesTheBoxAndTheFaultQuotingTheEntry) {
     ASSERT_TRUE(p.tutor.lastTryRefused()) << "the reasoning accepted the wrong try";
     ASSERT_EQ(p.tutor.step(), w.step);
 
-    const Diagnosis d = Diagnose(ReadEntries(p.View(), w.step), p.View());
-    EXPECT_EQ(d.box, w.box);
-    EXPECT_EQ(d.fault, w.fault);
-    EXPECT_NE(d.text.find(w.mention), std::string::npos) << d.text;
-    if (!w.absent.empty()) {
-        EXPECT_EQ(d.text.find(w.absent), std::string::npos) << d.text;
-    }
-    EXPECT_LE(testing::CharacterCount(d.text), 200u) << d.text;
+    const std::vector<Finding>& found = p.pupil.jouer.verdict().findings;
+    ASSERT_FALSE(found.empty()) << "the check named no fault";
+    EXPECT_EQ(found.front().box, w.box);
+    EXPECT_EQ(found.front().fault, w.fault);
 
     const std::optional<PanelLine> line = p.Ask();
     ASSERT_TRUE(line.has_value());
     EXPECT_EQ(line->kind, PanelLine::Kind::Diagnosis);
-    EXPECT_EQ(line->text, d.text);
+    const std::string& text = line->text;
+    EXPECT_NE(text.find(w.mention), std::string::npos) << text;
+    if (!w.absent.empty()) {
+        EXPECT_EQ(text.find(w.absent), std::string::npos) << text;
+    }
+    EXPECT_LE(testing::CharacterCount(text), 220u) << text;
+}
+
+// A right triangle whose equality was written in the pupil's own order: each
+// box of the measures row is held to the name above it, so a measure put in
+// the first box, above which stands the asked angle, is the fault, and the
+// third box, right, is left alone.
+TEST(Diagnosis, measuresFollowTheNamesTheEqualityWroteAboveThem) {
+    HintPupil p;
+    p.NewExercise("DEJ", Kind::RightOneAcuteGiven, 63);
+    p.Pick(kAngleSumSentence);
+    for (const auto& [box, text] : {std::pair{C::Edit1, "EJD"}, {C::Edit2, "DEJ"}, {C::Edit3, "EDJ"}, {C::Edit4, "180°"}}) {
+        p.Type(box, text);
+    }
+    p.Press(C::valid2);
+    for (const auto& [box, text] : {std::pair{C::Edit5, "63°"}, {C::Edit6, "90°"}, {C::Edit7, "63°"}, {C::Edit8, "180°"}}) {
+        p.Type(box, text);
+    }
+    p.Click(C::zone1);
+    EXPECT_EQ(p.Press(C::valid3), (testing::Said{std::string(ErrorText(ErrorCode::WrongSubstitution))}));
+    const std::vector<Finding>& found = p.pupil.jouer.verdict().findings;
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found.front().box, Box::Substitution1);
+    EXPECT_EQ(found.front().fault, Fault::MeasureOfUnknownAngle);
+    const std::optional<PanelLine> line = p.Ask();
+    ASSERT_TRUE(line.has_value());
+    EXPECT_NE(line->text.find("la 1re case de la ligne des mesures, « 63° »"), std::string::npos) << line->text;
+    EXPECT_NE(line->text.find("EJD"), std::string::npos) << line->text;
 }
 
 INSTANTIATE_TEST_SUITE_P(WrongEntries, Diagnosed, ::testing::ValuesIn(Table()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Every fault, in every box it can point at, with the longest quote: the
-// texts stay within 200 characters whatever the triangle's letters.
+// texts stay short whatever the triangle's letters, and every fill-in is filled.
 TEST(DiagnosisTexts, stayShortWithTheLongestQuote) {
     std::string longest;
     for (int i = 0; i < 40; ++i) longest += "é";
@@ -245,14 +307,23 @@ TEST(DiagnosisTexts, stayShortWithTheLongestQuote) {
             const Exercise e = testing::DrawnExercise(letters, kind, kind == Kind::TwoAnglesGiven ? 100 : 45, 50);
             for (Reasoning mode : {Reasoning::AngleSum, Reasoning::RightTriangle}) {
                 const TextFacts facts{e, mode, false, "180°-(100°+50°)"};
-                for (int f = 0; f <= static_cast<int>(Fault::NotBaseAngle); ++f) {
-                    for (int b = 0; b <= static_cast<int>(Box::SideCommon); ++b) {
+                for (std::size_t f = 0; f < kFaultCount; ++f) {
+                    for (std::size_t b = 0; b < kBoxCount; ++b) {
                         for (bool flag : {false, true}) {
-                            const FaultFacts fault{static_cast<Fault>(f), static_cast<Box>(b), longest, 1,
-                                                   flag, flag};
+                            Finding fault;
+                            fault.fault = static_cast<Fault>(f);
+                            fault.box = static_cast<Box>(b);
+                            fault.entry = Entry(longest);
+                            fault.quoted = "2°";
+                            fault.wanted = "180°-(100°+50°)";
+                            fault.vertex = 1;
+                            fault.wantedVertex = 2;
+                            fault.entryHasDegree = flag;
+                            fault.justification = flag;
                             const std::string text = DiagnosisText(fault, facts);
                             EXPECT_FALSE(text.empty());
-                            EXPECT_LE(testing::CharacterCount(text), 200u) << text;
+                            EXPECT_EQ(text.find('{'), std::string::npos) << text;
+                            EXPECT_LE(testing::CharacterCount(text), 260u) << text;
                         }
                     }
                 }

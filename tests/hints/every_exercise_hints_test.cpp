@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "exercise/facts.h"
 #include "hint_pupil.h"
 #include "hints/hint_texts.h"
 #include "screen/layout.h"
@@ -130,21 +131,19 @@ protected:
 };
 
 TEST_F(EveryExercise, kind1FollowingTheHints) {
-    for (int a = 1; a <= 150; ++a) {
-        for (int b = 1; b <= 150 && a + b < 160; ++b) Run(Kind::TwoAnglesGiven, a, b, {Road::Hints});
-    }
+    for (const auto [a, b] : DrawableExercises(Kind::TwoAnglesGiven)) Run(Kind::TwoAnglesGiven, a, b, {Road::Hints});
 }
 
 TEST_F(EveryExercise, kind2OnEitherProperty) {
-    for (int a = 1; a <= 80; ++a) Run(Kind::RightOneAcuteGiven, a, 0, {Road::Hints, Road::AngleSumForRight});
+    for (const auto [a, unused] : DrawableExercises(Kind::RightOneAcuteGiven)) Run(Kind::RightOneAcuteGiven, a, 0, {Road::Hints, Road::AngleSumForRight});
 }
 
 TEST_F(EveryExercise, kind3WithTheSideRowOrWithout) {
-    for (int a = 1; a <= 80; ++a) Run(Kind::IsoscelesBaseGiven, a, 0, {Road::Hints, Road::SideRowFirst});
+    for (const auto [a, unused] : DrawableExercises(Kind::IsoscelesBaseGiven)) Run(Kind::IsoscelesBaseGiven, a, 0, {Road::Hints, Road::SideRowFirst});
 }
 
 TEST_F(EveryExercise, kind4OnEachRoadToTheIsoscelesProperty) {
-    for (int a = 1; a <= 80; ++a) {
+    for (const auto [a, unused] : DrawableExercises(Kind::IsoscelesApexGiven)) {
         Run(Kind::IsoscelesApexGiven, a, 0,
             {Road::Hints, Road::SideRowFirst, Road::AskedAngleTwice, Road::SideRowThenTwice});
     }

@@ -12,11 +12,6 @@ namespace {
 
 using C = Control;
 
-Said Tell(HintPupil& p, Control handled, Said said) {
-    p.tutor.Observe(p.View(), handled);
-    return said;
-}
-
 std::vector<std::string> Split(std::string_view text, std::string_view separator) {
     std::vector<std::string> parts;
     for (std::size_t at; (at = text.find(separator)) != std::string_view::npos;) {
@@ -30,11 +25,11 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
 }  // namespace
 
 Said HintPupil::NewExercise(const char letters[4], Kind kind, int drawn, int drawn2) {
-    return Tell(*this, C::Button1, pupil.NewExercise(letters, kind, drawn, drawn2));
+    return pupil.NewExercise(letters, kind, drawn, drawn2);
 }
-Said HintPupil::Press(Control button) { return Tell(*this, button, pupil.Press(button)); }
-Said HintPupil::Pick(std::string_view item) { return Tell(*this, C::pptes, pupil.Pick(item)); }
-Said HintPupil::Click(Control zone) { return Tell(*this, zone, pupil.Click(zone)); }
+Said HintPupil::Press(Control button) { return pupil.Press(button); }
+Said HintPupil::Pick(std::string_view item) { return pupil.Pick(item); }
+Said HintPupil::Click(Control zone) { return pupil.Click(zone); }
 
 std::vector<Control> BoxesOf(Step step, Reasoning mode) {
     const bool right = mode == Reasoning::RightTriangle;

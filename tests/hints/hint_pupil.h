@@ -10,12 +10,12 @@
 
 namespace tribulo::testing {
 
-// A pupil at the in-memory window with the tutor beside the reasoning, told
-// after every action as the window tells it.
+// A pupil at the in-memory window, whose session's tutor hears every action
+// as the window's does.
 class HintPupil {
 public:
     HintView View() const { return ViewOf(pupil.jouer, pupil.screen); }
-    Step CurrentStepNow() const { return CurrentStep(View()); }
+    Step CurrentStepNow() const { return pupil.jouer.step(); }
 
     Said NewExercise(const char letters[4], Kind kind, int drawn, int drawn2 = 0);
     Said Press(Control button);
@@ -23,7 +23,7 @@ public:
     Said Type(Control box, std::string_view text) { return pupil.Type(box, text); }
     Said Click(Control zone);
 
-    std::optional<PanelLine> Ask() { return tutor.Ask(View()); }
+    std::optional<PanelLine> Ask() { return pupil.session.AskHint().answer; }
 
     // Does what the step's level-3 hint says: types its row into the step's
     // boxes and draws the hats it names, then presses the step's button; or
@@ -33,7 +33,7 @@ public:
     std::string AdvanceTo(Step step);
 
     Pupil pupil;
-    Tutor tutor;
+    const Tutor& tutor = pupil.session.tutor();
 };
 
 // The boxes a step's row is typed into, left to right, and its button.

@@ -143,8 +143,7 @@ TEST(Tutor, halfTypedTextInTheListIsNoTry) {
     HintPupil p;
     p.NewExercise("RST", Kind::TwoAnglesGiven, 50, 70);
     p.pupil.screen.SetText(C::pptes, "Dans un tri");
-    p.pupil.jouer.pptesChange();
-    p.tutor.Observe(p.View(), C::pptes);
+    p.pupil.session.ListChanged();
     EXPECT_FALSE(p.tutor.lastTryRefused());
     EXPECT_EQ(p.tutor.step(), Step::ChooseProperty);
 }
@@ -191,8 +190,7 @@ TEST(Tally, countsSolvedExercisesAndThoseSolvedWithoutAHint) {
     EXPECT_EQ(p.tutor.tally().Text(), "Exercices réussis : 2, dont 1 sans indice");
 
     // Pressing "valider" again after "Bravo !" counts nothing more.
-    p.pupil.jouer.valid5Click();
-    p.tutor.Observe(p.View(), C::valid5);
+    p.pupil.session.Press(C::valid5);
     EXPECT_EQ(p.tutor.tally().solved(), 2);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "exercise/facts.h"
 #include "checking/messages.h"
 #include "reasoning/pupil.h"
 #include "screen/layout.h"
@@ -295,11 +296,9 @@ void Report(const std::vector<std::string>& failures) {
 TEST(EveryExercise, kind1WithTheAngleSum) {
     std::vector<std::string> failures;
     Pupil p;
-    for (int a = 1; a <= 150; ++a) {
-        for (int b = 1; b <= 150 && a + b < 160; ++b) {
-            const Solve s{Kind::TwoAnglesGiven, a, b, a, b, 180 - a - b, Reasoning::AngleSum, Road::None, "", 0, false};
-            SolveAll(p, s, ThirdAngleForms(a, b), {Road::None}, failures);
-        }
+    for (const auto [a, b] : DrawableExercises(Kind::TwoAnglesGiven)) {
+        const Solve s{Kind::TwoAnglesGiven, a, b, a, b, 180 - a - b, Reasoning::AngleSum, Road::None, "", 0, false};
+        SolveAll(p, s, ThirdAngleForms(a, b), {Road::None}, failures);
     }
     Report(failures);
 }
@@ -307,7 +306,7 @@ TEST(EveryExercise, kind1WithTheAngleSum) {
 TEST(EveryExercise, kind2WithEitherProperty) {
     std::vector<std::string> failures;
     Pupil p;
-    for (int a = 1; a <= 80; ++a) {
+    for (const auto [a, unused] : DrawableExercises(Kind::RightOneAcuteGiven)) {
         const Solve s{Kind::RightOneAcuteGiven, a, 0, a, 90, 90 - a, Reasoning::AngleSum, Road::None, "", 0, false};
         SolveAll(p, s, ThirdAngleForms(a, 90), {Road::None}, failures);
         Solve right = s;
@@ -320,7 +319,7 @@ TEST(EveryExercise, kind2WithEitherProperty) {
 TEST(EveryExercise, kind3AlongEachRoadToTheIsoscelesProperty) {
     std::vector<std::string> failures;
     Pupil p;
-    for (int a = 1; a <= 80; ++a) {
+    for (const auto [a, unused] : DrawableExercises(Kind::IsoscelesBaseGiven)) {
         std::vector<std::string> forms = Deduplicated(ThirdAngleForms(a, a));
         for (std::string& f : ApexForms(a)) forms.push_back(f);
         const Solve s{Kind::IsoscelesBaseGiven, a, 0, a, a, 180 - 2 * a, Reasoning::AngleSum, Road::None, "", 0, false};
@@ -332,7 +331,7 @@ TEST(EveryExercise, kind3AlongEachRoadToTheIsoscelesProperty) {
 TEST(EveryExercise, kind4AlongEachRoadToTheIsoscelesProperty) {
     std::vector<std::string> failures;
     Pupil p;
-    for (int asked = 1; asked <= 80; ++asked) {
+    for (const auto [asked, unused] : DrawableExercises(Kind::IsoscelesApexGiven)) {
         const int apex = 180 - 2 * asked;
         const Solve s{Kind::IsoscelesApexGiven, asked, 0, apex, asked, asked, Reasoning::AngleSum, Road::None, "", 0, false};
         SolveAll(p, s, BaseAngleForms(apex),

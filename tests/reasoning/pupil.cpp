@@ -10,7 +10,7 @@
 
 namespace tribulo::testing {
 
-Pupil::Pupil() { jouer.FormCreate(); }
+Pupil::Pupil() { session.Start(); }
 
 Pupil::Said Pupil::Since(std::size_t first) const {
     Said said;
@@ -72,7 +72,7 @@ Pupil::Said Pupil::Pick(std::string_view item) {
         return {};
     }
     screen.SetText(Control::pptes, std::string(item));
-    jouer.pptesChange();
+    session.ListChanged();
     return Since(first);
 }
 
@@ -87,7 +87,7 @@ Pupil::Said Pupil::TypeInList(std::string_view text, bool replace) {
         if (!screen.Editable(Control::pptes)) break;
         field += character;
         screen.SetText(Control::pptes, field);
-        jouer.pptesChange();
+        session.ListChanged();
     }
     return Since(first);
 }
@@ -108,12 +108,12 @@ Pupil::Said Pupil::Press(Control button) {
         return {};
     }
     switch (button) {
-        case Control::Button1: jouer.Button1Click(); break;
-        case Control::valid0: jouer.valid0Click(); break;
-        case Control::valid2: jouer.valid2Click(); break;
-        case Control::valid3: jouer.valid3Click(); break;
-        case Control::valid4: jouer.valid4Click(); break;
-        case Control::valid5: jouer.valid5Click(); break;
+        case Control::Button1:
+        case Control::valid0:
+        case Control::valid2:
+        case Control::valid3:
+        case Control::valid4:
+        case Control::valid5: session.Press(button); break;
         default: ADD_FAILURE() << NameOf(button) << " is not a button of the reasoning"; break;
     }
     return Since(first);
@@ -125,7 +125,7 @@ Pupil::Said Pupil::Click(Control zone) {
         ADD_FAILURE() << NameOf(zone) << " is not on screen";
         return {};
     }
-    jouer.zone1Click(zone);
+    session.HatArea(zone);
     return Since(first);
 }
 

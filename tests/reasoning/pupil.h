@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "reasoning/jouer.h"
+#include "session/session.h"
 #include "support/memory_screen.h"
 #include "support/printers.h"
 #include "support/said.h"
@@ -14,7 +15,8 @@
 
 namespace tribulo::testing {
 
-// A pupil in front of the in-memory window. It types only into boxes that are
+// A pupil in front of the in-memory window, acting on the session as the
+// window does. It types only into boxes that are
 // on screen and unlocked, presses only buttons that are on screen and picks
 // only from a list that is shown and enabled: anything else fails the test,
 // since no pupil could do it. Each action returns the messages it brought.
@@ -50,7 +52,9 @@ public:
 
     MemoryScreen screen;
     ScriptedRandom random;
-    Jouer jouer{screen, random};
+    // The session the window would hold; the tutor hears every action.
+    Session session{screen, random};
+    Jouer& jouer = session.jouer();
 
 private:
     Said Since(std::size_t first) const;

@@ -520,7 +520,7 @@ private:
         s.sideRowPresses = sideRowPresses_;
 
         const HintView view = ViewOf(window_.jouer(), window_.screen());
-        s.step = CurrentStep(view);
+        s.step = window_.jouer().step();
         s.tutorStep = window_.tutor().step();
         s.tutorPanel = window_.tutor().Panel();
         s.panel = window_.hintsPanel().lines();

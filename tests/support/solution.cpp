@@ -1,7 +1,10 @@
 #include "support/solution.h"
 
+#include <array>
+
 #include "reasoning/jouer.h"
 #include "screen/layout.h"
+#include "sheet/correction.h"
 #include "support/memory_screen.h"
 #include "support/scripted_random.h"
 
@@ -73,6 +76,31 @@ void Solve(const Solution& s, MemoryScreen& screen, ScriptedRandom& random, Joue
 
     screen.SetText(C::Edit11, "STR");
     screen.SetText(C::Edit12, s.conclusion);
+    jouer.valid5Click();
+}
+
+void PlayCorrection(const Correction& c, MemoryScreen& screen, Jouer& jouer) {
+    const std::string asked = jouer.exercise().angleName3;
+    Choose(screen, jouer, c.property);
+    Type(screen, C::Edit1, {c.equality.begin(), c.equality.end()});
+    jouer.valid2Click();
+
+    // No hat is drawn over the row at first; a click draws one.
+    const std::array<C, 3> areas = {C::zone1, C::zone2, C::zone3};
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (c.substitutionHats[i]) jouer.zone1Click(areas[i]);
+    }
+    Type(screen, C::Edit5, {c.substitution.begin(), c.substitution.end()});
+    jouer.valid3Click();
+    if (c.justifySubstitution) Choose(screen, jouer, kIsoscelesSentence);
+
+    screen.SetText(C::Edit9, asked);
+    screen.SetText(C::Edit10, c.calculation);
+    jouer.valid4Click();
+    if (c.justifyCalculation) Choose(screen, jouer, kIsoscelesSentence);
+
+    screen.SetText(C::Edit11, asked);
+    screen.SetText(C::Edit12, c.conclusion);
     jouer.valid5Click();
 }
 

@@ -9,6 +9,7 @@
 
 namespace tribulo {
 class Jouer;
+struct Correction;
 }
 
 namespace tribulo::testing {
@@ -41,5 +42,11 @@ const std::vector<Solution>& Solutions();
 // the draw is scripted, each row filled and validated, the hats clicked, and
 // the isosceles property picked whenever a step asks for it.
 void Solve(const Solution& s, MemoryScreen& screen, ScriptedRandom& random, Jouer& jouer);
+
+// Plays a printed sheet's correction through the handlers, after "Nouvelle
+// consigne" has drawn its exercise: the property, each row, the hats, and the
+// isosceles property where the correction cites it. Each citation must be
+// asked for at that point: one that is not fails the play.
+void PlayCorrection(const Correction& c, MemoryScreen& screen, Jouer& jouer);
 
 }  // namespace tribulo::testing

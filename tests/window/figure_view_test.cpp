@@ -339,7 +339,7 @@ TEST(WindowFont, fitsTheEstimateTheLayoutWasCheckedWith) {
     font.setPixelSize(static_cast<int>(kFigureTextPixels));
     const QFontMetricsF real(font);
     const FontTextMetrics adapter(font);
-    std::vector<std::string> texts = {"?", "°", "180°", kFreehandCaption};
+    std::vector<std::string> texts = {"?", "°", "180°", std::string(kFreehandCaption)};
     for (char c = '0'; c <= '9'; ++c) texts.push_back(std::string(3, c) + "°");
     for (char c = 'A'; c <= 'Z'; ++c) texts.push_back(std::string(1, c));
     for (char c = 'a'; c <= 'z'; ++c) texts.push_back(std::string(3, c));

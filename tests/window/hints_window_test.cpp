@@ -24,7 +24,7 @@
 #include "screen/layout.h"
 #include "window/announcer.h"
 #include "window/hints_panel.h"
-#include "window/spoken_texts.h"
+#include "texts/speech.h"
 #include "window/text.h"
 #include "window/window_pupil.h"
 
@@ -145,18 +145,18 @@ TEST_F(HintsWindow, f1AndF3WithNothingToAskSaySo) {
     for (Qt::Key key : {Qt::Key_F1, Qt::Key_F3}) {
         const std::size_t first = spoken.size();
         EXPECT_EQ(PressKey(key), Said{});
-        EXPECT_EQ(SpokenSince(first), Lines{std::string(spoken::kNothingToAskYet)}) << key;
+        EXPECT_EQ(SpokenSince(first), Lines{std::string(speech::kNothingToAskYet)}) << key;
     }
     NewRST();
     std::size_t first = spoken.size();
     EXPECT_EQ(PressKey(Qt::Key_F3), Said{});
-    EXPECT_EQ(SpokenSince(first), Lines{std::string(spoken::kNoHintYet)});
+    EXPECT_EQ(SpokenSince(first), Lines{std::string(speech::kNoHintYet)});
     ToConclusion();
     Conclude();
     for (Qt::Key key : {Qt::Key_F1, Qt::Key_F3}) {
         first = spoken.size();
         EXPECT_EQ(PressKey(key), Said{});
-        EXPECT_EQ(SpokenSince(first), Lines{std::string(spoken::kNothingToAskSolved)}) << key;
+        EXPECT_EQ(SpokenSince(first), Lines{std::string(speech::kNothingToAskSolved)}) << key;
     }
     EXPECT_TRUE(PanelText().empty());
 }
@@ -236,7 +236,7 @@ TEST(HintKeys, f1WhileAMessageBoxWaitsSaysToCloseItFirst) {
     QTest::keyClick(field, Qt::Key_Return);  // the angle sum: its row's prompt waits
     EXPECT_TRUE(sawBox);
     EXPECT_EQ(Lines(spoken.begin() + static_cast<std::ptrdiff_t>(first), spoken.end()),
-              Lines{std::string(spoken::kCloseMessageFirst)});
+              Lines{std::string(speech::kCloseMessageFirst)});
     EXPECT_TRUE(window.tutor().Panel().empty()) << "no hint was asked behind the box";
 }
 
@@ -422,7 +422,7 @@ TEST_F(HintsWindow, indiceGoesAtBravoAndF1ThenAsksNothing) {
     EXPECT_TRUE(PanelText().empty());
     EXPECT_EQ(PressF1(), Said{});
     EXPECT_TRUE(PanelText().empty());
-    EXPECT_EQ(spoken.back(), spoken::kNothingToAskSolved);
+    EXPECT_EQ(spoken.back(), speech::kNothingToAskSolved);
     // The next exercise brings it back.
     NewRST();
     EXPECT_TRUE(Indice()->isVisible());

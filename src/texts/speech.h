@@ -2,11 +2,18 @@
 
 #include <string_view>
 
-namespace tribulo::spoken {
+// What the window says aloud to a pupil with a screen reader, beyond the
+// names and descriptions of its controls.
+namespace tribulo::speech {
 
-// What the window says to a pupil who works with a screen reader, beyond the
-// controls' names and the program's messages. Plain text, no Qt: the
-// catalogue of the program's texts can take it whole.
+inline constexpr std::string_view kNoStatementYet =
+    "Pas encore d'exercice. Appuyez sur Nouvelle consigne pour en commencer un.";
+inline constexpr std::string_view kHatDrawn = "chapeau dessiné sur la case";
+inline constexpr std::string_view kHatErased = "chapeau effacé";
+// First in a substitution box's description, so that entering it tells the
+// hat before the rest, which the pupil has heard on every visit.
+inline constexpr std::string_view kBoxHasHat = "Chapeau dessiné sur la case. ";
+inline constexpr std::string_view kBoxHasNoHat = "Pas de chapeau sur la case. ";
 
 // F1 (or F3) with nothing to ask about.
 inline constexpr std::string_view kNothingToAskYet =
@@ -22,4 +29,4 @@ inline constexpr std::string_view kCloseMessageFirst =
 inline constexpr std::string_view kNoHintYet =
     "Pas encore d'indice sur cette étape : appuyez sur F1 pour en demander un.";
 
-}  // namespace tribulo::spoken
+}  // namespace tribulo::speech

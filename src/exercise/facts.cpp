@@ -1,0 +1,77 @@
+#include "exercise/facts.h"
+
+namespace tribulo {
+
+std::optional<Vertex> ApexVertex(Kind kind) {
+    switch (kind) {
+        case Kind::IsoscelesBaseGiven: return 2;
+        case Kind::IsoscelesApexGiven: return 0;
+        default: return std::nullopt;
+    }
+}
+
+std::optional<Vertex> RightAngleVertex(Kind kind) {
+    if (kind == Kind::RightOneAcuteGiven) return 1;
+    return std::nullopt;
+}
+
+std::optional<std::array<Vertex, 2>> BaseAngleVertices(Kind kind) {
+    const std::optional<Vertex> apex = ApexVertex(kind);
+    if (!apex) return std::nullopt;
+    return *apex == 0 ? std::array<Vertex, 2>{1, 2} : std::array<Vertex, 2>{0, 1};
+}
+
+std::array<bool, 3> GivenByStatement(Kind kind) {
+    switch (kind) {
+        case Kind::None: return {false, false, false};
+        case Kind::TwoAnglesGiven: return {true, true, false};
+        default: return {true, false, false};
+    }
+}
+
+const std::string& AngleNameAt(const Exercise& e, Vertex v) {
+    return v == 0 ? e.angleName1 : v == 1 ? e.angleName2 : e.angleName3;
+}
+
+char LetterAt(const Exercise& e, Vertex v) { return v == 0 ? e.vertex1 : v == 1 ? e.vertex2 : e.vertex3; }
+
+int MeasureAt(const Exercise& e, Vertex v) { return v == 0 ? e.measure1 : v == 1 ? e.measure2 : e.measure3; }
+
+const std::string& MeasureTextAt(const Exercise& e, Vertex v) {
+    return v == 0 ? e.measureText1 : v == 1 ? e.measureText2 : e.measureText3;
+}
+
+std::optional<Vertex> VertexNamedBy(const std::array<char, 3>& letters, std::string_view text) {
+    for (Vertex v = 0; v < 3; ++v) {
+        if (ReadsEitherWay(text, AngleAtVertex(letters, v))) return v;
+    }
+    return std::nullopt;
+}
+
+std::optional<Vertex> VertexNamedBy(const Exercise& e, std::string_view text) {
+    if (e.kind == Kind::None) return std::nullopt;
+    return VertexNamedBy({e.vertex1, e.vertex2, e.vertex3}, text);
+}
+
+bool PropertyFits(Property property, Kind kind) {
+    switch (property) {
+        case Property::AngleSum: return kind != Kind::None;
+        case Property::RightTriangle: return RightAngleVertex(kind).has_value();
+        case Property::Isosceles: return ApexVertex(kind).has_value();
+    }
+    return false;
+}
+
+std::vector<Drawn> DrawableExercises(Kind kind) {
+    std::vector<Drawn> all;
+    if (kind == Kind::TwoAnglesGiven) {
+        for (int a = 1; a <= kAnyTriangleDrawnMax; ++a) {
+            for (int b = 1; b <= kAnyTriangleDrawnMax && a + b < kAnyTriangleSumBelow; ++b) all.push_back({a, b});
+        }
+    } else if (kind != Kind::None) {
+        for (int a = 1; a <= kDrawnMax; ++a) all.push_back({a, 0});
+    }
+    return all;
+}
+
+}  // namespace tribulo

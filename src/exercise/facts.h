@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "exercise/exercise.h"
+
+namespace tribulo {
+
+// What an exercise's kind says of its triangle, in one place: the generator,
+// the checks, the figure, the hints and the tests that sweep every exercise
+// read it here. Vertices are 0, 1, 2 for vertex1, vertex2, vertex3.
+
+using Vertex = int;
+inline constexpr Vertex kAskedVertex = 2;  // the asked angle is always at vertex3
+
+// The apex of an isosceles triangle (the vertex between its equal sides).
+std::optional<Vertex> ApexVertex(Kind kind);
+// The right angle of a right triangle.
+std::optional<Vertex> RightAngleVertex(Kind kind);
+// The two base angles of an isosceles triangle, in vertex order.
+std::optional<std::array<Vertex, 2>> BaseAngleVertices(Kind kind);
+// The angles whose measure the statement writes (one or two of them).
+std::array<bool, 3> GivenByStatement(Kind kind);
+
+// The angle's name at a vertex, as the statement writes it: SRT for vertex1 of RST.
+const std::string& AngleNameAt(const Exercise& e, Vertex v);
+char LetterAt(const Exercise& e, Vertex v);
+int MeasureAt(const Exercise& e, Vertex v);
+const std::string& MeasureTextAt(const Exercise& e, Vertex v);  // "62"
+
+// The vertex whose angle a typed name designates: three distinct letters of
+// the triangle, the middle one the vertex, exactly as typed (no case folding).
+// Any order of the outer letters names the same angle.
+std::optional<Vertex> VertexNamedBy(const Exercise& e, std::string_view text);
+std::optional<Vertex> VertexNamedBy(const std::array<char, 3>& letters, std::string_view text);
+
+// How far each kind's draws go (whole degrees, from 1): the given angle of
+// kinds 2 and 3 and the asked base angle of kind 4, each given angle of
+// kind 1, and what kind 1's two given angles stay below together.
+inline constexpr int kDrawnMax = 80;
+inline constexpr int kAnyTriangleDrawnMax = 150;
+inline constexpr int kAnyTriangleSumBelow = 160;
+
+// Every exercise of the kind the generator can draw, by its draws: kind 1
+// measure1 and measure2; kinds 2 and 3 measure1; kind 4 the asked measure3.
+struct Drawn {
+    int drawn, drawn2;
+};
+std::vector<Drawn> DrawableExercises(Kind kind);
+
+// The properties of the list, in its order.
+enum class Property : std::uint8_t { AngleSum, RightTriangle, Isosceles };
+inline constexpr std::array<Property, 3> kProperties = {Property::AngleSum, Property::RightTriangle,
+                                                        Property::Isosceles};
+// Whether the property applies to a triangle of the kind.
+bool PropertyFits(Property property, Kind kind);
+
+// The totals an equality of the property may be written with.
+inline constexpr int kAngleSumTotal = 180;
+inline constexpr int kAcuteAnglesTotal = 90;
+
+}  // namespace tribulo

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "exercise/exercise.h"
+
+namespace tribulo {
+
+// The kinds a teacher lets "Nouvelle consigne" draw: one bit per kind, never
+// empty once chosen.
+class KindSet {
+public:
+    constexpr KindSet() = default;
+    static constexpr KindSet All() { return KindSet(0b1111); }
+    static constexpr KindSet FromBits(unsigned bits) { return KindSet(bits & 0b1111); }
+
+    constexpr KindSet With(Kind k) const { return KindSet(bits_ | Bit(k)); }
+    constexpr bool Has(Kind k) const { return (bits_ & Bit(k)) != 0; }
+    constexpr bool Empty() const { return bits_ == 0; }
+    constexpr bool IsAll() const { return bits_ == 0b1111; }
+    constexpr unsigned Bits() const { return bits_; }
+    // The kinds in the order of Kind.
+    std::vector<Kind> Kinds() const;
+
+    constexpr bool operator==(const KindSet&) const = default;
+
+private:
+    constexpr explicit KindSet(unsigned bits) : bits_(bits) {}
+    static constexpr unsigned Bit(Kind k) {
+        return k == Kind::None ? 0u : 1u << (static_cast<unsigned>(k) - 1);
+    }
+    unsigned bits_ = 0;
+};
+
+// Draws the kind among the set, then its measures. The whole set draws the
+// kind with Draw(4) as DrawMeasures does; a smaller one with Draw(its size).
+void DrawMeasures(Exercise& e, RandomSource& random, KindSet kinds);
+
+// Whole numbers that are the same on every machine and with every standard
+// library: SplitMix64, and a bounded draw of our own that rejects the top
+// values rather than bend the odds (std's distributions differ between
+// libraries).
+class PortableRandom : public RandomSource {
+public:
+    explicit PortableRandom(std::uint64_t seed) : seed_(seed), state_(seed) {}
+
+    // A series starts from its code, not from the clock: seeding again only
+    // starts it over.
+    void SeedFromClock() override { state_ = seed_; }
+    int Draw(int bound) override;
+    std::uint64_t Next();
+
+private:
+    std::uint64_t seed_;
+    std::uint64_t state_;
+};
+
+// A series: the kinds and a number, written as a short code a teacher can
+// read aloud or copy on the board. The same code gives the same exercises in
+// the same order everywhere.
+struct Series {
+    KindSet kinds = KindSet::All();
+    std::uint32_t number = 0;  // below kSeriesNumbers
+
+    bool operator==(const Series&) const = default;
+};
+
+// The code's characters: no 0, O, 1, I or L, which read alike.
+inline constexpr std::string_view kCodeAlphabet = "23456789ABCDEFGHJKMNPQRSTUVWXYZ";
+// Five characters carry the kinds and the number, the sixth catches a
+// mistyped or swapped character.
+inline constexpr std::size_t kCodeLength = 6;
+inline constexpr std::uint32_t kSeriesNumbers = 1908610;  // 31^5 / 15
+
+std::string CodeOf(const Series& series);
+// Reads a code in capitals or not; nothing when it is not one.
+std::optional<Series> SeriesOfCode(std::string_view code);
+
+// A series of the kinds from a free number (the clock's, say).
+Series FreshSeries(KindSet kinds, std::uint64_t anyNumber);
+// Copy k (0 first) of a sheet started on the series: copy 0 is the series
+// itself, the others follow from it, of the same kinds.
+Series CopySeries(const Series& first, int copy);
+
+// The random source that plays the series, and its first exercises.
+PortableRandom RandomOf(const Series& series);
+std::vector<Exercise> ExercisesOf(const Series& series, int count);
+
+// The teacher's words for the kinds, in --types: "quelconque", "rectangle",
+// "isocele-base", "isocele-sommet" (accents optional, any case).
+std::string_view KindWord(Kind kind);
+std::optional<Kind> KindOfWord(std::string_view word);
+// A comma-separated list of words; nothing when a word is unknown or the
+// list is empty. `wrong` receives the first unknown word.
+std::optional<KindSet> KindsOfList(std::string_view list, std::string* wrong = nullptr);
+
+}  // namespace tribulo

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "hints/tutor.h"
+#include "reasoning/jouer.h"
+
+namespace tribulo {
+
+// What changed after one action of the pupil's, for the window to show and
+// say. The message boxes are shown while the action runs, through Screen.
+struct Outcome {
+    Verdict verdict;                      // what the reasoning decided (empty for a hint)
+    std::vector<PanelLine> panel;         // the hints of the step, newest last
+    std::optional<PanelLine> answer;      // the hint just asked for, if one was given
+    bool answerInMessageBox = false;      // where the panel has no room
+    bool indiceOffered = false;           // "Indice" and F1 answer: an exercise not yet solved
+    std::optional<std::string> tally;     // once there is an exercise
+    bool tallyChanged = false;
+    bool figureChanged = false;           // a new triangle, or its measure found
+    std::optional<std::string> angleToLight;  // the angle the last hint names
+    std::vector<std::string> speak;       // said aloud beyond what has the focus
+};
+
+// The pupil's session, without any window: the exercise and its reasoning
+// (Jouer), the tutor with its hints and the tally. An action goes in, what
+// changed comes out; the window only wires its widgets here and shows the
+// outcome, and the tests drive the same object.
+class Session {
+public:
+    Session(Screen& screen, RandomSource& random);
+
+    // The window has been created: the random source is seeded once.
+    void Start();
+
+    // A button of the window: "Nouvelle consigne", "Quitter", a "valider".
+    Outcome Press(Control button);
+    // The list's text changed by the pupil (a pick, a keystroke).
+    Outcome ListChanged();
+    // A click area above the substitution row, or Ctrl+Up in the box below it.
+    Outcome HatArea(Control zone);
+    // "Indice" or F1. Where the window has no room for the panel, the
+    // answer is to be shown in a message box.
+    Outcome AskHint(bool panelHasRoom = true);
+
+    const Jouer& jouer() const { return jouer_; }
+    Jouer& jouer() { return jouer_; }
+    const Tutor& tutor() const { return tutor_; }
+    const Screen& screen() const { return screen_; }
+
+private:
+    Outcome After();
+    void Fill(Outcome& out);
+
+    Screen& screen_;
+    Jouer jouer_;
+    Tutor tutor_;
+    std::string lastTally_;
+};
+
+}  // namespace tribulo

@@ -1,0 +1,118 @@
+#include "sheet/correction.h"
+
+#include "texts/teacher.h"
+#include "screen/layout.h"
+
+namespace tribulo {
+namespace {
+
+const std::string kDeg(kDegreeSign);
+
+bool IsAngleName(const Exercise& e, std::string_view text) {
+    return text == e.angleName1 || text == e.angleName2 || text == e.angleName3;
+}
+
+// Cells joined by their signs; a blank first cell (the right-triangle form)
+// and its sign are left out.
+Line SumLine(const Exercise& e, const std::array<std::string, 4>& cells, bool hatNames,
+             const std::array<bool, 3>& hats) {
+    Line line;
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (cells[i].empty()) continue;
+        if (!line.empty()) line.push_back({" + ", false});
+        const bool hat = hatNames ? IsAngleName(e, cells[i]) : hats[i];
+        line.push_back({cells[i], hat});
+    }
+    line.push_back({" = " + cells[3], false});
+    return line;
+}
+
+}  // namespace
+
+Correction CorrectionOf(const Exercise& e) {
+    Correction c;
+    const std::string& a1 = e.angleName1;
+    const std::string& a2 = e.angleName2;
+    const std::string& a3 = e.angleName3;
+    const std::string& d1 = e.degreeText1;
+    c.conclusion = e.degreeText3;
+    switch (e.kind) {
+        case Kind::None: break;
+        case Kind::TwoAnglesGiven:
+            c.property = kAngleSumSentence;
+            c.equality = {a1, a2, a3, "180" + kDeg};
+            c.substitution = {d1, e.degreeText2, a3, "180" + kDeg};
+            c.substitutionHats = {false, false, true};
+            c.calculation = "180" + kDeg + "-" + d1 + "-" + e.degreeText2;
+            break;
+        case Kind::RightOneAcuteGiven:
+            // The acute angles' equality takes "90" alone, so its road
+            // writes no degree sign before the conclusion.
+            c.property = kRightTriangleSentence;
+            c.equality = {"", a1, a3, "90"};
+            c.substitution = {"", e.measureText1, a3, "90"};
+            c.substitutionHats = {false, false, true};
+            c.calculation = "90-" + e.measureText1;
+            break;
+        case Kind::IsoscelesBaseGiven:
+            // The base angle written twice: the equal base angles justify it.
+            c.property = kAngleSumSentence;
+            c.equality = {a1, a2, a3, "180" + kDeg};
+            c.substitution = {d1, d1, a3, "180" + kDeg};
+            c.substitutionHats = {false, false, true};
+            c.calculation = "180" + kDeg + "-2x" + d1;
+            c.justifySubstitution = true;
+            break;
+        case Kind::IsoscelesApexGiven:
+            // Both base angles left by name, then halved: justified there.
+            c.property = kAngleSumSentence;
+            c.equality = {a1, a2, a3, "180" + kDeg};
+            c.substitution = {d1, a2, a3, "180" + kDeg};
+            c.substitutionHats = {false, true, true};
+            c.calculation = "(180" + kDeg + "-" + d1 + ")/2";
+            c.justifyCalculation = true;
+            break;
+    }
+    return c;
+}
+
+std::string PlainText(const Line& line) {
+    std::string text;
+    for (const Piece& p : line) text += p.text;
+    return text;
+}
+
+std::vector<CorrectionLine> CorrectionLines(const Exercise& e, const Correction& c) {
+    using R = CorrectionLine::Role;
+    // The window's own line under a justified row.
+    const Line because = {{std::string(Layout()[IndexOf(Control::Label8)].text), false}};
+    std::vector<CorrectionLine> lines;
+    lines.push_back({R::Property,
+                     {{Fill(teacher::kCorrectionProperty, {{"sentence", c.property}}), false}}});
+    lines.push_back({R::Equality, SumLine(e, c.equality, true, {})});
+    lines.push_back({R::Substitution, SumLine(e, c.substitution, false, c.substitutionHats)});
+    if (c.justifySubstitution) lines.push_back({R::Justification, because});
+    lines.push_back({R::Calculation, {{e.angleName3, true}, {" = " + c.calculation, false}}});
+    if (c.justifyCalculation) lines.push_back({R::Justification, because});
+    lines.push_back({R::Conclusion, {{e.angleName3, true}, {" = " + c.conclusion, false}}});
+    return lines;
+}
+
+std::vector<Line> StatementLines(const Exercise& e) {
+    const Statement s = StatementOf(e);
+    std::vector<Line> lines;
+    // An opening that ends in a space (one kind's) prints the same without it.
+    std::string opening = s.opening;
+    while (!opening.empty() && opening.back() == ' ') opening.pop_back();
+    lines.push_back({{opening, false}});
+    // Each given line opens with its angle name: "SRT = 62°".
+    auto given = [](const std::string& text, bool hat) {
+        return Line{{text.substr(0, 3), hat}, {text.substr(3), false}};
+    };
+    if (s.firstGiven) lines.push_back(given(*s.firstGiven, s.hats[0]));
+    lines.push_back(given(s.secondGiven, s.hats[1]));
+    lines.push_back({{"Calculez ", false}, {e.angleName3, s.hats[2]}, {".", false}});
+    return lines;
+}
+
+}  // namespace tribulo

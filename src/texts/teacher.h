@@ -1,0 +1,84 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "texts/fill.h"
+
+namespace tribulo {
+
+// Every text the teacher's side of Tribulo writes: the series line of the
+// pupil's window, the command line's help and errors (in French, and in
+// English where the desktop speaks English), the sheets and the teacher's
+// window. Whole sentences, their variable parts named in braces and filled
+// by Fill (texts/fill.h), so that a sentence is never cut into pieces.
+
+namespace teacher {
+
+// The pupil's window, beside the tally.
+inline constexpr std::string_view kSeriesLine = "Série {code} – exercice {n}";
+
+// Which language the command line answers in.
+enum class Language { French, English };
+
+struct CommandLineTexts {
+    std::string_view help;  // --help, whole
+    std::string_view version;
+    std::string_view unknownOption;
+    std::string_view missingValue;
+    std::string_view unexpectedArgument;
+    std::string_view badTypes;
+    std::string_view badSeries;
+    std::string_view badNumber;
+    std::string_view badZoom;
+    std::string_view typesAgainstSeries;
+    std::string_view sheetOnly;
+    std::string_view cannotWrite;
+    std::string_view written;
+    // What each option with a value accepts, for missingValue's {accepts}.
+    std::string_view acceptsTypes, acceptsSeries, acceptsZoom, acceptsFile, acceptsExercises,
+        acceptsCopies;
+};
+
+const CommandLineTexts& CommandLineTextsIn(Language language);
+
+// The sheet.
+inline constexpr std::string_view kSheetTitle = "Tribulo – les angles d'un triangle";
+inline constexpr std::string_view kSheetSeries = "Série {code}";
+inline constexpr std::string_view kSheetName = "Nom : ____________________";
+inline constexpr std::string_view kSheetClass = "Classe : __________";
+inline constexpr std::string_view kSheetDate = "Date : ____________";
+inline constexpr std::string_view kSheetPage = "Série {code} – page {page}";
+inline constexpr std::string_view kExerciseHeading = "Exercice {n}";
+inline constexpr std::string_view kAnswerLines =
+    "Écrivez la propriété, l'égalité, les mesures, le calcul et la conclusion.";
+inline constexpr std::string_view kLineProperty = "Propriété :";
+inline constexpr std::string_view kLineEquality = "Égalité :";
+inline constexpr std::string_view kLineMeasures = "Mesures :";
+inline constexpr std::string_view kLineCalculation = "Calcul :";
+inline constexpr std::string_view kLineConclusion = "Conclusion :";
+inline constexpr std::string_view kCorrectionTitle = "Correction – série {code}";
+// Followed on its line by the statement, hats and all.
+inline constexpr std::string_view kCorrectionHeading = "Exercice {n} : ";
+inline constexpr std::string_view kCheckOnScreen =
+    "Pour vérifier pas à pas à l'écran : tribulo --serie {code}";
+inline constexpr std::string_view kCorrectionProperty = "Propriété : {sentence}.";
+
+// The teacher's window.
+inline constexpr std::string_view kTeacherCaption = "Préparer une fiche d'exercices";
+inline constexpr std::string_view kKindsBox = "Les triangles à travailler";
+inline constexpr std::string_view kKindTwoAngles = "Triangle quelconque (deux angles donnés)";
+inline constexpr std::string_view kKindRight = "Triangle rectangle (un angle aigu donné)";
+inline constexpr std::string_view kKindIsoscelesBase = "Triangle isocèle (un angle à la base donné)";
+inline constexpr std::string_view kKindIsoscelesApex = "Triangle isocèle (l'angle au sommet donné)";
+inline constexpr std::string_view kExercisesCount = "Nombre d'exercices par copie :";
+inline constexpr std::string_view kCopiesCount = "Nombre de copies :";
+inline constexpr std::string_view kFirstSeries = "Série de la première copie : {code}";
+inline constexpr std::string_view kPreview = "Aperçu";
+inline constexpr std::string_view kPrint = "Imprimer…";
+inline constexpr std::string_view kProject = "Projeter la série";
+inline constexpr std::string_view kNoKind = "Cochez au moins un type de triangle.";
+inline constexpr std::string_view kPreparing = "Préparation des pages…";
+
+}  // namespace teacher
+}  // namespace tribulo

@@ -1,0 +1,145 @@
+#include "window/command_line.h"
+
+#include <QCommandLineParser>
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace tribulo {
+namespace {
+
+using Action = CommandLine::Action;
+
+std::string S(const QString& text) { return text.toStdString(); }
+
+CommandLine Error(std::string line) {
+    CommandLine c;
+    c.action = Action::Error;
+    c.text = std::move(line);
+    c.status = 2;
+    return c;
+}
+
+}  // namespace
+
+teacher::Language CommandLineLanguage() {
+    return QLocale::system().language() == QLocale::English ? teacher::Language::English
+                                                            : teacher::Language::French;
+}
+
+CommandLine ReadCommandLine(const QStringList& arguments, teacher::Language language,
+                            std::uint64_t freshNumber) {
+    const teacher::CommandLineTexts& t = teacher::CommandLineTextsIn(language);
+    QCommandLineParser parser;
+    // "-abc" is never three options: each option is spelt whole.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{"h", "help"});
+    const QCommandLineOption version("version");
+    const QCommandLineOption teacherWindow("enseignant");
+    const QCommandLineOption types("types", {}, "LISTE");
+    const QCommandLineOption series("serie", {}, "CODE");
+    const QCommandLineOption zoom("zoom", {}, "F");
+    const QCommandLineOption sheet("fiche", {}, "FICHIER");
+    const QCommandLineOption exercises("exercices", {}, "N");
+    const QCommandLineOption copies("copies", {}, "M");
+    parser.addOptions({help, version, teacherWindow, types, series, zoom, sheet, exercises, copies});
+
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty()) {
+            const QString& name = unknown.first();
+            const QString spelt = (name.size() == 1 ? "-" : "--") + name;
+            return Error(Fill(t.unknownOption, {{"option", S(spelt)}}));
+        }
+        // The only other fault: an option given without its value. Qt's
+        // text names it between quotes.
+        const QString error = parser.errorText();
+        const qsizetype open = error.indexOf('\''), close = error.lastIndexOf('\'');
+        const QString option = open >= 0 && close > open ? error.mid(open + 1, close - open - 1) : error;
+        const QString bare = QString(option).remove(QRegularExpression("^-+"));
+        std::string_view accepts = t.acceptsFile;
+        if (bare == "types") accepts = t.acceptsTypes;
+        else if (bare == "serie") accepts = t.acceptsSeries;
+        else if (bare == "zoom") accepts = t.acceptsZoom;
+        else if (bare == "exercices") accepts = t.acceptsExercises;
+        else if (bare == "copies") accepts = t.acceptsCopies;
+        return Error(Fill(t.missingValue, {{"option", S("--" + bare)}, {"accepts", accepts}}));
+    }
+    if (parser.isSet(help)) {
+        CommandLine c;
+        c.action = Action::Help;
+        c.text = std::string(t.help);
+        return c;
+    }
+    if (parser.isSet(version)) {
+        CommandLine c;
+        c.action = Action::Version;
+        c.text = Fill(t.version, {{"version", TRIBULO_VERSION}});
+        return c;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return Error(Fill(t.unexpectedArgument, {{"argument", S(parser.positionalArguments().first())}}));
+    }
+
+    CommandLine c;
+    std::optional<KindSet> kinds;
+    if (parser.isSet(types)) {
+        std::string wrong;
+        kinds = KindsOfList(S(parser.value(types)), &wrong);
+        if (!kinds) return Error(Fill(t.badTypes, {{"value", S(parser.value(types))}}));
+        c.kindsGiven = true;
+    }
+    if (parser.isSet(series)) {
+        const std::optional<Series> chosen = SeriesOfCode(S(parser.value(series)));
+        if (!chosen) return Error(Fill(t.badSeries, {{"value", S(parser.value(series))}}));
+        // The code fixes the kinds: --types may only repeat them.
+        if (kinds && *kinds != chosen->kinds) {
+            return Error(Fill(t.typesAgainstSeries, {{"code", CodeOf(*chosen)}}));
+        }
+        c.series = *chosen;
+        c.seriesGiven = true;
+    } else {
+        c.series = FreshSeries(kinds.value_or(KindSet::All()), freshNumber);
+    }
+    if (parser.isSet(zoom)) {
+        QString text = parser.value(zoom);
+        bool ok = false;
+        const double value = text.replace(',', '.').toDouble(&ok);
+        if (!ok || !(value >= kMinZoom && value <= kMaxZoom)) {
+            return Error(Fill(t.badZoom, {{"value", S(parser.value(zoom))}}));
+        }
+        c.zoom = value;
+    }
+    // A whole number in its range, or the error line that names the option.
+    auto number = [&](const QCommandLineOption& option, int min, int max, int& out) -> std::optional<std::string> {
+        if (!parser.isSet(option)) return std::nullopt;
+        bool ok = false;
+        const int value = parser.value(option).toInt(&ok);
+        if (!ok || value < min || value > max) {
+            return Fill(t.badNumber, {{"option", S("--" + option.names().first())},
+                                      {"value", S(parser.value(option))},
+                                      {"min", std::to_string(min)},
+                                      {"max", std::to_string(max)}});
+        }
+        out = value;
+        return std::nullopt;
+    };
+    if (auto e = number(exercises, kMinExercises, kMaxExercises, c.exercises)) return Error(*e);
+    if (auto e = number(copies, kMinCopies, kMaxCopies, c.copies)) return Error(*e);
+
+    if (parser.isSet(sheet)) {
+        if (parser.value(sheet).isEmpty()) {
+            return Error(Fill(t.missingValue, {{"option", "--fiche"}, {"accepts", t.acceptsFile}}));
+        }
+        c.action = Action::Sheet;
+        c.sheetFile = parser.value(sheet);
+    } else if (parser.isSet(teacherWindow)) {
+        c.action = Action::TeacherWindow;
+    } else {
+        for (const QCommandLineOption* o : {&exercises, &copies}) {
+            if (parser.isSet(*o)) return Error(Fill(t.sheetOnly, {{"option", S("--" + o->names().first())}}));
+        }
+    }
+    return c;
+}
+
+}  // namespace tribulo

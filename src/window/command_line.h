@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <string>
+
+#include "exercise/series.h"
+#include "texts/teacher.h"
+#include "sheet/sheet.h"
+
+namespace tribulo {
+
+// What the command line asks for. Help and version have their text, an
+// error its one line and exit status; the rest what to open or write.
+struct CommandLine {
+    enum class Action { PupilWindow, TeacherWindow, Sheet, Help, Version, Error };
+    Action action = Action::PupilWindow;
+    std::string text;  // the help, the version or the error line
+    int status = 0;    // for Help, Version and Error
+
+    Series series;          // given with --serie, or fresh
+    bool seriesGiven = false;
+    bool kindsGiven = false;  // --types, for the teacher's window
+    double zoom = 1;
+    QString sheetFile;
+    int exercises = kDefaultExercises;
+    int copies = kDefaultCopies;
+};
+
+inline constexpr double kMinZoom = 1, kMaxZoom = 3;
+
+// The language of the desktop's locale: English where it is English,
+// French everywhere else.
+teacher::Language CommandLineLanguage();
+
+// Reads the arguments (the program's name first). A fresh series, when none
+// is given, is numbered from freshNumber (the clock's, in the program).
+CommandLine ReadCommandLine(const QStringList& arguments, teacher::Language language,
+                            std::uint64_t freshNumber);
+
+}  // namespace tribulo

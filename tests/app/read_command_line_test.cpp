@@ -1,0 +1,71 @@
+// What the options that are right ask for: the action, the series, the
+// counts and the zoom, read without starting anything.
+#include <gtest/gtest.h>
+
+#include "exercise/series.h"
+#include "window/command_line.h"
+
+namespace tribulo {
+namespace {
+
+using Action = CommandLine::Action;
+
+CommandLine Read(QStringList arguments, std::uint64_t fresh = 1000) {
+    arguments.prepend("tribulo");
+    return ReadCommandLine(arguments, teacher::Language::French, fresh);
+}
+
+TEST(ReadCommandLine, rightOptionsSayWhatToOpenOrWrite) {
+    const Series isosceles{KindSet().With(Kind::IsoscelesBaseGiven).With(Kind::IsoscelesApexGiven), 31};
+    const QString code = QString::fromStdString(CodeOf(isosceles));
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        Action action;
+        Series series;
+        bool seriesGiven;
+        double zoom = 1;
+        int exercises = kDefaultExercises, copies = kDefaultCopies;
+        QString file = {};
+    };
+    const Case cases[] = {
+        {"nothing: the pupil's window on a fresh series of every kind", {}, Action::PupilWindow,
+         {KindSet::All(), 1000}, false},
+        {"a fresh series of the kinds asked", {"--types", "isocèle-base,isocele-sommet"},
+         Action::PupilWindow, {isosceles.kinds, 1000}, false},
+        {"a series given", {"--serie", code}, Action::PupilWindow, isosceles, true},
+        {"a series given in small letters, the value glued", {"--serie=" + code.toLower()},
+         Action::PupilWindow, isosceles, true},
+        {"types that repeat the series' own", {"--types", "isocele-sommet,isocele-base", "--serie", code},
+         Action::PupilWindow, isosceles, true},
+        {"a zoom with a point", {"--zoom", "1.5"}, Action::PupilWindow, {KindSet::All(), 1000}, false, 1.5},
+        {"a zoom with a comma, as French writes it", {"--zoom", "2,25"}, Action::PupilWindow,
+         {KindSet::All(), 1000}, false, 2.25},
+        {"the zoom's bounds are allowed", {"--zoom", "3"}, Action::PupilWindow, {KindSet::All(), 1000}, false, 3},
+        {"a sheet with its defaults", {"--fiche", "f.pdf"}, Action::Sheet, {KindSet::All(), 1000}, false, 1,
+         6, 1, "f.pdf"},
+        {"a sheet at its limits", {"--fiche", "f.pdf", "--exercices", "20", "--copies", "40", "--serie", code},
+         Action::Sheet, isosceles, true, 1, 20, 40, "f.pdf"},
+        {"the teacher's window with its presets", {"--enseignant", "--copies", "30", "--types", "rectangle"},
+         Action::TeacherWindow, {KindSet().With(Kind::RightOneAcuteGiven), 1000}, false, 1, 6, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CommandLine read = Read(c.arguments);
+        EXPECT_EQ(read.action, c.action);
+        EXPECT_EQ(read.series, c.series);
+        EXPECT_EQ(read.seriesGiven, c.seriesGiven);
+        EXPECT_EQ(read.zoom, c.zoom);
+        EXPECT_EQ(read.exercises, c.exercises);
+        EXPECT_EQ(read.copies, c.copies);
+        EXPECT_EQ(read.sheetFile, c.file);
+    }
+}
+
+TEST(ReadCommandLine, aFreshSeriesComesFromTheNumberGiven) {
+    EXPECT_NE(Read({}, 1).series, Read({}, 2).series);
+    EXPECT_EQ(Read({}, 7).series, Read({}, 7).series);
+}
+
+}  // namespace
+}  // namespace tribulo

@@ -1,0 +1,523 @@
+// Mutated rows against the checks: exercises from the program's own
+// generator, played on every road, one correct row spoiled at a time in one
+// of the ways pupils spoil them. Each refusal must name a fault of its own
+// (not the general pointer), in a box that does not hold what its place
+// requires, quoting what that box holds.
+//
+// TRIBULO_DIFFERENTIAL_TRIES=n plays n tries (default 20,000, under a second);
+// TRIBULO_DIFFERENTIAL_SEED=s starts from another seed. The rates per row are
+// printed either way.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "checking/angle_names.h"
+#include "checking/expressions.h"
+#include "exercise/clock_random.h"
+#include "exercise/facts.h"
+#include "reasoning/jouer.h"
+#include "reasoning/rows.h"
+#include "screen/layout.h"
+#include "support/environment.h"
+#include "support/memory_screen.h"
+
+namespace tribulo {
+namespace {
+
+using C = Control;
+
+// How the pupil goes: the property, and whether the isosceles property is
+// cited on its own row first.
+struct Road {
+    bool rightTriangle = false;
+    bool sideRowFirst = false;
+};
+
+// A row to type: each box with its text, the hats over the substitution's
+// terms, or a sentence to pick.
+struct Row {
+    std::vector<std::pair<Control, std::string>> boxes;
+    std::array<std::optional<bool>, 3> hats{};
+    std::string pick;
+};
+
+const std::string kDeg(kDegreeSign);
+
+// One exercise in the in-memory window, played the right way step by step.
+class Play {
+public:
+    Play(ClockRandom::Seed seed, Road road) : road_(road) {
+        random_.SeedWith(seed);
+        jouer_.Button1Click();
+    }
+
+    const Exercise& exercise() const { return jouer_.exercise(); }
+    Step step() const { return jouer_.step(); }
+    const Verdict& verdict() const { return jouer_.verdict(); }
+    testing::MemoryScreen& screen() { return screen_; }
+    bool HatShown(int term) const {
+        return screen_.IsShown(jouer_.tables().Hat(kSubstitutionRow.hats[static_cast<std::size_t>(term)]));
+    }
+
+    // The row the checks accept on this step, as a careful pupil writes it;
+    // `variant` picks among the accepted spellings.
+    Row Correct(unsigned variant) const {
+        const Exercise& e = exercise();
+        Row row;
+        switch (step()) {
+            case Step::ChooseProperty:
+                row.pick = std::string(road_.sideRowFirst && !jouer_.state().isoscelesUsed ? kIsoscelesSentence
+                                       : road_.rightTriangle                            ? kRightTriangleSentence
+                                                                                        : kAngleSumSentence);
+                break;
+            case Step::EqualityReason:
+            case Step::HalvingReason: row.pick = std::string(kIsoscelesSentence); break;
+            case Step::SideRow: {
+                const auto base = *BaseAngleVertices(e.kind);
+                row.boxes = {{C::Edit14, AngleNameAt(e, base[0])}, {C::Edit15, AngleNameAt(e, base[1])}};
+                if (e.kind == Kind::IsoscelesBaseGiven) {
+                    row.boxes.push_back({C::Edit16, variant % 2 ? e.degreeText1 : e.measureText1});
+                }
+                break;
+            }
+            case Step::Equality:
+                if (Right()) {
+                    row.boxes = {{C::Edit2, e.angleName1}, {C::Edit3, e.angleName3}, {C::Edit4, "90"}};
+                } else {
+                    row.boxes = {{C::Edit1, e.angleName1}, {C::Edit2, e.angleName2}, {C::Edit3, e.angleName3},
+                                 {C::Edit4, variant % 2 ? "180" + kDeg : "180"}};
+                }
+                break;
+            case Step::Substitution: {
+                // Each term replaces the name above it, in the equality's order.
+                const bool degree = variant % 2 == 1;
+                const int first = Right() ? 1 : 0;
+                for (int term = first; term < 3; ++term) {
+                    const std::string above = screen_.Text(Slot(TermSlot(kEqualityRow, term)));
+                    const Vertex v = *VertexNamedBy(e, above);
+                    const bool known = GivenByStatement(e.kind)[static_cast<std::size_t>(v)] ||
+                                       RightAngleVertex(e.kind) == v ||
+                                       (e.kind == Kind::IsoscelesBaseGiven && v == 1);
+                    const Control box = Slot(TermSlot(kSubstitutionRow, term));
+                    row.boxes.push_back({box, known ? MeasureTextAt(e, v) + (degree ? kDeg : "") : above});
+                    row.hats[static_cast<std::size_t>(term)] = !known;
+                }
+                const std::string total = Right() ? "90" : "180";
+                row.boxes.push_back({C::Edit8, total + (degree ? kDeg : "")});
+                break;
+            }
+            case Step::Calculation: {
+                const std::vector<std::string> forms = Accepted();
+                row.boxes = {{C::Edit9, e.angleName3}, {C::Edit10, forms[variant % forms.size()]}};
+                break;
+            }
+            case Step::Conclusion:
+                row.boxes = {{C::Edit11, e.angleName3},
+                             {C::Edit12, variant % 2 ? e.measureText3 + " " + kDeg : e.degreeText3}};
+                break;
+            case Step::None:
+            case Step::Solved: break;
+        }
+        return row;
+    }
+
+    // Types the row and presses the step's button, or picks its sentence.
+    void Try(const Row& row) {
+        for (const auto& [box, text] : row.boxes) screen_.SetText(box, text);
+        for (int term = 0; term < 3; ++term) {
+            const auto& want = row.hats[static_cast<std::size_t>(term)];
+            if (want && *want != HatShown(term)) jouer_.zone1Click(kZones[static_cast<std::size_t>(term)]);
+        }
+        if (!row.pick.empty()) {
+            screen_.SetText(C::pptes, row.pick);
+            jouer_.pptesChange();
+            return;
+        }
+        switch (step()) {
+            case Step::SideRow: jouer_.valid0Click(); break;
+            case Step::Equality: jouer_.valid2Click(); break;
+            case Step::Substitution:
+            case Step::EqualityReason: jouer_.valid3Click(); break;
+            case Step::Calculation:
+            case Step::HalvingReason: jouer_.valid4Click(); break;
+            case Step::Conclusion: jouer_.valid5Click(); break;
+            default: break;
+        }
+    }
+
+    bool Right() const { return jouer_.state().reasoningMode == Reasoning::RightTriangle; }
+
+    std::vector<std::string> Accepted() const {
+        const Exercise& e = exercise();
+        if (Right()) return AcuteAngleExpressions(e);
+        switch (e.kind) {
+            case Kind::IsoscelesBaseGiven: return ApexExpressions(e);
+            case Kind::IsoscelesApexGiven: return BaseAngleExpressions(e);
+            default: return ThirdAngleExpressions(e);
+        }
+    }
+
+    // The box of the verdict, as the control that holds it.
+    std::optional<Control> ControlOf(Box box) const {
+        const int shift = Right() ? 1 : 0;
+        auto term = [&](Box first, const SumRow& row) {
+            return Slot(TermSlot(row, static_cast<int>(box) - static_cast<int>(first) + shift));
+        };
+        switch (box) {
+            case Box::Equality1:
+            case Box::Equality2:
+            case Box::Equality3: return term(Box::Equality1, kEqualityRow);
+            case Box::EqualityTotal: return C::Edit4;
+            case Box::Substitution1:
+            case Box::Substitution2:
+            case Box::Substitution3: return term(Box::Substitution1, kSubstitutionRow);
+            case Box::SubstitutionTotal: return C::Edit8;
+            case Box::CalculationName: return C::Edit9;
+            case Box::Calculation: return C::Edit10;
+            case Box::ConclusionName: return C::Edit11;
+            case Box::ConclusionMeasure: return C::Edit12;
+            case Box::Side1: return C::Edit14;
+            case Box::Side2: return C::Edit15;
+            case Box::SideCommon: return C::Edit16;
+            default: return std::nullopt;
+        }
+    }
+    int TermOf(Control c) const {
+        for (int term = 0; term < 3; ++term) {
+            if (Slot(TermSlot(kSubstitutionRow, term)) == c) return term;
+        }
+        return -1;
+    }
+
+private:
+    static constexpr std::array<Control, 3> kZones = {C::zone1, C::zone2, C::zone3};
+    Control Slot(SlotIndex s) const { return jouer_.tables().EditSlot(s); }
+
+    Road road_;
+    testing::MemoryScreen screen_;
+    ClockRandom random_;
+    Jouer jouer_{screen_, random_};
+};
+
+// The ways pupils spoil a right box. Each gives the spoiled text, or nothing
+// where it does not apply to that text.
+struct Mutation {
+    const char* name;
+    std::function<std::optional<std::string>(const std::string& text, const Exercise& e, std::mt19937& rng)> apply;
+};
+
+bool IsMeasureText(const std::string& t) {
+    return !t.empty() && t[0] >= '0' && t[0] <= '9' && t.find_first_of("+-x*/:()") == std::string::npos;
+}
+bool IsNameText(const std::string& t) { return t.size() == 3 && t[0] >= 'A' && t[0] <= 'Z' && t[1] >= 'A'; }
+
+std::string Replace(std::string t, const std::string& from, const std::string& to) {
+    for (std::size_t at = 0; (at = t.find(from, at)) != std::string::npos; at += to.size()) t.replace(at, from.size(), to);
+    return t;
+}
+
+const std::vector<Mutation>& Mutations() {
+    using R = std::optional<std::string>;
+    static const std::vector<Mutation> list = {
+        {"anotherAngle", [](const std::string& t, const Exercise& e, std::mt19937& rng) -> R {
+             if (!IsNameText(t) || !VertexNamedBy(e, t)) return std::nullopt;
+             const Vertex v = (*VertexNamedBy(e, t) + 1 + static_cast<int>(rng() % 2)) % 3;
+             return AngleNameAt(e, v);
+         }},
+        {"lettersRotated", [](const std::string& t, const Exercise&, std::mt19937&) -> R {
+             if (!IsNameText(t)) return std::nullopt;
+             return std::string{t[1], t[2], t[0]};
+         }},
+        {"vertexFirst", [](const std::string& t, const Exercise&, std::mt19937&) -> R {
+             if (!IsNameText(t)) return std::nullopt;
+             return std::string{t[1], t[0], t[2]};
+         }},
+        {"smallLetters", [](const std::string& t, const Exercise&, std::mt19937&) -> R {
+             if (!IsNameText(t)) return std::nullopt;
+             std::string s = t;
+             for (char& c : s) c = static_cast<char>(c - 'A' + 'a');
+             return s;
+         }},
+        {"degreeAdded", [](const std::string& t, const Exercise&, std::mt19937&) -> R {
+             if (!IsMeasureText(t) || t.ends_with(kDeg)) return std::nullopt;
+             return t + kDeg;
+         }},
+        {"degreeDropped", [](const std::string& t, const Exercise&, std::mt19937&) -> R {
+             if (t.find(kDeg) == std::string::npos) return std::nullopt;
+             const std::size_t at = t.rfind(kDeg);
+             return t.substr(0, at) + t.substr(at + kDeg.size());
+         }},
+        {"spaceInside", [](const std::string& t, const Exercise&, std::mt19937& rng) -> R {
+             if (t.size() < 2) return std::nullopt;
+             std::size_t at = 1 + rng() % (t.size() - 1);
+             while (at < t.size() && (static_cast<unsigned char>(t[at]) & 0xC0) == 0x80) ++at;
+             if (at >= t.size()) return std::nullopt;
+             return t.substr(0, at) + " " + t.substr(at);
+         }},
+        {"spaceAfter", [](const std::string& t, const Exercise&, std::mt19937&) -> R { return t + " "; }},
+        {"spaceBefore", [](const std::string& t, const Exercise&, std::mt19937&) -> R { return " " + t; }},
+        {"wrongNumber", [](const std::string& t, const Exercise&, std::mt19937& rng) -> R {
+             std::size_t n = 0;
+             while (n < t.size() && t[n] >= '0' && t[n] <= '9') ++n;
+             if (n == 0 || !IsMeasureText(t)) return std::nullopt;
+             const int value = std::stoi(t.substr(0, n)) + 1 + static_cast<int>(rng() % 9);
+             return std::to_string(value) + t.substr(n);
+         }},
+        {"nameForMeasure", [](const std::string& t, const Exercise& e, std::mt19937& rng) -> R {
+             if (!IsMeasureText(t)) return std::nullopt;
+             return AngleNameAt(e, static_cast<Vertex>(rng() % 3));
+         }},
+        {"measureForName", [](const std::string& t, const Exercise& e, std::mt19937& rng) -> R {
+             if (!IsNameText(t)) return std::nullopt;
+             return MeasureTextAt(e, static_cast<Vertex>(rng() % 2));
+         }},
+        {"resultAppended", [](const std::string& t, const Exercise& e, std::mt19937&) -> R {
+             if (t.find('-') == std::string::npos) return std::nullopt;
+             return t + "=" + e.measureText3;
+         }},
+        {"resultInstead", [](const std::string& t, const Exercise& e, std::mt19937&) -> R {
+             if (t.find('-') == std::string::npos) return std::nullopt;
+             return e.measureText3;
+         }},
+        {"degreeOnEveryNumber", [](const std::string& t, const Exercise&, std::mt19937&) -> R {
+             if (t.find('-') == std::string::npos || t.find(kDeg) == std::string::npos) return std::nullopt;
+             const std::string bare = Replace(t, kDeg, "");
+             std::string out;
+             for (std::size_t i = 0; i < bare.size(); ++i) {
+                 out += bare[i];
+                 const bool digit = bare[i] >= '0' && bare[i] <= '9';
+                 const bool last = i + 1 == bare.size() || !(bare[i + 1] >= '0' && bare[i + 1] <= '9');
+                 if (digit && last) out += kDeg;
+             }
+             return out == t ? std::nullopt : R(out);
+         }},
+        {"divisionSign", [](const std::string& t, const Exercise&, std::mt19937&) -> R {
+             if (t.find('/') == std::string::npos && t.find("):") == std::string::npos) return std::nullopt;
+             return Replace(Replace(t, "/", "÷"), "):", ")÷");
+         }},
+        {"timesSign", [](const std::string& t, const Exercise&, std::mt19937&) -> R {
+             if (t.find('x') == std::string::npos) return std::nullopt;
+             return Replace(t, "x", "×");
+         }},
+        {"degreeDoubled", [](const std::string& t, const Exercise&, std::mt19937&) -> R {
+             if (!IsMeasureText(t) || !t.ends_with(kDeg)) return std::nullopt;
+             return t + kDeg;
+         }},
+        {"ordinalForDegree", [](const std::string& t, const Exercise&, std::mt19937&) -> R {
+             if (!IsMeasureText(t) || !t.ends_with(kDeg)) return std::nullopt;
+             return t.substr(0, t.size() - kDeg.size()) + "º";
+         }},
+        {"unitInLetters", [](const std::string& t, const Exercise&, std::mt19937&) -> R {
+             if (!IsMeasureText(t) || !t.ends_with(kDeg)) return std::nullopt;
+             return t.substr(0, t.size() - kDeg.size()) + " deg";
+         }},
+        {"characterDropped", [](const std::string& t, const Exercise&, std::mt19937& rng) -> R {
+             if (t.size() < 2 || t.find(kDeg) != std::string::npos) return std::nullopt;
+             const std::size_t at = rng() % t.size();
+             return t.substr(0, at) + t.substr(at + 1);
+         }},
+        {"junk", [](const std::string&, const Exercise&, std::mt19937& rng) -> R {
+             static const char* kJunk[] = {"?", "#@!", "abc", "x", "..."};
+             return std::string(kJunk[rng() % 5]);
+         }},
+        {"emptied", [](const std::string&, const Exercise&, std::mt19937&) -> R { return std::string(); }},
+        {"otherTotal", [](const std::string& t, const Exercise&, std::mt19937&) -> R {
+             if (t != "180" && t != "90" && t != "180" + kDeg && t != "90" + kDeg) return std::nullopt;
+             return t.starts_with("180") ? "360" : "180";
+         }},
+    };
+    return list;
+}
+
+struct Counts {
+    long tries = 0, refusals = 0, general = 0, correctBoxBlamed = 0, faultNotInEntry = 0;
+};
+
+std::string RowName(Step step) {
+    switch (step) {
+        case Step::ChooseProperty: return "property";
+        case Step::EqualityReason:
+        case Step::HalvingReason: return "justification";
+        case Step::SideRow: return "side row";
+        case Step::Equality: return "equality";
+        case Step::Substitution: return "measures";
+        case Step::Calculation: return "calculation";
+        case Step::Conclusion: return "conclusion";
+        default: return "other";
+    }
+}
+
+class Differential {
+public:
+    explicit Differential(std::uint32_t seed) : rng_(seed) {}
+
+    // Plays one try: an exercise on a road, to a step, one mutation there.
+    void Once() {
+        const ClockRandom::Seed seed = static_cast<ClockRandom::Seed>(rng_());
+        Road road;
+        road.rightTriangle = rng_() % 2 == 0;
+        road.sideRowFirst = rng_() % 2 == 0;
+        Play probe(seed, road);
+        if (probe.exercise().kind != Kind::RightOneAcuteGiven) road.rightTriangle = false;
+        if (!IsIsosceles(probe.exercise().kind)) road.sideRowFirst = false;
+
+        // How far down the road the try is made.
+        const int depth = static_cast<int>(rng_() % 8);
+        Play play(seed, road);
+        const unsigned variant = static_cast<unsigned>(rng_());
+        for (int i = 0; i < depth && play.step() != Step::Solved; ++i) play.Try(play.Correct(variant));
+        if (play.step() == Step::Solved) return;
+
+        const Row right = play.Correct(variant);
+        std::optional<Row> spoiled = Spoil(play, right);
+        if (!spoiled) return;
+        const Step step = play.step();
+        play.Try(*spoiled);
+        const Verdict& v = play.verdict();
+        Counts& c = counts_[RowName(step)];
+        ++c.tries;
+        if (!v.Refused()) return;
+        ++c.refusals;
+        std::string why;
+        if (v.findings.empty() || v.findings.front().fault == Fault::General) {
+            ++c.general;
+            why = "the general pointer";
+        } else {
+            const Finding& f = v.findings.front();
+            const std::string held = HeldIn(play, f.box);
+            if (BlamesARightBox(play, right, f)) {
+                ++c.correctBoxBlamed;
+                why = "a box that holds what its place requires";
+            } else if (f.entry.head != held.substr(0, Entry::kKept) ||
+                       (!f.quoted.empty() && held.find(f.quoted) == std::string::npos && f.fault != Fault::WrongTotal)) {
+                ++c.faultNotInEntry;
+                why = "a fault that is not in the entry";
+            }
+        }
+        if (!why.empty() && failures_.size() < 12) {
+            std::string typed;
+            for (const auto& [box, text] : spoiled->boxes) typed += "[" + text + "]";
+            if (!spoiled->pick.empty()) typed += "{" + spoiled->pick + "}";
+            failures_.push_back(RowName(step) + " of " + play.exercise().triangleName + " kind " +
+                                std::to_string(static_cast<int>(play.exercise().kind)) + ", " + mutation_ +
+                                " " + typed + ": " + why);
+        }
+    }
+
+    std::map<std::string, Counts> counts_;
+    std::vector<std::string> failures_;
+
+private:
+    std::optional<Row> Spoil(Play& play, const Row& right) {
+        Row row = right;
+        if (!right.pick.empty()) {
+            std::vector<std::string_view> others;
+            for (std::string_view s : kPropertySentences) {
+                if (s != right.pick) others.push_back(s);
+            }
+            row.pick = std::string(others[rng_() % others.size()]);
+            mutation_ = "wrongSentence";
+            return row;
+        }
+        const int kinds = static_cast<int>(Mutations().size()) + 2;
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            const int which = static_cast<int>(rng_() % static_cast<unsigned>(kinds));
+            const std::size_t box = rng_() % row.boxes.size();
+            if (which == kinds - 2) {  // a box copied into another
+                const std::size_t to = rng_() % row.boxes.size();
+                if (to == box || row.boxes[to].second == row.boxes[box].second) continue;
+                row.boxes[to].second = row.boxes[box].second;
+                mutation_ = "copiedIntoAnother";
+                return row;
+            }
+            if (which == kinds - 1) {  // a hat toggled
+                const int term = play.TermOf(row.boxes[box].first);
+                if (term < 0 || !row.hats[static_cast<std::size_t>(term)]) continue;
+                row.hats[static_cast<std::size_t>(term)] = !*row.hats[static_cast<std::size_t>(term)];
+                mutation_ = "hatToggled";
+                return row;
+            }
+            const Mutation& m = Mutations()[static_cast<std::size_t>(which)];
+            const auto spoilt = m.apply(row.boxes[box].second, play.exercise(), rng_);
+            if (!spoilt || *spoilt == row.boxes[box].second) continue;
+            row.boxes[box].second = *spoilt;
+            mutation_ = m.name;
+            return row;
+        }
+        return std::nullopt;
+    }
+
+    static std::string HeldIn(Play& play, Box box) {
+        if (box == Box::List) return play.screen().Text(C::pptes);
+        const std::optional<Control> c = play.ControlOf(box);
+        return c ? play.screen().Text(*c) : std::string();
+    }
+
+    // The box the verdict names holds what the correct row has there (its
+    // hat too, for a fault of hats).
+    static bool BlamesARightBox(Play& play, const Row& right, const Finding& f) {
+        if (f.box == Box::List) return false;
+        // One measure and its total disagreeing on "°": either may be the one
+        // the pupil meant, and the fault names both.
+        if (f.fault == Fault::DegreeMix || f.fault == Fault::TotalDegreeMix) {
+            int measures = 0;
+            for (const auto& [box, text] : right.boxes) measures += IsMeasureText(text) && box != C::Edit8;
+            if (measures == 1) return false;
+        }
+        const std::optional<Control> c = play.ControlOf(f.box);
+        if (!c) return true;
+        for (const auto& [box, text] : right.boxes) {
+            if (box != *c) continue;
+            const std::string held = play.screen().Text(box);
+            const bool same = held == text || (IsNameText(text) && SameAngle(held, text));
+            if (!same) return false;
+            const int term = play.TermOf(box);
+            if (term >= 0 && right.hats[static_cast<std::size_t>(term)] &&
+                *right.hats[static_cast<std::size_t>(term)] != play.HatShown(term)) {
+                return false;
+            }
+            return true;
+        }
+        return false;
+    }
+
+    std::mt19937 rng_;
+    std::string mutation_;
+};
+
+
+TEST(Differential, everyRefusalOfASpoiledRowNamesItsOwnBoxAndFault) {
+    Differential d(static_cast<std::uint32_t>(testing::EnvOr("TRIBULO_DIFFERENTIAL_SEED", 20261215)));
+    const long wanted = testing::EnvOr("TRIBULO_DIFFERENTIAL_TRIES", 20000);
+    for (long i = 0; i < wanted; ++i) d.Once();
+
+    Counts all;
+    std::printf("%-14s %8s %9s %8s %12s %14s\n", "row", "tries", "refusals", "general", "right box", "not in entry");
+    for (const auto& [row, c] : d.counts_) {
+        auto pct = [&](long n) { return c.refusals ? 100.0 * static_cast<double>(n) / static_cast<double>(c.refusals) : 0.0; };
+        std::printf("%-14s %8ld %9ld %7.2f%% %11.2f%% %13.2f%%\n", row.c_str(), c.tries, c.refusals, pct(c.general),
+                    pct(c.correctBoxBlamed), pct(c.faultNotInEntry));
+        all.tries += c.tries;
+        all.refusals += c.refusals;
+        all.general += c.general;
+        all.correctBoxBlamed += c.correctBoxBlamed;
+        all.faultNotInEntry += c.faultNotInEntry;
+    }
+    std::printf("%-14s %8ld %9ld\n", "all", all.tries, all.refusals);
+    for (const std::string& f : d.failures_) ADD_FAILURE() << f;
+    EXPECT_GT(all.refusals, wanted / 2) << "the spoiled rows were mostly accepted: the mutations miss";
+    EXPECT_EQ(all.general, 0);
+    EXPECT_EQ(all.correctBoxBlamed, 0);
+    EXPECT_EQ(all.faultNotInEntry, 0);
+}
+
+}  // namespace
+}  // namespace tribulo

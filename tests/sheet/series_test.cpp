@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "checking/messages.h"
+#include "exercise/series.h"
+#include "reasoning/jouer.h"
+#include "sheet/correction.h"
+#include "sheet/sheet.h"
+#include "support/memory_screen.h"
+#include "support/scripted_random.h"
+#include "support/solution.h"
+
+namespace tribulo {
+namespace {
+
+using testing::MemoryScreen;
+
+// An exercise in one line: kind, letters, the three measures.
+std::string Brief(const Exercise& e) {
+    return std::to_string(static_cast<int>(e.kind)) + " " + e.triangleName + " " +
+           std::to_string(e.measure1) + "," + std::to_string(e.measure2) + "," +
+           std::to_string(e.measure3);
+}
+
+std::vector<std::string> Briefs(const std::vector<Exercise>& exercises) {
+    std::vector<std::string> out;
+    for (const Exercise& e : exercises) out.push_back(Brief(e));
+    return out;
+}
+
+const KindSet kIsosceles =
+    KindSet().With(Kind::IsoscelesBaseGiven).With(Kind::IsoscelesApexGiven);
+
+TEST(PortableRandom, givesTheSameNumbersOnEveryMachine) {
+    // SplitMix64's published first outputs for seed 0, then bounded draws.
+    PortableRandom random(0);
+    EXPECT_EQ(random.Next(), 0xe220a8397b1dcdafULL);
+    EXPECT_EQ(random.Next(), 0x6e789e6aa1b965f4ULL);
+    PortableRandom again(1234);
+    std::vector<int> draws;
+    for (int bound : {26, 26, 26, 4, 150, 150, 80, 3, 2, 1}) draws.push_back(again.Draw(bound));
+    EXPECT_EQ(draws, (std::vector<int>{3, 18, 14, 3, 39, 29, 30, 2, 1, 0}));
+}
+
+TEST(PortableRandom, drawsStayBelowTheirBoundAndReachEachValue) {
+    PortableRandom random(7);
+    for (int bound : {1, 2, 3, 26, 150}) {
+        std::set<int> seen;
+        for (int i = 0; i < 40 * bound; ++i) {
+            const int d = random.Draw(bound);
+            ASSERT_GE(d, 0);
+            ASSERT_LT(d, bound);
+            seen.insert(d);
+        }
+        EXPECT_EQ(seen.size(), static_cast<std::size_t>(bound)) << "bound " << bound;
+    }
+}
+
+// The same code gives the same exercises, in the same order, on every
+// machine and build: these lists are the series' definition.
+TEST(Series, fixedCodesGiveTheirFixedExercises) {
+    struct Case {
+        const char* code;
+        std::vector<std::string> exercises;
+    };
+    const Case cases[] = {
+        {"2222GA", {"1 MUF 75,20,85", "4 GMS 56,62,62", "2 NOS 16,90,74", "2 CVU 72,90,18",
+                    "4 KWI 112,34,34", "1 BHE 52,65,63"}},
+        {"P3N3MM", {"1 SIJ 137,9,34", "3 XZD 8,8,164", "2 LIT 3,90,87", "2 SFP 58,90,32",
+                    "3 WYC 13,13,154", "3 FLZ 31,31,118"}},
+        // Small letters read as capitals.
+        {"p3n3mm", {"1 SIJ 137,9,34", "3 XZD 8,8,164", "2 LIT 3,90,87", "2 SFP 58,90,32",
+                    "3 WYC 13,13,154", "3 FLZ 31,31,118"}},
+        // Any triangle only.
+        {"222VNF", {"1 LWV 27,5,148", "1 JFE 88,30,62", "1 PCM 3,106,71", "1 GSM 5,106,69",
+                    "1 QTO 5,39,136", "1 CHY 43,96,41"}},
+        // The two isosceles kinds.
+        {"232NQX", {"3 KSY 17,17,146", "4 CRO 146,17,17", "3 GJV 28,28,124", "4 LDU 176,2,2",
+                    "4 OGK 38,71,71", "3 CBK 29,29,122"}},
+        // Right and isosceles-apex, the last number of all.
+        {"ZZZZTK", {"4 MTI 106,37,37", "4 BEW 30,75,75", "4 HOQ 126,27,27", "4 RAP 128,26,26",
+                    "2 BQS 27,90,63", "2 DOK 12,90,78"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const std::optional<Series> series = SeriesOfCode(c.code);
+        ASSERT_TRUE(series);
+        EXPECT_EQ(Briefs(ExercisesOf(*series, 6)), c.exercises);
+    }
+}
+
+TEST(Series, everyCodeReadsBackToItsKindsAndNumber) {
+    for (unsigned bits = 1; bits <= 15; ++bits) {
+        for (std::uint32_t number : {0u, 1u, 999999u, kSeriesNumbers - 1}) {
+            const Series s{KindSet::FromBits(bits), number};
+            const std::string code = CodeOf(s);
+            ASSERT_EQ(code.size(), kCodeLength);
+            for (char ch : code) EXPECT_NE(kCodeAlphabet.find(ch), std::string_view::npos) << code;
+            EXPECT_EQ(SeriesOfCode(code), s) << code;
+        }
+    }
+}
+
+TEST(Series, aCodeMistypedOrWithLookAlikesIsRefused) {
+    const std::string code = CodeOf({kIsosceles, 123456});
+    // Small letters are the same code.
+    std::string lower = code;
+    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    EXPECT_EQ(SeriesOfCode(lower), SeriesOfCode(code));
+
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        for (char other : kCodeAlphabet) {
+            if (other == code[i]) continue;
+            std::string wrong = code;
+            wrong[i] = other;
+            EXPECT_FALSE(SeriesOfCode(wrong)) << wrong;
+        }
+        if (i + 1 < code.size() && code[i] != code[i + 1]) {
+            std::string swapped = code;
+            std::swap(swapped[i], swapped[i + 1]);
+            EXPECT_FALSE(SeriesOfCode(swapped)) << swapped;
+        }
+    }
+    for (const char* bad : {"", "ABCDE", "ABCDEFG", "0BCDEF", "OBCDEF", "1BCDEF", "IBCDEF", "LBCDEF",
+                            "AB CDE", "ABCDÉ"}) {
+        EXPECT_FALSE(SeriesOfCode(bad)) << bad;
+    }
+}
+
+TEST(Series, aSheetsCopiesHaveTheirOwnSeriesOfTheSameKinds) {
+    const Series first{kIsosceles, 42};
+    const Sheet sheet = SheetOf(first, 3, kMaxCopies);
+    ASSERT_EQ(sheet.copies.size(), static_cast<std::size_t>(kMaxCopies));
+    EXPECT_EQ(sheet.copies[0].series, first);
+    std::set<std::string> codes;
+    for (const SheetCopy& copy : sheet.copies) {
+        codes.insert(copy.code);
+        EXPECT_EQ(copy.series.kinds, kIsosceles);
+        // The pupil's window gives the same exercises for the copy's code.
+        EXPECT_EQ(copy.exercises, ExercisesOf(*SeriesOfCode(copy.code), 3));
+    }
+    EXPECT_EQ(codes.size(), sheet.copies.size());
+}
+
+TEST(KindsOfList, readsTheTeachersWords) {
+    struct Case {
+        const char* list;
+        std::optional<unsigned> bits;
+        const char* wrong;
+    };
+    const Case cases[] = {
+        {"quelconque", 0b0001, ""},
+        {"rectangle,isocele-base", 0b0110, ""},
+        {"isocèle-sommet,ISOCÈLE-BASE", 0b1100, ""},
+        {"Quelconque,rectangle,isocele-base,isocele-sommet", 0b1111, ""},
+        {"rectangle,rectangle", 0b0010, ""},
+        {"", std::nullopt, ""},
+        {"rectangle,", std::nullopt, ""},
+        {"rectangle,carré", std::nullopt, "carré"},
+        {"isocele", std::nullopt, "isocele"},
+        {" rectangle", std::nullopt, " rectangle"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        std::string wrong;
+        const std::optional<KindSet> kinds = KindsOfList(c.list, &wrong);
+        ASSERT_EQ(kinds.has_value(), c.bits.has_value());
+        if (kinds) EXPECT_EQ(kinds->Bits(), *c.bits);
+        else EXPECT_EQ(wrong, c.wrong);
+    }
+}
+
+TEST(DrawMeasures, allFourKindsKeepTheDrawOfFourAndFewerDrawOnlyThose) {
+    // All four: the kind draw is Draw(4), as without a teacher's choice.
+    testing::ScriptedRandom script{2, 39};
+    Exercise e;
+    DrawMeasures(e, script, KindSet::All());
+    EXPECT_EQ(e.kind, Kind::IsoscelesBaseGiven);
+    EXPECT_EQ(script.bounds, (std::vector<int>{4, 80}));
+
+    // Two kinds: Draw(2) picks among them, in the order of the kinds.
+    testing::ScriptedRandom two{1, 29};
+    DrawMeasures(e, two, kIsosceles);
+    EXPECT_EQ(e.kind, Kind::IsoscelesApexGiven);
+    EXPECT_EQ(e.measure3, 30);
+    EXPECT_EQ(two.bounds, (std::vector<int>{2, 80}));
+
+    PortableRandom random(99);
+    std::map<Kind, int> seen;
+    for (int i = 0; i < 400; ++i) {
+        DrawMeasures(e, random, KindSet().With(Kind::RightOneAcuteGiven));
+        ++seen[e.kind];
+    }
+    EXPECT_EQ(seen, (std::map<Kind, int>{{Kind::RightOneAcuteGiven, 400}}));
+}
+
+// Every correction row is one the reasoning accepts: played through the
+// handlers on the in-memory window, each exercise ends with "Bravo !" and
+// nothing refused. The exercises: every extreme of each kind, and the
+// sheets of series of each kind set.
+TEST(Correction, everyRowIsAcceptedByTheReasoning) {
+    std::vector<Exercise> exercises;
+    for (const Series& s : {Series{KindSet::All(), 1}, Series{KindSet::All(), 777}, Series{kIsosceles, 5},
+                            Series{KindSet().With(Kind::RightOneAcuteGiven), 8}}) {
+        for (const Exercise& e : ExercisesOf(s, 40)) exercises.push_back(e);
+    }
+    for (auto [kind, a, b] : std::vector<std::tuple<Kind, int, int>>{
+             {Kind::TwoAnglesGiven, 150, 9}, {Kind::TwoAnglesGiven, 1, 1}, {Kind::TwoAnglesGiven, 90, 45},
+             {Kind::RightOneAcuteGiven, 1, 0}, {Kind::RightOneAcuteGiven, 80, 0},
+             {Kind::IsoscelesBaseGiven, 1, 0}, {Kind::IsoscelesBaseGiven, 60, 0},
+             {Kind::IsoscelesBaseGiven, 80, 0}, {Kind::IsoscelesApexGiven, 1, 0},
+             {Kind::IsoscelesApexGiven, 80, 0}}) {
+        exercises.push_back(testing::DrawnExercise("RST", kind, a, b));
+    }
+    std::set<Kind> kinds;
+    for (const Exercise& want : exercises) {
+        SCOPED_TRACE(Brief(want));
+        MemoryScreen screen;
+        testing::ScriptedRandom random;
+        testing::ScriptExercise(random, want.triangleName.c_str(), want.kind,
+                                want.kind == Kind::IsoscelesApexGiven ? want.measure3 : want.measure1,
+                                want.kind == Kind::TwoAnglesGiven ? want.measure2 : 0);
+        Jouer jouer(screen, random);
+        jouer.Button1Click();
+        ASSERT_EQ(jouer.exercise(), want);
+        testing::PlayCorrection(CorrectionOf(want), screen, jouer);
+        EXPECT_TRUE(jouer.Solved());
+        const std::vector<std::string> said = screen.MessageTexts();
+        ASSERT_FALSE(said.empty());
+        EXPECT_EQ(said.back(), "Bravo !");
+        // Prompts, and the requests for the isosceles property: no refusal.
+        const std::set<std::string_view> prompts = {
+            message::kContinueEquality, message::kContinueSubstitution,
+            message::kContinueCalculation, message::kContinueConclusion, message::kTwoEqualValues,
+            message::kTwoEqualAngles, message::kMultiplication, message::kDivision, message::kBravo};
+        for (const std::string& m : said) EXPECT_TRUE(prompts.count(m)) << m;
+        kinds.insert(want.kind);
+    }
+    EXPECT_EQ(kinds.size(), 4u);
+}
+
+TEST(Correction, linesReadAsTheSheetPrintsThem) {
+    const Exercise e = testing::DrawnExercise("RST", Kind::IsoscelesApexGiven, 30);
+    std::vector<std::string> texts;
+    std::vector<std::vector<bool>> hats;
+    for (const CorrectionLine& l : CorrectionLines(e, CorrectionOf(e))) {
+        texts.push_back(PlainText(l.line));
+        std::vector<bool> h;
+        for (const Piece& p : l.line) h.push_back(p.hat);
+        hats.push_back(h);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{
+                         "Propriété : Dans un triangle, la somme des angles est 180°.",
+                         "SRT + RST + STR = 180°",
+                         "120° + RST + STR = 180°",
+                         "STR = (180°-120°)/2",
+                         "(car dans un triangle isocèle, les angles à la base ont la même mesure)",
+                         "STR = 30°",
+                     }));
+    EXPECT_EQ(hats[1], (std::vector<bool>{true, false, true, false, true, false}));
+    EXPECT_EQ(hats[2], (std::vector<bool>{false, false, true, false, true, false}));
+    EXPECT_EQ(hats[3], (std::vector<bool>{true, false}));
+}
+
+}  // namespace
+}  // namespace tribulo
