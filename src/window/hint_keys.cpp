@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
 #include <utility>
@@ -74,9 +75,11 @@ void HintKeys::RepeatLastHint() {
 bool HintKeys::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1 &&
         !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
-        QWidget* modal = QApplication::activeModalWidget();
+        // Only the window's own message boxes: F1 elsewhere is not ours.
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         auto* target = qobject_cast<QWidget*>(watched);
-        if (modal && modal != &window_ && target && target->window() == modal) {
+        if (box && box->parentWidget() && box->parentWidget()->window() == &window_ && target &&
+            target->window() == box) {
             speech_.Say(speech::kCloseMessageFirst);
             return true;
         }
