@@ -111,7 +111,12 @@ std::vector<Line> StatementLines(const Exercise& e) {
     };
     if (s.firstGiven) lines.push_back(given(*s.firstGiven, s.hats[0]));
     lines.push_back(given(s.secondGiven, s.hats[1]));
-    lines.push_back({{"Calculez ", false}, {e.angleName3, s.hats[2]}, {".", false}});
+    // The question, its angle's name under a hat: the statement's own line
+    // cut where the name stands.
+    const std::size_t at = s.question.find(e.angleName3);
+    lines.push_back({{s.question.substr(0, at), false},
+                     {e.angleName3, s.hats[2]},
+                     {s.question.substr(at + e.angleName3.size()), false}});
     return lines;
 }
 

@@ -21,8 +21,6 @@ inline constexpr std::string_view kQuote = "« {texte} »";
 inline constexpr std::string_view kQuoteCut = "« {texte}… »";
 
 // How the pupil types what the hints ask for, said where they ask it.
-inline constexpr std::string_view kDegreeKey =
-    "Sur un clavier français, ° se tape avec Maj et la touche à droite du 0.";
 
 // The boxes, as the hints name them and the screen reader hears them: by
 // their place in the row the pupil sees.
@@ -159,8 +157,8 @@ inline constexpr std::string_view kConclusionPoint =
     "Effectuez le calcul de la ligne du dessus : son résultat est la mesure de l'angle cherché. "
     "N'oubliez pas l'unité.";
 inline constexpr std::string_view kConclusionTeach =
-    "Calculez {calcul} : vous obtenez la mesure de {a3}, en degrés. Écrivez {a3}, puis ce nombre suivi "
-    "du symbole °. Sur un clavier français, ° se tape avec Maj et la touche à droite du 0.";
+    "Calculez {calcul} : vous obtenez la mesure de {a3}, en degrés. Écrivez {a3}, puis ce nombre "
+    "suivi du symbole ° (touches Maj et « ) », à droite du 0).";
 inline constexpr std::string_view kConclusionRow = "Écrivez : {a3} = {d3}.";
 
 // ---- The diagnosis of a refused try: its box, its fault, the entry ----
@@ -285,16 +283,16 @@ inline constexpr std::string_view kWrongTotalRight =
 inline constexpr std::string_view kWrongTotalSum =
     "Dans {case}, {saisie} ne convient pas : la somme des trois angles d'un triangle est 180.";
 inline constexpr std::string_view kMissingUnit =
-    "Dans {case}, {saisie} n'a pas d'unité : ajoutez le symbole ° juste après le nombre. Sur un "
-    "clavier français, ° se tape avec Maj et la touche à droite du 0.";
+    "Dans {case}, {saisie} n'a pas d'unité : ajoutez le symbole ° juste après le nombre (touches Maj "
+    "et « ) », à droite du 0).";
 inline constexpr std::string_view kWrongUnit =
     "Dans {case}, {saisie} : l'unité s'écrit avec le symbole °, juste après le nombre, et rien "
-    "d'autre. Sur un clavier français, ° se tape avec Maj et la touche à droite du 0.";
+    "d'autre (touches Maj et « ) », à droite du 0).";
 inline constexpr std::string_view kDoubledDegree =
     "Dans {case}, {saisie} a deux fois le symbole ° : une seule fois suffit.";
 inline constexpr std::string_view kLookalikeDegree =
-    "Dans {case}, {saisie} : ce petit rond n'est pas le symbole °. Sur un clavier français, ° se tape "
-    "avec Maj et la touche à droite du 0.";
+    "Dans {case}, {saisie} : ce petit rond n'est pas le symbole °. Le symbole ° se tape avec les "
+    "touches Maj et « ) », à droite du 0.";
 inline constexpr std::string_view kNotANumber =
     "Dans {case}, {saisie} n'est pas une mesure : effectuez le calcul et écrivez seulement son "
     "résultat, suivi du symbole °.";

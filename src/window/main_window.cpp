@@ -25,6 +25,7 @@
 #include "window/text.h"
 #include "window/widgets.h"
 #include "screen/layout.h"
+#include "texts/controls.h"
 
 namespace tribulo {
 
@@ -181,7 +182,7 @@ void MainWindow::ShowHints(const Outcome& outcome) {
             // The tally, at the foot of the window from the first exercise on.
             tally_ = new QLabel(this);
             tally_->setObjectName("tally");
-            tally_->setAccessibleName("Exercices réussis");
+            tally_->setAccessibleName(Q(control_text::kTallyName));
             tally_->setTextFormat(Qt::PlainText);
             tally_->setContentsMargins(8, 0, 0, 0);
             statusBar()->setSizeGripEnabled(false);

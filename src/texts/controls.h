@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string_view>
+
+// What the window's controls say: captions, tooltips, and the names and
+// descriptions a screen reader gives the controls without a caption.
+namespace tribulo::control_text {
+
+inline constexpr std::string_view kNameHint = "Tapez le nom d'un des trois angles ";  // sic: trailing space
+inline constexpr std::string_view kSumHint = "Ecrivez à combien est égale la somme des angles";
+inline constexpr std::string_view kTermHint = "Ecrivez le nom de l'angle ou sa mesure si vous la connaissez";
+inline constexpr std::string_view kAskedHint = "Ecrivez le nom de l'angle cherché";
+inline constexpr std::string_view kCommonHint = "Tapez la mesure commune aux deux angles";
+inline constexpr std::string_view kZoneHint = "Clique pour dessiner ou effacer un chapeau";
+// The substitution boxes also draw their hat from the keyboard; the window
+// puts the hat's state before this, and the prompt of the row has said
+// what to write.
+inline constexpr std::string_view kTermDescription = "Ctrl+Flèche haut dessine ou efface le chapeau.";
+// The program draws the hats over the equality row's names; a pupil who
+// cannot see them hears it on entering each box. Short, since it is heard on
+// every visit, and true of the two-term rows as of the full ones.
+inline constexpr std::string_view kNameDescription =
+    "Tapez le nom d'un angle. Le programme a déjà dessiné son chapeau.";
+inline constexpr std::string_view kBecause =
+    "(car dans un triangle isocèle, les angles à la base ont la même mesure)";
+
+inline constexpr std::string_view kButton1Caption = "Nouvelle consigne";
+inline constexpr std::string_view kButton1Hint = "Clique ici pour commencer un nouvel exercice";
+inline constexpr std::string_view kButton2Caption = "Quitter";
+inline constexpr std::string_view kPptesHint = "Utilise la flèche à droite pour sélectionner une propriété";
+inline constexpr std::string_view kPptesName = "Choix de la propriété";
+inline constexpr std::string_view kPpte1Name = "Propriété choisie";
+inline constexpr std::string_view kEdit1Name = "Égalité, 1re case";
+inline constexpr std::string_view kEdit2Name = "Égalité, 2e case";
+inline constexpr std::string_view kEdit3Name = "Égalité, 3e case";
+inline constexpr std::string_view kEdit4Name = "Égalité, case du total";
+inline constexpr std::string_view kValidCaption = "valider";
+inline constexpr std::string_view kEdit5Name = "Ligne des mesures, 1re case";
+inline constexpr std::string_view kEdit6Name = "Ligne des mesures, 2e case";
+inline constexpr std::string_view kEdit7Name = "Ligne des mesures, 3e case";
+inline constexpr std::string_view kEdit8Name = "Ligne des mesures, case du total";
+inline constexpr std::string_view kEdit9Name = "Ligne du calcul, case du nom";
+inline constexpr std::string_view kEdit10Hint = "Ecrivez une expression sans faire aucun calcul";
+inline constexpr std::string_view kEdit10Name = "Ligne du calcul, case du calcul";
+inline constexpr std::string_view kEdit11Name = "Conclusion, case du nom";
+inline constexpr std::string_view kEdit12Hint = "Ecrivez la mesure trouvée sans oublier l'unité";
+inline constexpr std::string_view kEdit12Name = "Conclusion, case de la mesure";
+inline constexpr std::string_view kPlusCaption = "+";
+inline constexpr std::string_view kEqualsCaption = "=";
+inline constexpr std::string_view kChap4Name = "Chapeau sur la 1re case de l'égalité";
+inline constexpr std::string_view kChap5Name = "Chapeau sur la 2e case de l'égalité";
+inline constexpr std::string_view kChap6Name = "Chapeau sur la 3e case de l'égalité";
+inline constexpr std::string_view kChap7Name = "Chapeau sur la 1re case de la ligne des mesures";
+inline constexpr std::string_view kChap8Name = "Chapeau sur la 2e case de la ligne des mesures";
+inline constexpr std::string_view kChap9Name = "Chapeau sur la 3e case de la ligne des mesures";
+inline constexpr std::string_view kChap10Name = "Chapeau sur la case du nom, ligne du calcul";
+inline constexpr std::string_view kChap11Name = "Chapeau sur la case du nom, dans la conclusion";
+inline constexpr std::string_view kChap1Name = "Chapeau sur le premier angle donné";
+inline constexpr std::string_view kChap2Name = "Chapeau sur le dernier angle donné";
+inline constexpr std::string_view kChap3Name = "Chapeau sur l'angle demandé";
+inline constexpr std::string_view kZoneCaption = " ";
+inline constexpr std::string_view kZone1Name = "Zone du chapeau sur la 1re case de la ligne des mesures";
+inline constexpr std::string_view kZone2Name = "Zone du chapeau sur la 2e case de la ligne des mesures";
+inline constexpr std::string_view kZone3Name = "Zone du chapeau sur la 3e case de la ligne des mesures";
+inline constexpr std::string_view kChap12Name = "Chapeau sur la 1re case de la ligne du triangle isocèle";
+inline constexpr std::string_view kEdit14Name = "Ligne du triangle isocèle, 1re case";
+inline constexpr std::string_view kChap13Name = "Chapeau sur la 2e case de la ligne du triangle isocèle";
+inline constexpr std::string_view kEdit15Name = "Ligne du triangle isocèle, 2e case";
+inline constexpr std::string_view kEdit16Name = "Ligne du triangle isocèle, case de la mesure commune";
+// The side row's echo, as it stands before the isosceles sentence is chosen.
+inline constexpr std::string_view kPpte0Text =
+    "Dans un triangle isocèle, les angles à la base ont la même mesure donc";
+inline constexpr std::string_view kPpte0Name = "Propriété du triangle isocèle citée";
+inline constexpr std::string_view kTallyName = "Exercices réussis";
+inline constexpr std::string_view kIndiceCaption = "Indice";
+inline constexpr std::string_view kIndiceHint = "Cliquez ici pour un indice sur l'étape en cours (touche F1)";
+inline constexpr std::string_view kChap7TwoTermName = "Chapeau sur la case cachée de la ligne des mesures";
+inline constexpr std::string_view kZone1TwoTermName = "Zone du chapeau sur la case cachée de la ligne des mesures";
+
+}  // namespace tribulo::control_text
