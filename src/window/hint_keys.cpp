@@ -7,19 +7,18 @@
 #include <QShortcut>
 #include <utility>
 
-#include "window/hints_panel.h"
 #include "window/speech.h"
 #include "texts/speech.h"
 
 namespace tribulo {
 
-HintKeys::HintKeys(QWidget& window, QPushButton& indice, HintsPanel& panel, const Tutor& tutor,
+HintKeys::HintKeys(QWidget& window, QPushButton& indice, std::function<bool()> panelHasRoom, const Tutor& tutor,
                    const Jouer& jouer, Speech& speech,
                    std::function<void(const std::string&)> showMessage)
     : QObject(&window),
       window_(window),
       indice_(indice),
-      panel_(panel),
+      panelHasRoom_(std::move(panelHasRoom)),
       tutor_(tutor),
       jouer_(jouer),
       speech_(speech),
@@ -32,7 +31,6 @@ HintKeys::HintKeys(QWidget& window, QPushButton& indice, HintsPanel& panel, cons
         shortcut->setAutoRepeat(false);
         connect(shortcut, &QShortcut::activated, this, action);
     }
-    QWidget::setTabOrder(&indice, &panel);
     // A message box blocks the window's shortcuts: F1 there is heard here.
     qApp->installEventFilter(this);
 }
@@ -58,7 +56,7 @@ void HintKeys::RepeatLastHint() {
         if (line->kind == PanelLine::Kind::Invitation || line->kind == PanelLine::Kind::TryFirst) {
             continue;
         }
-        if (panel_.HasRoom()) {
+        if (panelHasRoom_()) {
             speech_.Say(line->text);
         } else {
             showMessage_(line->text);

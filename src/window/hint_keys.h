@@ -22,10 +22,9 @@ class Speech;
 // - F3 gives the last hint of the step again: said in the panel's mode,
 //   where the panel keeps it; in a message box again in the mode without a
 //   panel, where the box that brought it is gone.
-// The panel itself follows "Indice" in the tab order, read-only.
 class HintKeys : public QObject {
 public:
-    HintKeys(QWidget& window, QPushButton& indice, HintsPanel& panel, const Tutor& tutor,
+    HintKeys(QWidget& window, QPushButton& indice, std::function<bool()> panelHasRoom, const Tutor& tutor,
              const Jouer& jouer, Speech& speech,
              std::function<void(const std::string&)> showMessage);
 
@@ -40,7 +39,7 @@ private:
 
     QWidget& window_;
     QPushButton& indice_;
-    HintsPanel& panel_;
+    std::function<bool()> panelHasRoom_;
     const Tutor& tutor_;
     const Jouer& jouer_;
     Speech& speech_;

@@ -68,11 +68,17 @@ QString HintsPanel::Text() const {
     return text;
 }
 
-void HintsPanel::Place(const QRect& figure, const QRect& area) {
+std::optional<QRect> HintsPanel::RoomFor(const QRect& figure, const QRect& area) {
     const int top = figure.bottom() + 1 + kGap;
     const int bottom = area.bottom() + 1 - kGap;
-    hasRoom_ = !figure.isEmpty() && bottom - top >= kMinHeight;
-    if (hasRoom_) setGeometry(figure.left(), top, figure.width(), bottom - top);
+    if (figure.isEmpty() || bottom - top < kMinHeight) return std::nullopt;
+    return QRect(figure.left(), top, figure.width(), bottom - top);
+}
+
+void HintsPanel::Place(const QRect& figure, const QRect& area) {
+    const std::optional<QRect> room = RoomFor(figure, area);
+    hasRoom_ = room.has_value();
+    if (room) setGeometry(*room);
     UpdateShown();
 }
 

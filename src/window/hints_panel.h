@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <QRect>
 #include <QStringList>
+#include <optional>
 
 namespace tribulo {
 
@@ -37,6 +38,9 @@ public:
     // when it is not shown), as wide as the figure, down to the scrolled
     // area's bottom less its gap. No figure, or too little height: no room.
     void Place(const QRect& figure, const QRect& area);
+    // Where the panel goes for that figure and area, or nothing where it
+    // has no room: known before the panel is made, at its first line.
+    static std::optional<QRect> RoomFor(const QRect& figure, const QRect& area);
     // Whether the panel can show: false where the column is too narrow for
     // the figure, and a hint has to go to a message box.
     bool HasRoom() const { return hasRoom_; }

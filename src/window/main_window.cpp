@@ -37,7 +37,7 @@ MainWindow::MainWindow(RandomSource& random, MessagePresenter presenter)
     new RowShapeNames(this, widgets_, session_.jouer());
     // A hint that joins the panel is read out as it appears (one in a message
     // box is read as the box's alert).
-    connect(hints_, &HintsPanel::hintAdded, speech_,
+    connect(this, &MainWindow::hintAdded, speech_,
             [this](const QString& line) { speech_->Say(line.toStdString()); });
     SetTabOrder(widgets_, extras_);
     WireEvents();
@@ -94,7 +94,6 @@ void MainWindow::BuildWindow() {
     extras_[ExtraControl::Indice]->setFocusPolicy(Qt::TabFocus);
 
     // The hints go under the figure and follow it, and the scrolled area.
-    hints_ = new HintsPanel(scroll_->viewport());
     area->installEventFilter(this);
     installEventFilter(this);
     connect(figure_, &FigureHost::moved, this, &MainWindow::PlaceHintsPanel);
@@ -133,7 +132,21 @@ void MainWindow::PlaceExtras() {
     }
 }
 
-void MainWindow::PlaceHintsPanel() { hints_->Place(figure_->Rect(), scroll_->widget()->geometry()); }
+void MainWindow::PlaceHintsPanel() {
+    panelRoom_ = HintsPanel::RoomFor(figure_->Rect(), scroll_->widget()->geometry());
+    if (hints_) hints_->Place(figure_->Rect(), scroll_->widget()->geometry());
+}
+
+HintsPanel& MainWindow::Panel() const {
+    if (!hints_) {
+        hints_ = new HintsPanel(scroll_->viewport());
+        connect(hints_, &HintsPanel::hintAdded, this, &MainWindow::hintAdded);
+        // Read-only, after "Indice" in the tab order, to hear the hints again.
+        QWidget::setTabOrder(extras_[ExtraControl::Indice], hints_);
+        hints_->Place(figure_->Rect(), scroll_->widget()->geometry());
+    }
+    return *hints_;
+}
 
 // The tally's line stays off where it alone would push the buttons' row out
 // of a window that holds the whole scroll range without it.
@@ -158,16 +171,22 @@ void MainWindow::ShowHints(const Outcome& outcome) {
 
     QStringList lines;
     for (const PanelLine& line : outcome.panel) lines.append(Q(line.text));
-    const QStringList before = hints_->lines();
-    hints_->SetLines(lines, hints_->HasRoom());
+    if (lines.isEmpty() && !hints_) return ShowTally(outcome);
+    HintsPanel& panel = Panel();
+    const QStringList before = panel.lines();
+    panel.SetLines(lines, PanelHasRoom());
     if (outcome.answer) {
         if (outcome.answerInMessageBox) {
             screen_.ShowMessage(outcome.answer->text);
-        } else if (hints_->lines() == before) {
+        } else if (panel.lines() == before) {
             // The same answer again (level 3 asked twice): said once more.
-            hints_->Repeat(Q(outcome.answer->text));
+            panel.Repeat(Q(outcome.answer->text));
         }
     }
+    ShowTally(outcome);
+}
+
+void MainWindow::ShowTally(const Outcome& outcome) {
 
     if (outcome.tally) {
         const QString tally = Q(*outcome.tally);
@@ -200,7 +219,7 @@ void MainWindow::ShowHints(const Outcome& outcome) {
 // "Indice", or F1: the answer joins the panel; where the panel has no room,
 // it comes in a message box instead. The focus stays where it was.
 void MainWindow::AskForHint() {
-    const Outcome outcome = session_.AskHint(hints_->HasRoom());
+    const Outcome outcome = session_.AskHint(PanelHasRoom());
     if (!outcome.answer) return;
     ShowHints(outcome);
     RefreshLitAngle();
@@ -293,7 +312,7 @@ void MainWindow::WireEvents() {
     // "Indice"; F1, F3 and the panel's place in the tab order are HintKeys'.
     auto* indice = qobject_cast<QPushButton*>(extras_[ExtraControl::Indice]);
     connect(indice, &QPushButton::clicked, this, [this] { AskForHint(); });
-    new HintKeys(*this, *indice, *hints_, session_.tutor(), session_.jouer(), *speech_,
+    new HintKeys(*this, *indice, [this] { return PanelHasRoom(); }, session_.tutor(), session_.jouer(), *speech_,
                  [this](const std::string& text) { screen_.ShowMessage(text); });
 
     // The figure lights the angle named in the box the pupil is typing in.

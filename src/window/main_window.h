@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QRect>
+#include <optional>
 
 #include "session/session.h"
 #include "window/control_factory.h"
@@ -34,7 +36,8 @@ public:
     const Jouer& jouer() const { return session_.jouer(); }
     const Tutor& tutor() const { return session_.tutor(); }
     const Session& session() const { return session_; }
-    HintsPanel& hintsPanel() const { return *hints_; }
+    // The hints panel, made at the first hint (or here, for a test).
+    HintsPanel& hintsPanel() const { return Panel(); }
     // The window as the reasoning sees it.
     Screen& screen() { return screen_; }
     // What the window says to a screen reader.
@@ -46,6 +49,8 @@ public:
 signals:
     // The tally's new text, after each exercise solved (and at the first one).
     void tallyChanged(const QString& text);
+    // A line added to the hints panel, or repeated there.
+    void hintAdded(const QString& line);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,10 +61,13 @@ private:
     void Show(const Outcome& outcome);
     void AskForHint();
     void ShowHints(const Outcome& outcome);
+    void ShowTally(const Outcome& outcome);
     void RefreshFigure();
     void RefreshLitAngle();
     void PlaceExtras();
     void PlaceHintsPanel();
+    HintsPanel& Panel() const;
+    bool PanelHasRoom() const { return panelRoom_.has_value(); }
     void PlaceTally(int clientHeight);
     void WireEvents();
 
@@ -71,7 +79,9 @@ private:
     QScrollArea* scroll_ = nullptr;
     QComboBox* list_ = nullptr;
     FigureHost* figure_ = nullptr;
-    HintsPanel* hints_ = nullptr;
+    // A text box costs memory at start: it is made when the first hint comes.
+    mutable HintsPanel* hints_ = nullptr;
+    std::optional<QRect> panelRoom_;
     QLabel* tally_ = nullptr;  // made at the first exercise
     QLabel* series_ = nullptr;  // beside it, when a series was set
     std::string seriesCode_;
