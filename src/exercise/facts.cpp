@@ -1,5 +1,7 @@
 #include "exercise/facts.h"
 
+#include "texts/messages.h"
+
 namespace tribulo {
 
 std::optional<Vertex> ApexVertex(Kind kind) {
@@ -60,6 +62,22 @@ bool PropertyFits(Property property, Kind kind) {
         case Property::Isosceles: return ApexVertex(kind).has_value();
     }
     return false;
+}
+
+// The list's items stand in the order of the properties.
+static_assert(kPropertySentences[static_cast<std::size_t>(Property::AngleSum)] == kAngleSumSentence);
+static_assert(kPropertySentences[static_cast<std::size_t>(Property::RightTriangle)] == kRightTriangleSentence);
+static_assert(kPropertySentences[static_cast<std::size_t>(Property::Isosceles)] == kIsoscelesSentence);
+
+std::string_view SentenceOf(Property property) {
+    return kPropertySentences[static_cast<std::size_t>(property)];
+}
+
+std::optional<Property> PropertyOfSentence(std::string_view text) {
+    for (Property p : kProperties) {
+        if (SentenceOf(p) == text) return p;
+    }
+    return std::nullopt;
 }
 
 std::vector<Drawn> DrawableExercises(Kind kind) {

@@ -58,6 +58,10 @@ inline constexpr std::array<Property, 3> kProperties = {Property::AngleSum, Prop
                                                         Property::Isosceles};
 // Whether the property applies to a triangle of the kind.
 bool PropertyFits(Property property, Kind kind);
+// The property a sentence of the list states; nothing for any other text
+// (half-typed, or stray text in the list's field).
+std::optional<Property> PropertyOfSentence(std::string_view text);
+std::string_view SentenceOf(Property property);
 
 // The totals an equality of the property may be written with.
 inline constexpr int kAngleSumTotal = 180;

@@ -252,7 +252,7 @@ std::string DiagnosisText(const Finding& d, const TextFacts& f) {
         case Fault::WrongConclusionMeasure: return say(hint::kWrongConclusionMeasure);
         case Fault::PropertyDoesNotFit: {
             if (d.justification) return say(hint::kJustificationDoesNotFit);
-            if (d.entry.head == kRightTriangleSentence) {
+            if (PropertyOfSentence(d.entry.head) == Property::RightTriangle) {
                 return say(IsIsosceles(e.kind) ? hint::kRightPropertyForIsosceles : hint::kRightPropertyNotRight);
             }
             return say(e.kind == Kind::RightOneAcuteGiven ? hint::kIsoscelesPropertyForRight

@@ -15,11 +15,6 @@ namespace {
 
 using C = Control;
 
-bool IsPropertySentence(std::string_view text) {
-    return std::find(kPropertySentences.begin(), kPropertySentences.end(), text) !=
-           kPropertySentences.end();
-}
-
 // The steps whose try each handler is.
 bool IsTryOf(Step step, Control handled) {
     switch (step) {
@@ -174,11 +169,12 @@ void Jouer::ResetExercise() {
 void Jouer::pptesChange() {
     const std::string chosen = screen_.Text(C::pptes);
     // Half-typed or stray text in the field is no choice: only a whole sentence counts.
-    Judging judging(*this, C::pptes, IsPropertySentence(chosen));
-    if (!IsPropertySentence(chosen)) return;
+    const std::optional<Property> property = PropertyOfSentence(chosen);
+    Judging judging(*this, C::pptes, property.has_value());
+    if (!property) return;
 
-    if (chosen == kIsoscelesSentence) {
-        if (!IsIsosceles(exercise_.kind)) {
+    if (property == Property::Isosceles) {
+        if (!PropertyFits(Property::Isosceles, exercise_.kind)) {
             Say(message::kNotIsosceles);
             Refuse({ChoiceFault(Fault::PropertyDoesNotFit, chosen)});
         } else if (state_.isoscelesUsed) {
@@ -196,7 +192,7 @@ void Jouer::pptesChange() {
     // A step waiting for its justification judges every other choice itself.
     if (JustificationPending()) {
         JudgeJustification();
-    } else if (chosen == kRightTriangleSentence) {
+    } else if (property == Property::RightTriangle) {
         if (PropertyFits(Property::RightTriangle, exercise_.kind)) {
             BeginReasoning(Reasoning::RightTriangle, chosen);
         } else {
@@ -318,7 +314,7 @@ bool Jouer::JustificationPending() const {
 void Jouer::JudgeJustification() {
     const bool equality = state_.equalityReasonPending;
     const std::string chosen = screen_.Text(C::pptes);
-    if (chosen != kIsoscelesSentence) {
+    if (PropertyOfSentence(chosen) != Property::Isosceles) {
         RefuseWith(ErrorCode::WrongProperty, {ChoiceFault(Fault::PropertyDoesNotFit, chosen, true)});
         if (equality) screen_.SetListEnabled(true);
         return;
