@@ -70,8 +70,5 @@ bool IsApexExpression(const Exercise& e, std::string_view text) { return AnyEqua
 bool IsBaseAngleExpression(const Exercise& e, std::string_view text) {
     return AnyEquals(text, BaseAngleExpressions(e));
 }
-bool IsAcuteAngleExpression(const Exercise& e, std::string_view text) {
-    return AnyEquals(text, AcuteAngleExpressions(e));
-}
 
 }  // namespace tribulo

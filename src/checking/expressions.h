@@ -23,7 +23,5 @@ bool IsThirdAngleExpression(const Exercise& exercise, std::string_view text);
 bool IsApexExpression(const Exercise& exercise, std::string_view text);
 // Half of 180 minus the apex measureText1.
 bool IsBaseAngleExpression(const Exercise& exercise, std::string_view text);
-// 90 minus the given acute angle, the right-triangle road.
-bool IsAcuteAngleExpression(const Exercise& exercise, std::string_view text);
 
 }  // namespace tribulo

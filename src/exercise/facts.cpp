@@ -31,6 +31,12 @@ std::array<bool, 3> GivenByStatement(Kind kind) {
     }
 }
 
+bool MeasureReplacesName(Kind kind, Vertex v) {
+    if (GivenByStatement(kind)[static_cast<std::size_t>(v)] || RightAngleVertex(kind) == v) return true;
+    const auto base = BaseAngleVertices(kind);
+    return kind == Kind::IsoscelesBaseGiven && base && (*base)[1] == v;
+}
+
 const std::string& AngleNameAt(const Exercise& e, Vertex v) {
     return v == 0 ? e.angleName1 : v == 1 ? e.angleName2 : e.angleName3;
 }

@@ -25,6 +25,10 @@ std::optional<Vertex> RightAngleVertex(Kind kind);
 std::optional<std::array<Vertex, 2>> BaseAngleVertices(Kind kind);
 // The angles whose measure the statement writes (one or two of them).
 std::array<bool, 3> GivenByStatement(Kind kind);
+// The angles whose measure the measures row writes in place of the name:
+// those the statement gives, the right angle, and the base angle that the
+// given base angle equals. Every other angle keeps its name there.
+bool MeasureReplacesName(Kind kind, Vertex v);
 
 // The angle's name at a vertex, as the statement writes it: SRT for vertex1 of RST.
 const std::string& AngleNameAt(const Exercise& e, Vertex v);

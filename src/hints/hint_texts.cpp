@@ -189,7 +189,7 @@ std::string DiagnosisText(const Finding& d, const TextFacts& f) {
     const Words w(f);
     const std::string box(BoxName(d.box));
     const std::string capitalised = Capitalised(box);
-    const std::string q = Quote(d.entry.head);
+    const std::string q = Quote(d.entry);
     const std::string named = d.vertex >= 0 ? Letter(LetterAt(e, d.vertex)) : std::string();
     const std::string about = d.wantedVertex >= 0 ? AngleNameAt(e, d.wantedVertex) : std::string();
     const std::string wanted = d.wanted;
@@ -252,7 +252,7 @@ std::string DiagnosisText(const Finding& d, const TextFacts& f) {
         case Fault::WrongConclusionMeasure: return say(hint::kWrongConclusionMeasure);
         case Fault::PropertyDoesNotFit: {
             if (d.justification) return say(hint::kJustificationDoesNotFit);
-            if (PropertyOfSentence(d.entry.head) == Property::RightTriangle) {
+            if (PropertyOfSentence(d.entry) == Property::RightTriangle) {
                 return say(IsIsosceles(e.kind) ? hint::kRightPropertyForIsosceles : hint::kRightPropertyNotRight);
             }
             return say(e.kind == Kind::RightOneAcuteGiven ? hint::kIsoscelesPropertyForRight

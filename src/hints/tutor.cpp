@@ -27,20 +27,20 @@ Box BoxOfStep(Step step) {
     }
 }
 
-}  // namespace
-
-TextFacts Tutor::FactsOf(const HintView& view, Step step) const {
-    calculation_ = step == Step::Conclusion ? view.screen.Text(view.tables.EditSlot(kCalculationRow.right))
-                                            : std::string();
-    return {view.exercise, view.state.reasoningMode, view.state.isoscelesUsed, calculation_};
+// The conclusion's hints quote the calculation the pupil had accepted.
+std::string AcceptedCalculation(const HintView& view, Step step) {
+    return step == Step::Conclusion ? view.screen.Text(view.tables.EditSlot(kCalculationRow.right))
+                                    : std::string();
 }
 
+TextFacts FactsOf(const HintView& view, std::string_view calculation) {
+    return {view.exercise, view.state.reasoningMode, view.state.isoscelesUsed, calculation};
+}
+
+}  // namespace
+
 std::array<std::string, 3> LevelsOf(const HintView& view, Step step) {
-    const std::string calculation =
-        step == Step::Conclusion ? view.screen.Text(view.tables.EditSlot(kCalculationRow.right))
-                                 : std::string();
-    return LevelTexts(step, {view.exercise, view.state.reasoningMode, view.state.isoscelesUsed,
-                             calculation});
+    return LevelTexts(step, FactsOf(view, AcceptedCalculation(view, step)));
 }
 
 void Tutor::Enter(Step step) {
@@ -78,7 +78,7 @@ std::string Tutor::DiagnosisOf(const HintView& view) const {
     Finding first;
     if (!findings_.empty()) first = findings_.front();
     else first.box = BoxOfStep(step_);
-    return DiagnosisText(first, FactsOf(view, step_));
+    return DiagnosisText(first, FactsOf(view, AcceptedCalculation(view, step_)));
 }
 
 void Tutor::Add(PanelLine line) {

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "hints/hint_texts.h"
-#include "hints/step.h"
+#include "hints/hint_view.h"
+#include "reasoning/verdict.h"
 
 namespace tribulo {
 
@@ -71,7 +72,6 @@ private:
     void Enter(Step step);
     void Add(PanelLine line);
     std::string DiagnosisOf(const HintView& view) const;
-    TextFacts FactsOf(const HintView& view, Step step) const;
 
     Step step_ = Step::None;
     int level_ = 0;                 // highest level given on this step
@@ -83,7 +83,6 @@ private:
     std::vector<PanelLine> lines_;
     bool hintThisExercise_ = false;
     Tally tally_;
-    mutable std::string calculation_;  // what FactsOf's texts point into
 };
 
 }  // namespace tribulo

@@ -89,7 +89,7 @@ Finding Found(Fault fault, const Boxed& b, std::string wanted = {}) {
     Finding f;
     f.fault = fault;
     f.box = b.box;
-    f.entry = Entry(b.text);
+    f.entry = std::string(b.text.substr(0, kKeptOfEntry));
     f.wanted = std::move(wanted);
     return f;
 }
@@ -106,7 +106,7 @@ std::optional<Finding> NameShape(const Exercise& e, const Boxed& b) {
 }
 
 // A measure's unit, where the digits are the right ones.
-std::optional<Fault> UnitFault(const Reading& r) {
+Fault UnitFault(const Reading& r) {
     if (r.rest == std::string(kDegreeSign) + std::string(kDegreeSign)) return Fault::DoubledDegree;
     for (std::string_view lookalike : kLookalikeDegrees) {
         if (r.rest == lookalike || WithoutSpaces(r.rest) == lookalike) return Fault::LookalikeDegree;
@@ -130,7 +130,7 @@ Finding MeasureFault(const Exercise& e, const Boxed& b, std::string_view digits,
     if (r.space && r.rest.front() == ' ' && r.rest.size() > 1 && r.rest.substr(1) == kDegreeSign) {
         return Found(Fault::SpaceInEntry, b, wanted);
     }
-    return Found(*UnitFault(r), b, wanted);
+    return Found(UnitFault(r), b, wanted);
 }
 
 }  // namespace
@@ -150,12 +150,9 @@ std::vector<Finding> TotalFaults(const Exercise& e, const Boxed& total,
     if (r.space && In(accepted, WithoutSpaces(total.text))) {
         return {Found(Fault::SpaceInEntry, total, WithoutSpaces(total.text))};
     }
-    const bool rightDigits = std::any_of(accepted.begin(), accepted.end(), [&](const std::string& a) {
-        return !r.digits.empty() && a.starts_with(r.digits) && a.size() >= r.digits.size() &&
-               (a.size() == r.digits.size() || !IsDigit(a[r.digits.size()]));
-    });
-    if (rightDigits && !r.rest.empty() && !r.measure) {
-        const Fault unit = *UnitFault(r);
+    // The right total with "°°" or a look-alike of the sign; the bare total comes first.
+    if (r.digits == wanted && !r.rest.empty() && !r.measure) {
+        const Fault unit = UnitFault(r);
         if (unit != Fault::WrongUnit) return {Found(unit, total, wanted)};
     }
     return {Found(Fault::WrongTotal, total, wanted)};
@@ -203,14 +200,8 @@ std::vector<Finding> EqualityNameFaults(const Exercise& e, const std::vector<Box
 std::vector<Finding> SubstitutionTermFaults(const Exercise& e, Reasoning mode,
                                             const std::vector<Term>& terms, std::string_view total) {
     const bool totalDegree = total.ends_with(kDegreeSign);
-    const std::array<bool, 3> given = GivenByStatement(e.kind);
     const std::optional<std::array<Vertex, 2>> base = BaseAngleVertices(e.kind);
-    // The angles whose measure the pupil writes in place of the name: those the
-    // statement gives, the right angle, and a base angle the given one equals.
-    auto known = [&](Vertex v) {
-        if (given[static_cast<std::size_t>(v)] || RightAngleVertex(e.kind) == v) return true;
-        return e.kind == Kind::IsoscelesBaseGiven && base && (*base)[1] == v;
-    };
+    auto known = [&](Vertex v) { return MeasureReplacesName(e.kind, v); };
     // The apex-given triangle may write its asked base angle in place of the other one.
     auto nameFits = [&](Vertex place, std::string_view text) {
         if (SameAngle(text, AngleNameAt(e, place))) return true;
@@ -308,7 +299,7 @@ std::vector<Finding> SubstitutionTermFaults(const Exercise& e, Reasoning mode,
             Finding f;
             f.fault = Fault::TotalDegreeMix;
             f.box = Box::SubstitutionTotal;
-            f.entry = Entry(total);
+            f.entry = std::string(total.substr(0, kKeptOfEntry));
             f.entryHasDegree = totalDegree;
             found.push_back(f);
         } else {
@@ -438,7 +429,7 @@ std::vector<Finding> CalculationFaults(const Exercise& e, Reasoning mode, const 
     }
     const std::vector<std::string> numbers = numbersOf(t);
     const std::string start = mode == Reasoning::RightTriangle ? "90" : "180";
-    if (numbers.empty() || numbers.front() != start) return say(Fault::WrongTotal, start);
+    if (numbers.empty() || numbers.front() != start) return say(Fault::WrongTotal);
     for (std::size_t i = 1; i < numbers.size(); ++i) {
         if (!In(allowed, numbers[i]) || numbers[i] == start) return say(Fault::WrongMeasure, numbers[i]);
     }

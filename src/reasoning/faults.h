@@ -28,7 +28,7 @@ struct Boxed {
 std::vector<Finding> EmptyBoxFaults(const std::vector<Boxed>& boxes);
 
 // The total of the equality row or of the measures row, against its
-// accepted texts (the first is the one to show).
+// accepted texts (the first, bare, is the one to show).
 std::vector<Finding> TotalFaults(const Exercise& e, const Boxed& total,
                                  const std::vector<std::string>& accepted);
 

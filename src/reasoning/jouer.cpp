@@ -51,7 +51,7 @@ Finding ChoiceFault(Fault fault, std::string_view chosen, bool justification = f
     Finding f;
     f.fault = fault;
     f.box = Box::List;
-    f.entry = Entry(chosen);
+    f.entry = std::string(chosen.substr(0, kKeptOfEntry));
     f.justification = justification;
     return f;
 }
@@ -263,19 +263,22 @@ std::vector<Jouer::Shown> Jouer::ShownTerms(const SumRow& row, Box firstBox) con
     return shown;
 }
 
+// The shown terms as boxes, then the total if one is given.
+std::vector<Boxed> Jouer::Boxes(const std::vector<Shown>& terms, std::optional<Boxed> total) {
+    std::vector<Boxed> boxes;
+    for (const Shown& t : terms) boxes.push_back({t.box, t.text});
+    if (total) boxes.push_back(*total);
+    return boxes;
+}
+
 void Jouer::valid2Click() {
     Judging judging(*this, C::valid2);
     const SumRow& row = kEqualityRow;
     const std::vector<Shown> terms = ShownTerms(row, Box::Equality1);
     const std::string total = Cell(row.total.slot);
-    std::vector<Boxed> boxes;
-    for (const Shown& t : terms) boxes.push_back({t.box, t.text});
     const Boxed totalBox{Box::EqualityTotal, total};
-    auto withTotal = [&] {
-        std::vector<Boxed> all = boxes;
-        all.push_back(totalBox);
-        return all;
-    };
+    const std::vector<Boxed> boxes = Boxes(terms);
+    auto withTotal = [&] { return Boxes(terms, totalBox); };
 
     if (Cell(row.second).empty() || Cell(row.third.slot).empty() || total.empty()) {
         return RefuseWith(ErrorCode::EmptyCell, EmptyBoxFaults(withTotal()));
@@ -350,21 +353,15 @@ void Jouer::valid3Click() {
     const std::vector<Shown> shown = ShownTerms(row, Box::Substitution1);
     const std::string total = Cell(row.total.slot);
     std::vector<Term> terms;
-    std::vector<Boxed> boxes;
     const std::string above[3] = {Cell(TermSlot(kEqualityRow, 0)), Cell(TermSlot(kEqualityRow, 1)),
                                   Cell(TermSlot(kEqualityRow, 2))};
     for (const Shown& t : shown) {
-        boxes.push_back({t.box, t.text});
         terms.push_back({{t.box, t.text},
                          above[t.term],
                          screen_.IsShown(tables_.Hat(row.hats[static_cast<std::size_t>(t.term)]))});
     }
     const Boxed totalBox{Box::SubstitutionTotal, total};
-    auto empty = [&] {
-        std::vector<Boxed> all = boxes;
-        all.push_back(totalBox);
-        return EmptyBoxFaults(all);
-    };
+    auto empty = [&] { return EmptyBoxFaults(Boxes(shown, totalBox)); };
     auto termFaults = [&] { return SubstitutionTermFaults(exercise_, state_.reasoningMode, terms, total); };
 
     if (Cell(row.second).empty() || Cell(row.third.slot).empty() || total.empty()) {
@@ -440,7 +437,6 @@ void Jouer::valid3Click() {
     step_ = Step::Calculation;
 }
 
-// Every form the calculation row accepts on this road, for this triangle.
 std::vector<std::string> Jouer::AcceptedCalculations() const {
     const Exercise& e = exercise_;
     if (state_.reasoningMode != Reasoning::AngleSum) return AcuteAngleExpressions(e);
@@ -478,37 +474,18 @@ void Jouer::valid4Click() {
     };
 
     const Exercise& e = exercise_;
-    if (state_.reasoningMode == Reasoning::AngleSum) {
-        bool needsJustification = false;
-        switch (e.kind) {
-            case Kind::TwoAnglesGiven:
-            case Kind::RightOneAcuteGiven:
-                if (!IsThirdAngleExpression(e, expression)) return wrongExpression();
-                break;
-            case Kind::IsoscelesBaseGiven:
-                if (!IsThirdAngleExpression(e, expression) && !IsApexExpression(e, expression)) {
-                    return wrongExpression();
-                }
-                needsJustification = true;
-                break;
-            case Kind::None:
-                return;  // no exercise: no row is open to check
-            case Kind::IsoscelesApexGiven:
-                if (!IsBaseAngleExpression(e, expression)) return wrongExpression();
-                needsJustification = true;
-                break;
-        }
-        // Label8, the justification line under the substitution row, is on
-        // screen exactly when the property was cited for the substitution: it
-        // counts like the side row, and no field of the state repeats it.
-        if (needsJustification && !screen_.IsShown(C::Label8) && !state_.isoscelesUsed) {
-            state_.halvingReasonPending = true;
-            return AskForJustification(e.kind == Kind::IsoscelesBaseGiven ? message::kMultiplication
-                                                                          : message::kDivision,
-                                       row.left.slot, row.right);
-        }
-    } else if (!IsAcuteAngleExpression(e, expression)) {
-        return wrongExpression();
+    if (e.kind == Kind::None) return;  // no exercise: no row is open to check
+    if (!OneOf(expression, AcceptedCalculations())) return wrongExpression();
+    // Label8, the justification line under the substitution row, is on screen
+    // exactly when the property was cited for the substitution: it counts like
+    // the side row, and no field of the state repeats it. Every isosceles
+    // calculation on the angle-sum road doubles or halves.
+    const bool needsJustification = state_.reasoningMode == Reasoning::AngleSum && IsIsosceles(e.kind);
+    if (needsJustification && !screen_.IsShown(C::Label8) && !state_.isoscelesUsed) {
+        state_.halvingReasonPending = true;
+        return AskForJustification(e.kind == Kind::IsoscelesBaseGiven ? message::kMultiplication
+                                                                      : message::kDivision,
+                                   row.left.slot, row.right);
     }
 
     ShowResultRow(screen_, tables_, true, kConclusionRow);

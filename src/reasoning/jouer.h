@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "checking/messages.h"
 #include "exercise/exercise.h"
 #include "exercise/series.h"
+#include "reasoning/faults.h"
 #include "reasoning/reasoning_state.h"
 #include "reasoning/verdict.h"
 #include "screen/control_tables.h"
@@ -52,6 +54,8 @@ public:
     // Where the pupil is, and what the last handler decided.
     Step step() const { return step_; }
     const Verdict& verdict() const { return verdict_; }
+    // Every form the calculation row accepts now, on this road, for this triangle.
+    std::vector<std::string> AcceptedCalculations() const;
 
 private:
     struct Judging;  // opens a handler's verdict and closes it when the handler returns
@@ -73,7 +77,7 @@ private:
         std::string text;
     };
     std::vector<Shown> ShownTerms(const SumRow& row, Box firstBox) const;
-    std::vector<std::string> AcceptedCalculations() const;
+    static std::vector<Boxed> Boxes(const std::vector<Shown>& terms, std::optional<Boxed> total = std::nullopt);
 
     std::string Cell(Control c) const;
     std::string Cell(SlotIndex slot) const;

@@ -80,24 +80,16 @@ enum class Fault : std::uint8_t {
 inline constexpr std::size_t kFaultCount = static_cast<std::size_t>(Fault::Count);
 inline constexpr std::size_t kBoxCount = static_cast<std::size_t>(Box::Count);
 
-// The start of a pupil's entry: nothing a box accepts is long, and a quote
-// never runs past 30 characters, so a pasted megabyte is never copied.
-struct Entry {
-    static constexpr std::size_t kKept = 128;
-    std::string head;
-    std::size_t size = 0;
-
-    Entry() = default;
-    explicit Entry(std::string_view text) : head(text.substr(0, kKept)), size(text.size()) {}
-    bool operator==(const Entry&) const = default;
-};
+// How much of an entry a finding keeps: nothing a box accepts is long, and
+// a quote never runs past 30 characters, so a pasted megabyte is never copied.
+inline constexpr std::size_t kKeptOfEntry = 128;
 
 // One fault in one box: the entry as typed, and what the box's place wants,
 // in the words the hints need to say it.
 struct Finding {
     Fault fault = Fault::General;
     Box box = Box::List;
-    Entry entry;            // the whole box as typed
+    std::string entry;      // the box as typed, its first kKeptOfEntry bytes
     std::string quoted;     // the part of it at fault (a number of a calculation), or empty: all of it
     std::string wanted;     // what the place requires: a name, a measure, a total, a calculation
     int vertex = -1;        // the angle the entry names, 0 to 2, if it names one

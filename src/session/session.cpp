@@ -11,7 +11,6 @@ Session::Session(Screen& screen, RandomSource& random) : screen_(screen), jouer_
 void Session::Start() { jouer_.FormCreate(); }
 
 Outcome Session::Press(Control button) {
-    const bool solvedBefore = jouer_.Solved();
     switch (button) {
         case Control::Button1: jouer_.Button1Click(); break;
         case Control::Button2: jouer_.Button2Click(); break;
@@ -22,9 +21,7 @@ Outcome Session::Press(Control button) {
         case Control::valid5: jouer_.valid5Click(); break;
         default: return {};
     }
-    Outcome out = After();
-    out.figureChanged = button == Control::Button1 || jouer_.Solved() != solvedBefore;
-    return out;
+    return After();
 }
 
 Outcome Session::ListChanged() {
@@ -62,8 +59,7 @@ Outcome Session::AskHint(bool panelHasRoom) {
 // Every handler of Jouer ends here: the tutor hears what it decided.
 Outcome Session::After() {
     Outcome out;
-    out.verdict = jouer_.verdict();
-    tutor_.Observe(out.verdict);
+    tutor_.Observe(jouer_.verdict());
     Fill(out);
     return out;
 }
@@ -75,10 +71,9 @@ void Session::Fill(Outcome& out) {
     out.angleToLight = tutor_.AngleToLight();
     if (exercise) {
         out.tally = tutor_.tally().Text();
-        out.tallyChanged = *out.tally != lastTally_;
+        // Once solved, the new tally is said after "Bravo !".
+        if (*out.tally != lastTally_ && jouer_.Solved()) out.speak.push_back(*out.tally);
         lastTally_ = *out.tally;
-        // Once solved, the tally is said after "Bravo !".
-        if (out.tallyChanged && jouer_.Solved()) out.speak.push_back(*out.tally);
     }
 }
 

@@ -12,14 +12,11 @@ namespace tribulo {
 // What changed after one action of the pupil's, for the window to show and
 // say. The message boxes are shown while the action runs, through Screen.
 struct Outcome {
-    Verdict verdict;                      // what the reasoning decided (empty for a hint)
     std::vector<PanelLine> panel;         // the hints of the step, newest last
     std::optional<PanelLine> answer;      // the hint just asked for, if one was given
     bool answerInMessageBox = false;      // where the panel has no room
     bool indiceOffered = false;           // "Indice" and F1 answer: an exercise not yet solved
     std::optional<std::string> tally;     // once there is an exercise
-    bool tallyChanged = false;
-    bool figureChanged = false;           // a new triangle, or its measure found
     std::optional<std::string> angleToLight;  // the angle the last hint names
     std::vector<std::string> speak;       // said aloud beyond what has the focus
 };

@@ -161,7 +161,6 @@ void MainWindow::PlaceTally(int clientHeight) {
 void MainWindow::Show(const Outcome& outcome) {
     ShowHints(outcome);
     for (const std::string& sentence : outcome.speak) speech_->Say(sentence);
-    if (!outcome.speak.empty()) speech_->RefreshHatDescriptions();
     RefreshFigure();
 }
 
@@ -286,7 +285,10 @@ void MainWindow::WireEvents() {
     for (const HatArea& a : kHatAreas) {
         const Control zone = tables.Zone(a.area);
         const Control box = tables.EditSlot(TermSlot(kSubstitutionRow, a.term));
-        auto toggle = [this, zone] { Show(session_.HatArea(zone)); };
+        auto toggle = [this, zone] {
+            Show(session_.HatArea(zone));
+            speech_->RefreshHatDescriptions();
+        };
         if (auto* area = ControlAs<ClickArea>(widgets_, zone)) {
             connect(area, &ClickArea::clicked, this, toggle);
         }

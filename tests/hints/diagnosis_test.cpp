@@ -313,7 +313,7 @@ TEST(DiagnosisTexts, stayShortWithTheLongestQuote) {
                             Finding fault;
                             fault.fault = static_cast<Fault>(f);
                             fault.box = static_cast<Box>(b);
-                            fault.entry = Entry(longest);
+                            fault.entry = longest;
                             fault.quoted = "2°";
                             fault.wanted = "180°-(100°+50°)";
                             fault.vertex = 1;

@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "checking/angle_names.h"
-#include "checking/expressions.h"
 #include "exercise/clock_random.h"
 #include "exercise/facts.h"
 #include "reasoning/jouer.h"
@@ -103,9 +102,7 @@ public:
                 for (int term = first; term < 3; ++term) {
                     const std::string above = screen_.Text(Slot(TermSlot(kEqualityRow, term)));
                     const Vertex v = *VertexNamedBy(e, above);
-                    const bool known = GivenByStatement(e.kind)[static_cast<std::size_t>(v)] ||
-                                       RightAngleVertex(e.kind) == v ||
-                                       (e.kind == Kind::IsoscelesBaseGiven && v == 1);
+                    const bool known = MeasureReplacesName(e.kind, v);
                     const Control box = Slot(TermSlot(kSubstitutionRow, term));
                     row.boxes.push_back({box, known ? MeasureTextAt(e, v) + (degree ? kDeg : "") : above});
                     row.hats[static_cast<std::size_t>(term)] = !known;
@@ -115,7 +112,7 @@ public:
                 break;
             }
             case Step::Calculation: {
-                const std::vector<std::string> forms = Accepted();
+                const std::vector<std::string> forms = jouer_.AcceptedCalculations();
                 row.boxes = {{C::Edit9, e.angleName3}, {C::Edit10, forms[variant % forms.size()]}};
                 break;
             }
@@ -154,16 +151,6 @@ public:
     }
 
     bool Right() const { return jouer_.state().reasoningMode == Reasoning::RightTriangle; }
-
-    std::vector<std::string> Accepted() const {
-        const Exercise& e = exercise();
-        if (Right()) return AcuteAngleExpressions(e);
-        switch (e.kind) {
-            case Kind::IsoscelesBaseGiven: return ApexExpressions(e);
-            case Kind::IsoscelesApexGiven: return BaseAngleExpressions(e);
-            default: return ThirdAngleExpressions(e);
-        }
-    }
 
     // The box of the verdict, as the control that holds it.
     std::optional<Control> ControlOf(Box box) const {
@@ -396,8 +383,8 @@ public:
             if (BlamesARightBox(play, right, f)) {
                 ++c.correctBoxBlamed;
                 why = "a box that holds what its place requires";
-            } else if (f.entry.head != held.substr(0, Entry::kKept) ||
-                       (!f.quoted.empty() && held.find(f.quoted) == std::string::npos && f.fault != Fault::WrongTotal)) {
+            } else if (f.entry != held.substr(0, kKeptOfEntry) ||
+                       (!f.quoted.empty() && held.find(f.quoted) == std::string::npos)) {
                 ++c.faultNotInEntry;
                 why = "a fault that is not in the entry";
             }

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "hints/step.h"
+#include "hints/hint_view.h"
 #include "hints/tutor.h"
 #include "reasoning/pupil.h"
 

@@ -222,9 +222,7 @@ TEST(Correction, everyRowIsAcceptedByTheReasoning) {
         SCOPED_TRACE(Brief(want));
         MemoryScreen screen;
         testing::ScriptedRandom random;
-        testing::ScriptExercise(random, want.triangleName.c_str(), want.kind,
-                                want.kind == Kind::IsoscelesApexGiven ? want.measure3 : want.measure1,
-                                want.kind == Kind::TwoAnglesGiven ? want.measure2 : 0);
+        testing::ScriptExercise(random, want);
         Jouer jouer(screen, random);
         jouer.Button1Click();
         ASSERT_EQ(jouer.exercise(), want);

@@ -104,9 +104,7 @@ TEST_F(SheetPdfTest, eachCopyHasItsExercisesThenItsWholeCorrection) {
         for (const Exercise& e : copy.exercises) {
             testing::MemoryScreen screen;
             testing::ScriptedRandom random;
-            testing::ScriptExercise(random, e.triangleName.c_str(), e.kind,
-                                    e.kind == Kind::IsoscelesApexGiven ? e.measure3 : e.measure1,
-                                    e.kind == Kind::TwoAnglesGiven ? e.measure2 : 0);
+            testing::ScriptExercise(random, e);
             Jouer jouer(screen, random);
             jouer.Button1Click();
             testing::PlayCorrection(CorrectionOf(e), screen, jouer);

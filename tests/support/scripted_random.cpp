@@ -20,6 +20,12 @@ void ScriptExercise(ScriptedRandom& random, const char letters[4], Kind kind, in
     if (kind == Kind::TwoAnglesGiven) random.Then({drawn2 - 1});
 }
 
+void ScriptExercise(ScriptedRandom& random, const Exercise& e) {
+    ScriptExercise(random, e.triangleName.c_str(), e.kind,
+                   e.kind == Kind::IsoscelesApexGiven ? e.measure3 : e.measure1,
+                   e.kind == Kind::TwoAnglesGiven ? e.measure2 : 0);
+}
+
 Exercise DrawnExercise(const char letters[4], Kind kind, int drawn, int drawn2) {
     ScriptedRandom random;
     ScriptExercise(random, letters, kind, drawn, drawn2);

@@ -37,6 +37,9 @@ private:
 void ScriptExercise(ScriptedRandom& random, const char letters[4], Kind kind, int drawn,
                     int drawn2 = 0);
 
+// The draws that make "Nouvelle consigne" give this very exercise again.
+void ScriptExercise(ScriptedRandom& random, const Exercise& e);
+
 // The exercise the generator draws from that script, all of it used: a draw
 // left over throws, since the script is then not the one the kind takes.
 Exercise DrawnExercise(const char letters[4], Kind kind, int drawn, int drawn2 = 0);

@@ -2,7 +2,6 @@
 
 #include "exercise/exercise.h"
 #include "reasoning/reasoning_state.h"
-#include "reasoning/verdict.h"
 #include "screen/control_tables.h"
 #include "screen/controls.h"
 
@@ -11,14 +10,13 @@ namespace tribulo {
 class Jouer;
 class Screen;
 
-// What the hints read: the exercise, the reasoning state, the step Jouer
-// is on and the window's texts. Nothing here is ever written.
+// What the hints read: the exercise, the reasoning state and the window's
+// texts. Nothing here is ever written.
 struct HintView {
     const Exercise& exercise;
     const ReasoningState& state;
     const Screen& screen;
     const ControlTables& tables;
-    Step step;
 };
 
 HintView ViewOf(const Jouer& jouer, const Screen& screen);
