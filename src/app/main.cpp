@@ -7,10 +7,10 @@
 #include "exercise/series.h"
 #include "texts/teacher.h"
 #include "window/application.h"
-#include "window/command_line.h"
+#include "window/teacher/command_line.h"
 #include "window/main_window.h"
-#include "window/sheet_painter.h"
-#include "window/teacher_window.h"
+#include "window/teacher/sheet_painter.h"
+#include "window/teacher/teacher_window.h"
 
 namespace {
 

@@ -8,6 +8,7 @@ tree=$2
 out=$("$check" "$tree/layers.txt" "$tree/src")
 status=$?
 expected="$tree/src/high/high.cpp:4: high may not include qt: <QWidget>  // planted: Qt where the list does not allow it
+$tree/src/high/high.cpp:5: high may not include high/room: \"high/room/room.h\"  // planted: the folder reaches into its own room
 $tree/src/low/low.h:3: low may not include high: \"high/high.h\"  // planted: low reaches up
 $tree/src/stray: a folder that $tree/layers.txt does not name"
 if [[ $status -ne 1 ]]; then

@@ -1,4 +1,4 @@
-#include "window/teacher_window.h"
+#include "window/teacher/teacher_window.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -17,7 +17,7 @@
 
 #include "texts/teacher.h"
 #include "window/application.h"
-#include "window/sheet_painter.h"
+#include "window/teacher/sheet_painter.h"
 #include "window/text.h"
 
 namespace tribulo {

@@ -1,4 +1,4 @@
-#include "window/command_line.h"
+#include "window/teacher/command_line.h"
 
 #include <QCommandLineParser>
 #include <QLocale>

@@ -20,8 +20,8 @@
 #include "exercise/series.h"
 #include "support/run_program.h"
 #include "window/main_window.h"
-#include "window/sheet_painter.h"
-#include "window/teacher_window.h"
+#include "window/teacher/sheet_painter.h"
+#include "window/teacher/teacher_window.h"
 
 namespace tribulo {
 namespace {

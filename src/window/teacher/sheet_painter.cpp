@@ -1,4 +1,4 @@
-#include "window/sheet_painter.h"
+#include "window/teacher/sheet_painter.h"
 
 #include <QFontMetricsF>
 #include <QPageLayout>

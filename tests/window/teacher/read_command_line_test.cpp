@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "exercise/series.h"
-#include "window/command_line.h"
+#include "window/teacher/command_line.h"
 
 namespace tribulo {
 namespace {
