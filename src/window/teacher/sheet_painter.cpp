@@ -6,8 +6,13 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QFile>
+#include <QHashSeed>
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <ctime>
+#include <unistd.h>
 
 #include "texts/teacher.h"
 #include "figure/figure.h"
@@ -243,19 +248,82 @@ void PaintSheet(QPagedPaintDevice& device, const Sheet& sheet, const std::functi
     }
 }
 
-std::optional<std::string> WriteSheetPdf(const QString& file, const Sheet& sheet) {
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly)) return out.errorString().toStdString();
-    {
-        QPdfWriter writer(&out);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-        writer.setResolution(300);
-        writer.setTitle(Q(teacher::kSheetTitle));
-        writer.setCreator(QStringLiteral("Tribulo"));
-        PaintSheet(writer, sheet);
+namespace {
+
+// The sheet's date in PDF's digits, YYYYMMDDHHMMSS in UTC: SOURCE_DATE_EPOCH's
+// where it is a number of seconds, so that a build of the same sheet gives
+// the same bytes, the clock's otherwise.
+std::string SheetDate() {
+    std::time_t when = std::time(nullptr);
+    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH")) {
+        char* end = nullptr;
+        errno = 0;
+        const long long seconds = std::strtoll(epoch, &end, 10);
+        if (*epoch >= '0' && *epoch <= '9' && *end == '\0' && errno == 0) when = static_cast<std::time_t>(seconds);
     }
-    if (!out.commit()) return out.errorString().toStdString();
-    return std::nullopt;
+    std::tm utc{};
+    char digits[32] = "19700101000000";
+    if (gmtime_r(&when, &utc)) std::strftime(digits, sizeof digits, "%Y%m%d%H%M%S", &utc);
+    return digits;
+}
+
+// Qt dates the PDF with the local clock and its offset. The date is put
+// right in place, byte for byte, so that no offset in the file moves: its
+// digits in UTC, and an offset of zero where Qt wrote one.
+bool SetPdfDate(int fd, const std::string& digits) {
+    static constexpr std::string_view kKey = "/CreationDate (D:";
+    constexpr std::size_t kDate = 14 + 7;  // the digits, then +HH'MM' at most
+    std::string chunk(1 << 20, '\0');
+    off_t at = 0;
+    for (;;) {
+        const ssize_t n = pread(fd, chunk.data(), chunk.size(), at);
+        if (n < 0) return false;
+        const std::string_view read(chunk.data(), static_cast<std::size_t>(n));
+        const std::size_t found = read.find(kKey);
+        if (found != std::string_view::npos) {
+            const off_t date = at + static_cast<off_t>(found + kKey.size());
+            std::string written(kDate, '\0');
+            if (pread(fd, written.data(), kDate, date) != static_cast<ssize_t>(kDate)) return false;
+            std::string fixed = digits;
+            const char zone = written[14];
+            if (zone == '+' || zone == '-') fixed += "+00'00'";
+            else if (zone == 'Z') fixed += 'Z';
+            else return false;
+            return pwrite(fd, fixed.data(), fixed.size(), date) == static_cast<ssize_t>(fixed.size());
+        }
+        if (static_cast<std::size_t>(n) < chunk.size()) return true;  // no date: nothing to set
+        at += n - static_cast<off_t>(kKey.size());
+    }
+}
+
+}  // namespace
+
+std::optional<FileFault> WriteSheetPdf(const std::string& path, const Sheet& sheet) {
+    // Qt's hashes are seeded afresh in each run, and the PDF lists its fonts
+    // in the order of one: a fixed seed gives them a fixed order.
+    QHashSeed::setDeterministicGlobalSeed();
+    ReplacingFile file(path);
+    if (file.fault()) return file.fault();
+    {
+        QFile out;
+        if (!out.open(file.descriptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
+            return FileFault{FileFault::Kind::System, EIO};
+        }
+        {
+            QPdfWriter writer(&out);
+            writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+            writer.setResolution(300);
+            writer.setTitle(Q(teacher::kSheetTitle));
+            writer.setCreator(QStringLiteral("Tribulo"));
+            PaintSheet(writer, sheet);
+        }
+        errno = 0;
+        if (!out.flush() || out.error() != QFileDevice::NoError) {
+            return FileFault{FileFault::Kind::System, errno != 0 ? errno : EIO};
+        }
+    }
+    if (!SetPdfDate(file.descriptor(), SheetDate())) return FileFault{FileFault::Kind::System, errno != 0 ? errno : EIO};
+    return file.Commit();
 }
 
 }  // namespace tribulo
