@@ -82,7 +82,8 @@ int WriteSheet(const CommandLine& c, tribulo::teacher::Language language, char* 
         using Kind = tribulo::FileFault::Kind;
         const std::string reason = fault->kind == Kind::SymbolicLink     ? std::string(reasons.symbolicLink)
                                    : fault->kind == Kind::NotRegularFile ? std::string(reasons.notRegularFile)
-                                                                         : std::strerror(fault->error);
+                                   : fault->error != 0                   ? std::strerror(fault->error)
+                                                                         : fault->words;
         std::fprintf(stderr, "%s\n", tribulo::Fill(texts.cannotWrite, {{"file", file}, {"reason", reason}}).c_str());
         return 1;
     }

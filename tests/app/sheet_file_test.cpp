@@ -184,11 +184,14 @@ TEST_F(SheetFileTest, aReplacedFileKeepsItsModeAndOwner) {
     EXPECT_EQ(Entries(), std::vector<std::string>{"fiche.pdf"});
 }
 
-// Two names that differ in one Latin-1 byte, not UTF-8: two files, each
-// with its name's bytes, and the line that says so gives them back as given.
+// Two names that differ in one Latin-1 byte, not UTF-8, and names with the
+// sequences a lenient reader of UTF-8 would take for characters: an overlong
+// "/", a surrogate, a cut sequence, a point past U+10FFFF. Each is a file of
+// its own with its name's bytes, and the line that says so gives them back.
 TEST_F(SheetFileTest, aNameInAnyEncodingReachesTheFileSystemUnchanged) {
-    const std::vector<std::string> names = {"fiche-\xe9t\xe9.pdf", "fiche-\xe8t\xe8.pdf", "\xff\xfe.pdf",
-                                            "fiche-été.pdf"};
+    const std::vector<std::string> names = {"fiche-\xe9t\xe9.pdf", "fiche-\xe8t\xe8.pdf",
+                                            "\xc0\xaf\xed\xa0\x80-\xe2\x82.pdf", "\xf4\x90\x80\x80\xff\xfe.pdf",
+                                            "fiche-été-😀.pdf"};
     for (const std::string& name : names) {
         const testing::Run run = Run({"--fiche", At(name.c_str()), "--exercices", "1"});
         EXPECT_EQ(run.status, 0) << run.err;
@@ -254,6 +257,20 @@ TEST_F(SheetFileTest, outOfMemoryIsOneLineAndStatus1) {
     EXPECT_EQ(ReadFile((scratch_ / "err").string()),
               kRefused + At("fiche.pdf") + " » : mémoire insuffisante.\n");
     EXPECT_EQ(ReadFile((scratch_ / "out").string()), "");
+    EXPECT_EQ(ReadFile(At("fiche.pdf")), "old");
+    EXPECT_EQ(Entries(), std::vector<std::string>{"fiche.pdf"});
+}
+
+// A write the system refuses half way, past a limit on file sizes: one
+// line with the system's words, status 1, the old file whole.
+TEST_F(SheetFileTest, aWriteRefusedHalfWayIsStatus1AndLeavesTheOldFile) {
+    std::ofstream(At("fiche.pdf")) << "old";
+    const std::string command = "ulimit -f 64; env -u DISPLAY QT_QPA_PLATFORM=no-such-platform LC_ALL=C.UTF-8 " +
+                                testing::Quoted(TRIBULO_PROGRAM) + " --fiche " + testing::Quoted(At("fiche.pdf")) +
+                                " --exercices 20 --copies 10 2>" + testing::Quoted((scratch_ / "err").string());
+    const int raw = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 1) << "status " << raw;
+    EXPECT_EQ(ReadFile((scratch_ / "err").string()), kRefused + At("fiche.pdf") + " » : File too large.\n");
     EXPECT_EQ(ReadFile(At("fiche.pdf")), "old");
     EXPECT_EQ(Entries(), std::vector<std::string>{"fiche.pdf"});
 }

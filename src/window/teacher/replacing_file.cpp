@@ -40,7 +40,8 @@ void HandleSignals() {
         // A signal ignored on purpose (nohup) stays ignored.
         if (before.sa_handler == SIG_IGN) continue;
         struct sigaction action {};
-        action.sa_handler = OnSignal;
+        // Past a limit on file sizes, a write is refused rather than fatal.
+        action.sa_handler = kSignals[i] == SIGXFSZ ? SIG_IGN : OnSignal;
         sigemptyset(&action.sa_mask);
         for (int s : kSignals) sigaddset(&action.sa_mask, s);
         handled[i] = sigaction(kSignals[i], &action, &previousActions[i]) == 0;
@@ -72,7 +73,7 @@ std::string TemporaryName() {
     return name;
 }
 
-FileFault SystemFault(int error) { return {FileFault::Kind::System, error}; }
+FileFault SystemFault(int error) { return {FileFault::Kind::System, error, {}}; }
 
 // What stands at the name now: nothing, a regular file, or a fault.
 std::optional<FileFault> CheckTarget(int dirFd, const std::string& base, std::optional<struct stat>* found) {
@@ -81,8 +82,8 @@ std::optional<FileFault> CheckTarget(int dirFd, const std::string& base, std::op
         if (errno == ENOENT) return std::nullopt;
         return SystemFault(errno);
     }
-    if (S_ISLNK(st.st_mode)) return FileFault{FileFault::Kind::SymbolicLink, 0};
-    if (!S_ISREG(st.st_mode)) return FileFault{FileFault::Kind::NotRegularFile, 0};
+    if (S_ISLNK(st.st_mode)) return FileFault{FileFault::Kind::SymbolicLink, 0, {}};
+    if (!S_ISREG(st.st_mode)) return FileFault{FileFault::Kind::NotRegularFile, 0, {}};
     if (found) *found = st;
     return std::nullopt;
 }

@@ -14,7 +14,8 @@ struct FileFault {
         NotRegularFile,  // a folder, a device, a pipe or a socket stands there
     };
     Kind kind = Kind::System;
-    int error = 0;  // errno, for System
+    int error = 0;      // errno, for System
+    std::string words;  // or the system's words, where they came without errno
 };
 
 // A file written beside the one it replaces and put in its place whole, or
@@ -27,10 +28,11 @@ struct FileFault {
 //
 // The new content goes first into an unnamed file of the folder (O_TMPFILE),
 // named only at the end; where the file system has none, into a hidden named
-// one, which SIGTERM, SIGINT, SIGHUP and SIGXFSZ remove before the program
-// dies of them. A replaced file's mode is kept, and its owner and group when
-// the program may set them; a hard link to the old file keeps the old content.
-// One at a time in a process.
+// one, which SIGTERM, SIGINT and SIGHUP remove before the program dies of
+// them; a limit on file sizes (SIGXFSZ) only fails the write. A replaced
+// file's mode is kept, and its owner and group when the program may set them;
+// a hard link to the old file keeps the old content. One at a time in a
+// process.
 class ReplacingFile {
 public:
     enum class Temporary { Unnamed, Named };

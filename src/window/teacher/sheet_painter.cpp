@@ -10,15 +10,13 @@
 #include <QHashSeed>
 #include <algorithm>
 #include <cerrno>
-#include <cstdlib>
-#include <ctime>
-#include <unistd.h>
 
 #include "texts/teacher.h"
 #include "figure/figure.h"
 #include "figure/text_metrics.h"
 #include "sheet/correction.h"
 #include "window/figure_view.h"
+#include "window/teacher/pdf_date.h"
 #include "window/text.h"
 
 namespace tribulo {
@@ -248,56 +246,6 @@ void PaintSheet(QPagedPaintDevice& device, const Sheet& sheet, const std::functi
     }
 }
 
-namespace {
-
-// The sheet's date in PDF's digits, YYYYMMDDHHMMSS in UTC: SOURCE_DATE_EPOCH's
-// where it is a number of seconds, so that a build of the same sheet gives
-// the same bytes, the clock's otherwise.
-std::string SheetDate() {
-    std::time_t when = std::time(nullptr);
-    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH")) {
-        char* end = nullptr;
-        errno = 0;
-        const long long seconds = std::strtoll(epoch, &end, 10);
-        if (*epoch >= '0' && *epoch <= '9' && *end == '\0' && errno == 0) when = static_cast<std::time_t>(seconds);
-    }
-    std::tm utc{};
-    char digits[32] = "19700101000000";
-    if (gmtime_r(&when, &utc)) std::strftime(digits, sizeof digits, "%Y%m%d%H%M%S", &utc);
-    return digits;
-}
-
-// Qt dates the PDF with the local clock and its offset. The date is put
-// right in place, byte for byte, so that no offset in the file moves: its
-// digits in UTC, and an offset of zero where Qt wrote one.
-bool SetPdfDate(int fd, const std::string& digits) {
-    static constexpr std::string_view kKey = "/CreationDate (D:";
-    constexpr std::size_t kDate = 14 + 7;  // the digits, then +HH'MM' at most
-    std::string chunk(1 << 20, '\0');
-    off_t at = 0;
-    for (;;) {
-        const ssize_t n = pread(fd, chunk.data(), chunk.size(), at);
-        if (n < 0) return false;
-        const std::string_view read(chunk.data(), static_cast<std::size_t>(n));
-        const std::size_t found = read.find(kKey);
-        if (found != std::string_view::npos) {
-            const off_t date = at + static_cast<off_t>(found + kKey.size());
-            std::string written(kDate, '\0');
-            if (pread(fd, written.data(), kDate, date) != static_cast<ssize_t>(kDate)) return false;
-            std::string fixed = digits;
-            const char zone = written[14];
-            if (zone == '+' || zone == '-') fixed += "+00'00'";
-            else if (zone == 'Z') fixed += 'Z';
-            else return false;
-            return pwrite(fd, fixed.data(), fixed.size(), date) == static_cast<ssize_t>(fixed.size());
-        }
-        if (static_cast<std::size_t>(n) < chunk.size()) return true;  // no date: nothing to set
-        at += n - static_cast<off_t>(kKey.size());
-    }
-}
-
-}  // namespace
-
 std::optional<FileFault> WriteSheetPdf(const std::string& path, const Sheet& sheet) {
     // Qt's hashes are seeded afresh in each run, and the PDF lists its fonts
     // in the order of one: a fixed seed gives them a fixed order.
@@ -307,7 +255,7 @@ std::optional<FileFault> WriteSheetPdf(const std::string& path, const Sheet& she
     {
         QFile out;
         if (!out.open(file.descriptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
-            return FileFault{FileFault::Kind::System, EIO};
+            return FileFault{FileFault::Kind::System, EIO, {}};
         }
         {
             QPdfWriter writer(&out);
@@ -317,12 +265,12 @@ std::optional<FileFault> WriteSheetPdf(const std::string& path, const Sheet& she
             writer.setCreator(QStringLiteral("Tribulo"));
             PaintSheet(writer, sheet);
         }
-        errno = 0;
+        // A write refused on the way (a full disk) is Qt's to word.
         if (!out.flush() || out.error() != QFileDevice::NoError) {
-            return FileFault{FileFault::Kind::System, errno != 0 ? errno : EIO};
+            return FileFault{FileFault::Kind::System, 0, out.errorString().toStdString()};
         }
     }
-    if (!SetPdfDate(file.descriptor(), SheetDate())) return FileFault{FileFault::Kind::System, errno != 0 ? errno : EIO};
+    if (!SetPdfDate(file.descriptor(), SheetDate())) return FileFault{FileFault::Kind::System, errno != 0 ? errno : EIO, {}};
     return file.Commit();
 }
 
