@@ -1,7 +1,13 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <exception>
+#include <new>
 #include <string>
+#include <unistd.h>
 
 #include "exercise/clock_random.h"
 #include "exercise/series.h"
@@ -16,30 +22,69 @@ namespace {
 
 using tribulo::CommandLine;
 
-// The arguments as the user typed them, in the locale's encoding.
+// The arguments as the user typed them, every byte kept.
 QStringList Arguments(int argc, char** argv) {
     QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    for (int i = 0; i < argc; ++i) arguments.append(tribulo::ArgumentText(argv[i]));
     if (arguments.isEmpty()) arguments.append(QStringLiteral("tribulo"));
     return arguments;
+}
+
+// Out of memory on the command line or while writing a sheet: no
+// half-written file left behind, one line, status 1, and no unwinding through
+// Qt, which may need memory. The line is worded beforehand.
+std::string outOfMemoryLine;
+
+[[noreturn]] void OutOfMemory() {
+    tribulo::DiscardUnfinishedFile();
+    [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, outOfMemoryLine.data(), outOfMemoryLine.size());
+    std::_Exit(1);
+}
+
+// Qt reports a failed allocation by throwing std::bad_alloc, even through
+// functions that may not throw; the end is the same.
+[[noreturn]] void Terminate() {
+    if (const std::exception_ptr current = std::current_exception()) {
+        try {
+            std::rethrow_exception(current);
+        } catch (const std::bad_alloc&) {
+            OutOfMemory();
+        } catch (...) {
+        }
+    }
+    tribulo::DiscardUnfinishedFile();
+    std::abort();
 }
 
 // Writes the sheet with no window and no display: Qt draws offscreen. Its
 // notes about the desktop (no runtime folder, say) are no business of a
 // sheet's, whose standard error has one line, and only on failure.
-int WriteSheet(const CommandLine& c, const tribulo::teacher::CommandLineTexts& texts, char* program) {
+int WriteSheet(const CommandLine& c, tribulo::teacher::Language language, char* program) {
+    const tribulo::teacher::CommandLineTexts& texts = tribulo::teacher::CommandLineTextsIn(language);
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
         if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
     });
     int qtArgc = 3;
     char platform[] = "-platform", offscreen[] = "offscreen";
     char* qtArgv[] = {program, platform, offscreen, nullptr};
+    const std::string file = tribulo::ArgumentBytes(c.sheetFile);
+    const tribulo::teacher::SheetFileTexts& reasons = tribulo::teacher::SheetFileTextsIn(language);
+    // Worded now, while there is memory to word it.
+    outOfMemoryLine = tribulo::Fill(texts.cannotWrite, {{"file", file}, {"reason", reasons.outOfMemory}}) + "\n";
+    // The sheet's date in UTC, whatever the machine's zone: the same sheet
+    // is then the same bytes everywhere.
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
     QGuiApplication app(qtArgc, qtArgv);
     tribulo::InstallFontSubstitution();
     const tribulo::Sheet sheet = tribulo::SheetOf(c.series, c.exercises, c.copies);
-    const std::string file = c.sheetFile.toStdString();
-    if (const auto error = tribulo::WriteSheetPdf(c.sheetFile, sheet)) {
-        std::fprintf(stderr, "%s\n", tribulo::Fill(texts.cannotWrite, {{"file", file}, {"reason", *error}}).c_str());
+    if (const auto fault = tribulo::WriteSheetPdf(file, sheet)) {
+        using Kind = tribulo::FileFault::Kind;
+        const std::string reason = fault->kind == Kind::SymbolicLink     ? std::string(reasons.symbolicLink)
+                                   : fault->kind == Kind::NotRegularFile ? std::string(reasons.notRegularFile)
+                                   : fault->error != 0                   ? std::strerror(fault->error)
+                                                                         : fault->words;
+        std::fprintf(stderr, "%s\n", tribulo::Fill(texts.cannotWrite, {{"file", file}, {"reason", reason}}).c_str());
         return 1;
     }
     std::string codes;
@@ -56,10 +101,15 @@ int WriteSheet(const CommandLine& c, const tribulo::teacher::CommandLineTexts& t
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Reading the locale already takes memory: the French line until then.
+    using tribulo::teacher::SheetFileTextsIn;
+    outOfMemoryLine = std::string(SheetFileTextsIn(tribulo::teacher::Language::French).outOfMemoryLine) + "\n";
+    std::set_new_handler(OutOfMemory);
+    const std::terminate_handler usualTerminate = std::set_terminate(Terminate);
     const tribulo::teacher::Language language = tribulo::CommandLineLanguage();
+    outOfMemoryLine = std::string(SheetFileTextsIn(language).outOfMemoryLine) + "\n";
     const CommandLine c =
         tribulo::ReadCommandLine(Arguments(argc, argv), language, tribulo::ClockRandom::ClockSeed());
-    const tribulo::teacher::CommandLineTexts& texts = tribulo::teacher::CommandLineTextsIn(language);
     char defaultName[] = "tribulo";
     char* program = argc > 0 ? argv[0] : defaultName;
 
@@ -72,11 +122,15 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s\n", c.text.c_str());
             return c.status;
         case CommandLine::Action::Sheet:
-            return WriteSheet(c, texts, program);
+            return WriteSheet(c, language, program);
         case CommandLine::Action::PupilWindow:
         case CommandLine::Action::TeacherWindow:
             break;
     }
+
+    // A window's own failures are its own business.
+    std::set_new_handler(nullptr);
+    std::set_terminate(usualTerminate);
 
     // Qt is given the program's name only: the options are ours. A zoom
     // enlarges the whole window, figure and texts, as a screen's scale would.

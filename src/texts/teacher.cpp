@@ -100,10 +100,28 @@ constexpr CommandLineTexts kEnglish = {
     "a number of copies from 1 to 40",
 };
 
+constexpr SheetFileTexts kSheetFileFrench = {
+    "c'est un lien symbolique, que tribulo ne suit pas",
+    "ce n'est pas un fichier ordinaire (dossier, périphérique, tube ou socket)",
+    "mémoire insuffisante",
+    "tribulo : mémoire insuffisante.",
+};
+
+constexpr SheetFileTexts kSheetFileEnglish = {
+    "it is a symbolic link, which tribulo does not follow",
+    "it is not a regular file (a folder, a device, a pipe or a socket)",
+    "out of memory",
+    "tribulo: out of memory.",
+};
+
 }  // namespace
 
 const CommandLineTexts& CommandLineTextsIn(Language language) {
     return language == Language::English ? kEnglish : kFrench;
+}
+
+const SheetFileTexts& SheetFileTextsIn(Language language) {
+    return language == Language::English ? kSheetFileEnglish : kSheetFileFrench;
 }
 
 }  // namespace teacher

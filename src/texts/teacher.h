@@ -42,6 +42,17 @@ struct CommandLineTexts {
 
 const CommandLineTexts& CommandLineTextsIn(Language language);
 
+// Why a sheet's file was not written, for cannotWrite's {reason} where the
+// system's own words do not say it.
+struct SheetFileTexts {
+    std::string_view symbolicLink;
+    std::string_view notRegularFile;
+    std::string_view outOfMemory;
+    std::string_view outOfMemoryLine;  // before the file is known
+};
+
+const SheetFileTexts& SheetFileTextsIn(Language language);
+
 // The sheet.
 inline constexpr std::string_view kSheetTitle = "Tribulo – les angles d'un triangle";
 inline constexpr std::string_view kSheetSeries = "Série {code}";

@@ -3,7 +3,6 @@
 #include <QFont>
 #include <QLineEdit>
 #include <algorithm>
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -16,6 +15,10 @@
 
 namespace tribulo {
 namespace {
+
+static_assert(std::ranges::all_of(kPropertySentences,
+                                  [](std::string_view s) { return 3 * s.size() <= kMaxEntryLength; }),
+              "a box must hold a few times the longest sentence it accepts");
 
 QFont FontOfHeight(const QFont& base, int pixelHeight) {
     QFont font = base;
@@ -40,7 +43,7 @@ QWidget* NewWidget(const Row& row, QWidget* area) {
             list->setCompleter(nullptr);
             list->setItemDelegate(new FixedRowHeight(list));
             for (std::string_view item : kPropertySentences) list->addItem(Q(item));
-            list->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+            list->lineEdit()->setMaxLength(kMaxEntryLength);
             list->setCurrentIndex(-1);
             list->setEditText(Q(row.text));
             ReportAsAnswerBox(list->lineEdit(), list);
@@ -50,7 +53,7 @@ QWidget* NewWidget(const Row& row, QWidget* area) {
         case ControlKind::Edit:
         case ControlKind::Echo: {
             auto* edit = new QLineEdit(Q(row.text), area);
-            edit->setMaxLength(std::numeric_limits<int>::max());
+            edit->setMaxLength(kMaxEntryLength);
             edit->setReadOnly(row.kind == ControlKind::Echo);
             ReportAsAnswerBox(edit);
             return edit;

@@ -1,20 +1,25 @@
-// Hostile text in the real window: a megabyte pasted into a box and validated
-// gets the row's ordinary refusal, and characters the window's font lacks
-// (emoji, right-to-left script, control characters) land in their own box
-// only, drawn without harm.
+// Hostile text in the real window: a megabyte pasted into a box is cut to the
+// box's limit at once and, validated, gets the row's ordinary refusal; binary
+// junk fares the same in every kind of box; and characters the window's font
+// lacks (emoji, right-to-left script, control characters) land in their own
+// box only, drawn without harm.
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "checking/messages.h"
+#include "window/control_factory.h"
 #include "window/window_pupil.h"
 
 namespace tribulo::testing {
@@ -49,9 +54,15 @@ protected:
 
 public:
     // Triangle ABC: BAC = 47°, ABC = 68°, BCA asked (65°).
+    void ToList() { NewExercise("ABC", Kind::TwoAnglesGiven, 47, 68); }
     void ToEqualityRow() {
-        NewExercise("ABC", Kind::TwoAnglesGiven, 47, 68);
+        ToList();
         PickWithMouse(0);
+    }
+    // Isosceles ABC: base angles BAC and ABC, 35° each.
+    void ToIsoscelesSideRow() {
+        NewExercise("ABC", Kind::IsoscelesBaseGiven, 35);
+        PickWithMouse(2);
     }
     void ToSubstitutionRow() {
         ToEqualityRow();
@@ -122,7 +133,7 @@ TEST_F(HostileInput, aMegabyteInAnyBoxGetsTheRowsOrdinaryRefusal) {
             }
             const QString pasted = Megabyte(c.start);
             EXPECT_EQ(Paste(c.box, pasted), Said{});
-            EXPECT_EQ(window.findChild<QLineEdit*>(c.box)->text(), pasted);
+            EXPECT_EQ(window.findChild<QLineEdit*>(c.box)->text(), pasted.left(kMaxEntryLength));
             EXPECT_EQ(Press(c.button), Said{c.refusal});
             EXPECT_TRUE(Shown(c.button)) << "the row stays open";
         }
@@ -145,12 +156,53 @@ TEST_F(HostileInput, aMegabyteInTheListsFieldChoosesNothing) {
     NewExercise("ABC", Kind::TwoAnglesGiven, 47, 68);
     const QString pasted = Megabyte("Dans un triangle, la somme des angles est 180°");
     EXPECT_EQ(Paste("pptes", pasted), Said{});
-    EXPECT_EQ(List()->currentText(), pasted);
+    EXPECT_EQ(List()->currentText(), pasted.left(kMaxEntryLength));
     EXPECT_TRUE(List()->isEnabled());
     EXPECT_FALSE(Shown("Edit2"));
     EXPECT_FALSE(Shown("ppte1"));
     // The pupil can still choose afterwards.
     EXPECT_EQ(PickWithMouse(0), Said{std::string(message::kContinueEquality)});
+}
+
+// A megabyte of random bytes, read as the clipboard would read them: control
+// characters, stray marks for broken sequences, now and then a character of
+// some far script.
+QString BinaryJunk() {
+    std::mt19937 bytes(27);
+    QByteArray junk(1 << 20, '\0');
+    for (char& b : junk) b = static_cast<char>(bytes() & 0xFF);
+    return QString::fromUtf8(junk);
+}
+
+TEST_F(HostileInput, aMegabyteOfJunkIsCutAtOnceInEveryKindOfBox) {
+    const QString junk = BinaryJunk();
+    const struct {
+        const char* box;
+        void (HostileInput::*reach)();
+    } boxes[] = {
+        {"Edit2", &HostileInput::ToEqualityRow},      {"Edit6", &HostileInput::ToSubstitutionRow},
+        {"Edit10", &HostileInput::ToCalculationRow},  {"Edit12", &HostileInput::ToConclusionRow},
+        {"Edit14", &HostileInput::ToIsoscelesSideRow}, {"Edit16", &HostileInput::ToIsoscelesSideRow},
+        {"pptes", &HostileInput::ToList},
+    };
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.box);
+        (this->*b.reach)();
+        if (HasFatalFailure()) return;
+        QLineEdit* field = qobject_cast<QComboBox*>(Find(b.box)) ? List()->lineEdit()
+                                                                  : window.findChild<QLineEdit*>(b.box);
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_EQ(Paste(b.box, junk), Said{});
+        // Drawn once with the junk, as the window would be at its next paint.
+        EXPECT_FALSE(window.grab().isNull());
+        std::printf("%s: 1 MiB of junk pasted and drawn in %lld ms\n", b.box,
+                    static_cast<long long>(timer.elapsed()));
+        EXPECT_EQ(field->text(), junk.left(kMaxEntryLength));
+        // Full, the box takes no more.
+        QTest::keyClicks(field, "180");
+        EXPECT_EQ(field->text(), junk.left(kMaxEntryLength));
+    }
 }
 
 TEST_F(HostileInput, charactersOutsideTheFontStayInTheirBoxAndAreDrawn) {

@@ -24,10 +24,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdlib>
 #include <deque>
+#include <fstream>
 #include <map>
 #include <random>
 #include <set>
@@ -42,6 +44,7 @@
 #include "support/environment.h"
 #include "support/printers.h"
 #include "screen/layout.h"
+#include "window/control_factory.h"
 #include "window/hints_panel.h"
 #include "window/main_window.h"
 
@@ -79,6 +82,55 @@ std::set<std::string> Catalogue() {
         texts.emplace(t);
     }
     return texts;
+}
+
+// The hints as the catalogue writes them, read from its own header, each cut
+// at its fill-ins: a hint shown in a message box is one of them filled in.
+std::vector<std::vector<std::string>> HintTemplates() {
+    std::ifstream in(TRIBULO_HINTS_HEADER);
+    std::stringstream all;
+    all << in.rdbuf();
+    const std::string text = all.str();
+    std::vector<std::vector<std::string>> templates;
+    static constexpr std::string_view kStart = "inline constexpr std::string_view ";
+    for (std::size_t at = text.find(kStart); at != std::string::npos; at = text.find(kStart, at + 1)) {
+        // The literals up to the semicolon, joined as the compiler joins them.
+        std::string whole;
+        std::size_t p = text.find('=', at);
+        for (; p < text.size() && text[p] != ';'; ++p) {
+            if (text[p] != '"') continue;
+            for (++p; text[p] != '"'; ++p) {
+                if (text[p] == '\\') ++p;
+                whole += text[p];
+            }
+        }
+        std::vector<std::string> pieces(1);
+        for (std::size_t i = 0; i < whole.size(); ++i) {
+            const std::size_t close = whole.find('}', i);
+            if (whole[i] == '{' && close != std::string::npos) {
+                pieces.emplace_back();
+                i = close;
+            } else {
+                pieces.back() += whole[i];
+            }
+        }
+        templates.push_back(std::move(pieces));
+    }
+    return templates;
+}
+
+// Whether the text is the template with something in each fill-in.
+bool Fills(std::string_view text, const std::vector<std::string>& pieces, std::size_t next = 0) {
+    if (next == 0) {
+        if (!text.starts_with(pieces[0])) return false;
+        return pieces.size() == 1 ? text.size() == pieces[0].size() : Fills(text.substr(pieces[0].size()), pieces, 1);
+    }
+    const std::string& piece = pieces[next];
+    if (next + 1 == pieces.size()) return text.size() > piece.size() && text.ends_with(piece);
+    for (std::size_t at = text.find(piece, 1); at != std::string_view::npos; at = text.find(piece, at + 1)) {
+        if (Fills(text.substr(at + piece.size()), pieces, next + 1)) return true;
+    }
+    return false;
 }
 
 // The boxes a pupil types into, in editSlots order, then the list's field.
@@ -563,15 +615,21 @@ private:
         const bool newExercise = after.newExercises != before.newExercises;
 
         // Messages: only the catalogue's, none from "Nouvelle consigne"; a
-        // hint asked where the panel has no room comes in one, and is the
-        // panel's too.
+        // hint asked where the panel has no room, by "Indice" however
+        // reached, F1 or F3, comes in one: a hint of the catalogue, filled in.
         for (std::size_t i = messagesBefore; i < messages_.size(); ++i) {
-            const bool hint = action.kind == Action::Ask && messages_.size() == messagesBefore + 1 &&
-                              after.panel.contains(QString::fromStdString(messages_[i]));
+            const bool hint = std::any_of(hints_.begin(), hints_.end(), [&](const auto& pieces) {
+                return Fills(messages_[i], pieces);
+            });
             if (!catalogue_.count(messages_[i]) && !hint) {
                 return "a message outside the catalogue: " + messages_[i];
             }
         }
+        // However much was pasted, a box holds no more than its limit.
+        for (std::size_t i = 0; i < kEdits.size(); ++i) {
+            rule(after.texts[i].size() <= kMaxEntryLength, "a box holds more than its limit");
+        }
+        rule(after.listText.size() <= kMaxEntryLength, "the list's field holds more than its limit");
         const bool answered = before.indiceShown && (action.key == 0 || before.active);
         rule(action.kind != Action::Ask || window_.hintsPanel().HasRoom() ||
                  messages_.size() == messagesBefore + (answered ? 1 : 0),
@@ -825,6 +883,7 @@ private:
     std::deque<std::string> log_;
     PupilTexts texts_;
     const std::set<std::string> catalogue_ = Catalogue();
+    const std::vector<std::vector<std::string>> hints_ = HintTemplates();
 };
 
 // The offscreen platform says, at every popup, that it cannot grab the
@@ -838,6 +897,7 @@ void QuietOffscreen(QtMsgType type, const QMessageLogContext& context, const QSt
 TEST(Monkey, keepsEveryRuleThroughRandomPupilSequences) {
     QApplication::setQuitOnLastWindowClosed(false);
     previousHandler = qInstallMessageHandler(QuietOffscreen);
+    ASSERT_FALSE(HintTemplates().empty()) << "no hints read from " << TRIBULO_HINTS_HEADER;
     const long actions = EnvOr("TRIBULO_MONKEY_ACTIONS", 5000);
     long first = EnvOr("TRIBULO_MONKEY_FIRST_SEED", 1);
     long seeds = EnvOr("TRIBULO_MONKEY_SEEDS", 20);

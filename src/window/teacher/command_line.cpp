@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QLocale>
 #include <QRegularExpression>
+#include <cstring>
 
 namespace tribulo {
 namespace {
@@ -140,6 +141,64 @@ CommandLine ReadCommandLine(const QStringList& arguments, teacher::Language lang
         }
     }
     return c;
+}
+
+}  // namespace tribulo
+
+namespace tribulo {
+namespace {
+
+// The length of the valid UTF-8 sequence at `s` (at most `n` bytes), or 0:
+// no overlong form, no surrogate, nothing past U+10FFFF.
+std::size_t ValidSequence(const unsigned char* s, std::size_t n) {
+    const unsigned char c = s[0];
+    std::size_t length = 0;
+    char32_t min = 0, point = 0;
+    if (c < 0x80) return 1;
+    if (c >= 0xC2 && c <= 0xDF) length = 2, min = 0x80, point = c & 0x1F;
+    else if (c >= 0xE0 && c <= 0xEF) length = 3, min = 0x800, point = c & 0x0F;
+    else if (c >= 0xF0 && c <= 0xF4) length = 4, min = 0x10000, point = c & 0x07;
+    else return 0;
+    if (length > n) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((s[i] & 0xC0) != 0x80) return 0;
+        point = (point << 6) | (s[i] & 0x3F);
+    }
+    if (point < min || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return 0;
+    return length;
+}
+
+}  // namespace
+
+QString ArgumentText(const char* bytes) {
+    const auto* s = reinterpret_cast<const unsigned char*>(bytes);
+    const std::size_t n = std::strlen(bytes);
+    QString text;
+    for (std::size_t i = 0; i < n;) {
+        if (const std::size_t length = ValidSequence(s + i, n - i)) {
+            text += QString::fromUtf8(bytes + i, static_cast<qsizetype>(length));
+            i += length;
+        } else {
+            text += QChar(static_cast<char16_t>(0xDC00 + s[i]));
+            ++i;
+        }
+    }
+    return text;
+}
+
+std::string ArgumentBytes(const QString& text) {
+    std::string bytes;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        const bool pair = QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        if (u >= 0xDC80 && u <= 0xDCFF) {
+            bytes += static_cast<char>(u - 0xDC00);
+        } else {
+            bytes += QStringView(text).mid(i, pair ? 2 : 1).toUtf8().toStdString();
+            if (pair) ++i;
+        }
+    }
+    return bytes;
 }
 
 }  // namespace tribulo

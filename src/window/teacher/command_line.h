@@ -39,4 +39,11 @@ teacher::Language CommandLineLanguage();
 CommandLine ReadCommandLine(const QStringList& arguments, teacher::Language language,
                             std::uint64_t freshNumber);
 
+// An argument's bytes as text, and back, without loss: UTF-8 where it is
+// valid, and each other byte as a lone surrogate (U+DC80 to U+DCFF), which
+// valid UTF-8 never gives. A file name in any encoding thus goes through the
+// parser and reaches the file system unchanged.
+QString ArgumentText(const char* bytes);
+std::string ArgumentBytes(const QString& text);
+
 }  // namespace tribulo

@@ -6,14 +6,17 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QFile>
+#include <QHashSeed>
 #include <algorithm>
+#include <cerrno>
 
 #include "texts/teacher.h"
 #include "figure/figure.h"
 #include "figure/text_metrics.h"
 #include "sheet/correction.h"
 #include "window/figure_view.h"
+#include "window/teacher/pdf_date.h"
 #include "window/text.h"
 
 namespace tribulo {
@@ -243,19 +246,32 @@ void PaintSheet(QPagedPaintDevice& device, const Sheet& sheet, const std::functi
     }
 }
 
-std::optional<std::string> WriteSheetPdf(const QString& file, const Sheet& sheet) {
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly)) return out.errorString().toStdString();
+std::optional<FileFault> WriteSheetPdf(const std::string& path, const Sheet& sheet) {
+    // Qt's hashes are seeded afresh in each run, and the PDF lists its fonts
+    // in the order of one: a fixed seed gives them a fixed order.
+    QHashSeed::setDeterministicGlobalSeed();
+    ReplacingFile file(path);
+    if (file.fault()) return file.fault();
     {
-        QPdfWriter writer(&out);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-        writer.setResolution(300);
-        writer.setTitle(Q(teacher::kSheetTitle));
-        writer.setCreator(QStringLiteral("Tribulo"));
-        PaintSheet(writer, sheet);
+        QFile out;
+        if (!out.open(file.descriptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
+            return FileFault{FileFault::Kind::System, EIO, {}};
+        }
+        {
+            QPdfWriter writer(&out);
+            writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+            writer.setResolution(300);
+            writer.setTitle(Q(teacher::kSheetTitle));
+            writer.setCreator(QStringLiteral("Tribulo"));
+            PaintSheet(writer, sheet);
+        }
+        // A write refused on the way (a full disk) is Qt's to word.
+        if (!out.flush() || out.error() != QFileDevice::NoError) {
+            return FileFault{FileFault::Kind::System, 0, out.errorString().toStdString()};
+        }
     }
-    if (!out.commit()) return out.errorString().toStdString();
-    return std::nullopt;
+    if (!SetPdfDate(file.descriptor(), SheetDate())) return FileFault{FileFault::Kind::System, errno != 0 ? errno : EIO, {}};
+    return file.Commit();
 }
 
 }  // namespace tribulo

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "sheet/sheet.h"
+#include "window/teacher/replacing_file.h"
 
 class QPagedPaintDevice;
 
@@ -20,8 +21,10 @@ int SheetPageCount(const Sheet& sheet);
 void PaintSheet(QPagedPaintDevice& device, const Sheet& sheet,
                 const std::function<void(int)>& progress = {});
 
-// Writes the sheet as a PDF: whole, or not at all (a temporary file renamed
-// once complete). Nothing on success; otherwise why it could not.
-std::optional<std::string> WriteSheetPdf(const QString& file, const Sheet& sheet);
+// Writes the sheet as a PDF at `path` (its bytes, in any encoding): whole,
+// or not at all, as ReplacingFile does. The same sheet gives the same bytes:
+// its date is SOURCE_DATE_EPOCH's where that is set, the clock's otherwise,
+// in UTC either way. Nothing on success; otherwise why it could not.
+std::optional<FileFault> WriteSheetPdf(const std::string& path, const Sheet& sheet);
 
 }  // namespace tribulo

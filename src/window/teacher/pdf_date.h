@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace tribulo {
+
+// The date a sheet carries, as PDF writes it without its zone: YYYYMMDDHHMMSS
+// in UTC, from SOURCE_DATE_EPOCH where that is a number of seconds, from the
+// clock otherwise.
+std::string SheetDate();
+
+// Sets the creation date of the PDF open at `fd` (for reading and writing)
+// to `digits` in UTC, in place: the date keeps its length, so no offset of
+// the file moves. True also when the PDF has no date; false on a read or
+// write error, or a date not in the form Qt writes.
+bool SetPdfDate(int fd, const std::string& digits);
+
+}  // namespace tribulo
