@@ -124,8 +124,7 @@ void Jouer::Button1Click() {
     Judging judging(*this, C::Button1, false);
     verdict_.newExercise = true;
     ResetExercise();
-    DrawLetters(exercise_, random_);
-    DrawMeasures(exercise_, random_, kinds_);
+    DrawExercise(exercise_, random_, kinds_, measures_);
     ShowStatement(screen_, tables_, StatementOf(exercise_));
     screen_.SetShown(C::pptes, true);
     step_ = Step::ChooseProperty;
