@@ -36,7 +36,7 @@ int WriteSheet(const CommandLine& c, const tribulo::teacher::CommandLineTexts& t
     char* qtArgv[] = {program, platform, offscreen, nullptr};
     QGuiApplication app(qtArgc, qtArgv);
     tribulo::InstallFontSubstitution();
-    const tribulo::Sheet sheet = tribulo::SheetOf(c.series, c.exercises, c.copies);
+    const tribulo::Sheet sheet = tribulo::SheetOf(c.series, c.exercises, c.copies, c.sheetOptions);
     const std::string file = c.sheetFile.toStdString();
     if (const auto error = tribulo::WriteSheetPdf(c.sheetFile, sheet)) {
         std::fprintf(stderr, "%s\n", tribulo::Fill(texts.cannotWrite, {{"file", file}, {"reason", *error}}).c_str());
@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
     tribulo::InstallFontSubstitution();
 
     if (c.action == CommandLine::Action::TeacherWindow) {
-        tribulo::TeacherWindow teacher(c.series, c.exercises, c.copies);
+        tribulo::TeacherWindow teacher(c.series, c.exercises, c.copies, c.sheetOptions);
         teacher.show();
         app.exec();
         return 0;
