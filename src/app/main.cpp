@@ -77,7 +77,7 @@ int WriteSheet(const CommandLine& c, tribulo::teacher::Language language, char* 
     ::tzset();
     QGuiApplication app(qtArgc, qtArgv);
     tribulo::InstallFontSubstitution();
-    const tribulo::Sheet sheet = tribulo::SheetOf(c.series, c.exercises, c.copies);
+    const tribulo::Sheet sheet = tribulo::SheetOf(c.series, c.exercises, c.copies, c.sheetOptions);
     if (const auto fault = tribulo::WriteSheetPdf(file, sheet)) {
         using Kind = tribulo::FileFault::Kind;
         const std::string reason = fault->kind == Kind::SymbolicLink     ? std::string(reasons.symbolicLink)
@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
     tribulo::InstallFontSubstitution();
 
     if (c.action == CommandLine::Action::TeacherWindow) {
-        tribulo::TeacherWindow teacher(c.series, c.exercises, c.copies);
+        tribulo::TeacherWindow teacher(c.series, c.exercises, c.copies, c.sheetOptions);
         teacher.show();
         app.exec();
         return 0;

@@ -1,5 +1,6 @@
 #include "exercise/series.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tribulo {
@@ -30,8 +31,9 @@ int CheckDigit(const std::array<int, kDataLength>& digits) {
     return sum % static_cast<int>(kBase);
 }
 
-// Folds a word for comparison: capitals to small letters, é and è to e.
-std::string Folded(std::string_view word) {
+}  // namespace
+
+std::string FoldedWord(std::string_view word) {
     std::string out;
     for (std::size_t i = 0; i < word.size(); ++i) {
         const char c = word[i];
@@ -43,13 +45,17 @@ std::string Folded(std::string_view word) {
                 ++i;
                 continue;
             }
+            // à, À
+            if (next == '\xA0' || next == '\x80') {
+                out += 'a';
+                ++i;
+                continue;
+            }
         }
         out += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
     }
     return out;
 }
-
-}  // namespace
 
 std::vector<Kind> KindSet::Kinds() const {
     std::vector<Kind> kinds;
@@ -59,14 +65,33 @@ std::vector<Kind> KindSet::Kinds() const {
     return kinds;
 }
 
-void DrawMeasures(Exercise& e, RandomSource& random, KindSet kinds) {
-    if (kinds.IsAll() || kinds.Empty()) {
-        DrawMeasures(e, random);
-        return;
-    }
+namespace {
+
+// The whole set draws the kind with Draw(4), as DrawMeasures does.
+Kind DrawKind(RandomSource& random, KindSet kinds) {
+    if (kinds.IsAll() || kinds.Empty()) return static_cast<Kind>(random.Draw(4) + 1);
     const std::vector<Kind> allowed = kinds.Kinds();
-    const int pick = random.Draw(static_cast<int>(allowed.size()));
-    DrawMeasuresOfKind(e, random, allowed[static_cast<std::size_t>(pick)]);
+    return allowed[static_cast<std::size_t>(random.Draw(static_cast<int>(allowed.size())))];
+}
+
+}  // namespace
+
+void DrawMeasures(Exercise& e, RandomSource& random, KindSet kinds) {
+    DrawMeasuresOfKind(e, random, DrawKind(random, kinds));
+}
+
+bool HasEasyMeasures(const Exercise& e) {
+    return std::min({e.measure1, e.measure2, e.measure3}) >= kEasyNarrowest;
+}
+
+void DrawExercise(Exercise& e, RandomSource& random, KindSet kinds, Measures measures) {
+    DrawLetters(e, random);
+    const Kind kind = DrawKind(random, kinds);
+    // Every kind has easy triangles, most of its draws (61 in 80 at
+    // least), so this ends after a few draws.
+    do {
+        DrawMeasuresOfKind(e, random, kind);
+    } while (measures == Measures::Easy && !HasEasyMeasures(e));
 }
 
 std::uint64_t PortableRandom::Next() {
@@ -99,10 +124,16 @@ std::string CodeOf(const Series& series) {
     std::string code;
     for (int d : digits) code += kCodeAlphabet[static_cast<std::size_t>(d)];
     code += kCodeAlphabet[static_cast<std::size_t>(CheckDigit(digits))];
+    if (series.measures == Measures::Easy) code += kEasyMark;
     return code;
 }
 
 std::optional<Series> SeriesOfCode(std::string_view code) {
+    Measures measures = Measures::Any;
+    if (code.size() == kCodeLength + 1 && DigitOf(code.back()) == DigitOf(kEasyMark)) {
+        measures = Measures::Easy;
+        code.remove_suffix(1);
+    }
     if (code.size() != kCodeLength) return std::nullopt;
     std::array<int, kDataLength> digits{};
     std::uint32_t value = 0;
@@ -114,7 +145,7 @@ std::optional<Series> SeriesOfCode(std::string_view code) {
     if (DigitOf(code[kDataLength]) != CheckDigit(digits)) return std::nullopt;
     const std::uint32_t number = value / kKindSets;
     if (number >= kSeriesNumbers) return std::nullopt;
-    return Series{KindSet::FromBits(value % kKindSets + 1), number};
+    return Series{KindSet::FromBits(value % kKindSets + 1), number, measures};
 }
 
 Series FreshSeries(KindSet kinds, std::uint64_t anyNumber) {
@@ -124,7 +155,7 @@ Series FreshSeries(KindSet kinds, std::uint64_t anyNumber) {
 
 Series CopySeries(const Series& first, int copy) {
     const std::uint64_t step = static_cast<std::uint64_t>(copy) * kCopyStep;
-    return {first.kinds, static_cast<std::uint32_t>((first.number + step) % kSeriesNumbers)};
+    return {first.kinds, static_cast<std::uint32_t>((first.number + step) % kSeriesNumbers), first.measures};
 }
 
 PortableRandom RandomOf(const Series& series) { return PortableRandom(CodeValue(series) ^ kSeedSalt); }
@@ -134,8 +165,7 @@ std::vector<Exercise> ExercisesOf(const Series& series, int count) {
     std::vector<Exercise> exercises;
     for (int i = 0; i < count; ++i) {
         Exercise e;
-        DrawLetters(e, random);
-        DrawMeasures(e, random, series.kinds);
+        DrawExercise(e, random, series.kinds, series.measures);
         exercises.push_back(e);
     }
     return exercises;
@@ -153,7 +183,7 @@ std::string_view KindWord(Kind kind) {
 }
 
 std::optional<Kind> KindOfWord(std::string_view word) {
-    const std::string folded = Folded(word);
+    const std::string folded = FoldedWord(word);
     for (Kind k : kKinds) {
         if (folded == KindWord(k)) return k;
     }
@@ -177,6 +207,18 @@ std::optional<KindSet> KindsOfList(std::string_view list, std::string* wrong) {
         start = comma + 1;
     }
     return kinds;
+}
+
+std::string_view MeasuresWord(Measures measures) {
+    return measures == Measures::Easy ? "faciles" : "toutes";
+}
+
+std::optional<Measures> MeasuresOfWord(std::string_view word) {
+    const std::string folded = FoldedWord(word);
+    for (Measures m : {Measures::Any, Measures::Easy}) {
+        if (folded == MeasuresWord(m)) return m;
+    }
+    return std::nullopt;
 }
 
 }  // namespace tribulo

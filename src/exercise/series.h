@@ -40,6 +40,18 @@ private:
 // kind with Draw(4) as DrawMeasures does; a smaller one with Draw(its size).
 void DrawMeasures(Exercise& e, RandomSource& random, KindSet kinds);
 
+// Which triangles a series draws: any the generator can draw, or only easy
+// ones, whose angles are all at least kEasyNarrowest degrees (wide enough
+// for the figure to be drawn true, and for a protractor).
+enum class Measures : std::uint8_t { Any, Easy };
+inline constexpr int kEasyNarrowest = 15;
+bool HasEasyMeasures(const Exercise& e);
+
+// The letters, then the kind among the set and its measures. Easy measures
+// draw the measures of that kind again until they are easy: the generator's
+// own draw, kept to its easy triangles, and the kind's odds unchanged.
+void DrawExercise(Exercise& e, RandomSource& random, KindSet kinds, Measures measures);
+
 // Whole numbers that are the same on every machine and with every standard
 // library: SplitMix64, and a bounded draw of our own that rejects the top
 // values rather than bend the odds (std's distributions differ between
@@ -65,6 +77,7 @@ private:
 struct Series {
     KindSet kinds = KindSet::All();
     std::uint32_t number = 0;  // below kSeriesNumbers
+    Measures measures = Measures::Any;
 
     bool operator==(const Series&) const = default;
 };
@@ -75,6 +88,10 @@ inline constexpr std::string_view kCodeAlphabet = "23456789ABCDEFGHJKMNPQRSTUVWX
 // mistyped or swapped character.
 inline constexpr std::size_t kCodeLength = 6;
 inline constexpr std::uint32_t kSeriesNumbers = 1908610;  // 31^5 / 15
+
+// A series of easy measures writes its six characters and this one after
+// them, so that every six-character code keeps its exercises.
+inline constexpr char kEasyMark = 'F';
 
 std::string CodeOf(const Series& series);
 // Reads a code in capitals or not; nothing when it is not one.
@@ -90,6 +107,10 @@ Series CopySeries(const Series& first, int copy);
 PortableRandom RandomOf(const Series& series);
 std::vector<Exercise> ExercisesOf(const Series& series, int count);
 
+// Folds a teacher's word for comparison: capitals to small letters, é, è
+// and à to e and a.
+std::string FoldedWord(std::string_view word);
+
 // The teacher's words for the kinds, in --types: "quelconque", "rectangle",
 // "isocele-base", "isocele-sommet" (accents optional, any case).
 std::string_view KindWord(Kind kind);
@@ -97,5 +118,10 @@ std::optional<Kind> KindOfWord(std::string_view word);
 // A comma-separated list of words; nothing when a word is unknown or the
 // list is empty. `wrong` receives the first unknown word.
 std::optional<KindSet> KindsOfList(std::string_view list, std::string* wrong = nullptr);
+
+// The teacher's words for the measures, in --mesures: "toutes", "faciles"
+// (any case).
+std::string_view MeasuresWord(Measures measures);
+std::optional<Measures> MeasuresOfWord(std::string_view word);
 
 }  // namespace tribulo

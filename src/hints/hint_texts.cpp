@@ -240,10 +240,7 @@ std::string DiagnosisText(const Finding& d, const TextFacts& f) {
                 return say(f.mode == Reasoning::RightTriangle ? hint::kCalculationStartRight
                                                               : hint::kCalculationStartSum);
             }
-            if (f.mode == Reasoning::RightTriangle) {
-                return say(IsEqualityBox(d.box) ? hint::kWrongTotalRightEquality : hint::kWrongTotalRight);
-            }
-            return say(hint::kWrongTotalSum);
+            return say(f.mode == Reasoning::RightTriangle ? hint::kWrongTotalRight : hint::kWrongTotalSum);
         case Fault::MissingUnit: return say(hint::kMissingUnit);
         case Fault::WrongUnit: return say(hint::kWrongUnit);
         case Fault::DoubledDegree: return say(hint::kDoubledDegree);

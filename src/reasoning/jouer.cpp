@@ -32,11 +32,11 @@ bool IsTryOf(Step step, Control handled) {
     return false;
 }
 
-// The totals each sum row accepts, bare first then with its sign. The
-// right-triangle equality takes the bare 90 only.
+// The totals each sum row accepts, bare first then with its sign: 90° is
+// as good a total of the acute angles as 180° of the three.
 std::vector<std::string> EqualityTotals(Reasoning mode) {
-    if (mode == Reasoning::RightTriangle) return {std::to_string(kAcuteAnglesTotal)};
-    return {std::to_string(kAngleSumTotal), DegreeText(kAngleSumTotal)};
+    const int total = mode == Reasoning::RightTriangle ? kAcuteAnglesTotal : kAngleSumTotal;
+    return {std::to_string(total), DegreeText(total)};
 }
 std::vector<std::string> SubstitutionTotals(Reasoning mode) {
     const int total = mode == Reasoning::RightTriangle ? kAcuteAnglesTotal : kAngleSumTotal;
@@ -124,8 +124,7 @@ void Jouer::Button1Click() {
     Judging judging(*this, C::Button1, false);
     verdict_.newExercise = true;
     ResetExercise();
-    DrawLetters(exercise_, random_);
-    DrawMeasures(exercise_, random_, kinds_);
+    DrawExercise(exercise_, random_, kinds_, measures_);
     ShowStatement(screen_, tables_, StatementOf(exercise_));
     screen_.SetShown(C::pptes, true);
     step_ = Step::ChooseProperty;
@@ -292,7 +291,7 @@ void Jouer::valid2Click() {
             return RefuseWith(ErrorCode::WrongEqualityNames, EqualityNameFaults(exercise_, boxes, {0, 1, 2}));
         }
     } else {
-        // The right-triangle equality: its two acute angles make 90, and only "90".
+        // The right-triangle equality: its two acute angles make 90.
         if (!OneOf(total, totals)) return RefuseWith(ErrorCode::WrongTotal, TotalFaults(exercise_, totalBox, totals));
         if (!MatchPair(Cell(row.second), Cell(row.third.slot), exercise_.angleName1,
                        exercise_.angleName3)) {

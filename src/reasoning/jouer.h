@@ -34,6 +34,8 @@ public:
 
     // The kinds "Nouvelle consigne" draws from; all four unless a teacher chose.
     void SetKinds(KindSet kinds) { kinds_ = kinds; }
+    // Any measures the generator draws, unless a teacher asked for easy ones.
+    void SetMeasures(Measures measures) { measures_ = measures; }
 
     void FormCreate();
     void Button1Click();  // "Nouvelle consigne"
@@ -87,6 +89,7 @@ private:
     Screen& screen_;
     RandomSource& random_;
     KindSet kinds_ = KindSet::All();
+    Measures measures_ = Measures::Any;
     ControlTables tables_;
     Exercise exercise_;
     ReasoningState state_;

@@ -46,13 +46,11 @@ Correction CorrectionOf(const Exercise& e) {
             c.calculation = "180" + kDeg + "-" + d1 + "-" + e.degreeText2;
             break;
         case Kind::RightOneAcuteGiven:
-            // The acute angles' equality takes "90" alone, so its road
-            // writes no degree sign before the conclusion.
             c.property = kRightTriangleSentence;
-            c.equality = {"", a1, a3, "90"};
-            c.substitution = {"", e.measureText1, a3, "90"};
+            c.equality = {"", a1, a3, "90" + kDeg};
+            c.substitution = {"", d1, a3, "90" + kDeg};
             c.substitutionHats = {false, false, true};
-            c.calculation = "90-" + e.measureText1;
+            c.calculation = "90" + kDeg + "-" + d1;
             break;
         case Kind::IsoscelesBaseGiven:
             // The base angle written twice: the equal base angles justify it.
@@ -76,6 +74,16 @@ Correction CorrectionOf(const Exercise& e) {
     return c;
 }
 
+std::string OnPaper(std::string_view typed) {
+    std::string out;
+    for (char c : typed) {
+        if (c == '-') out += kPrintedMinus;
+        else if (c == 'x' || c == '*') out += kPrintedTimes;
+        else out += c;
+    }
+    return out;
+}
+
 std::string PlainText(const Line& line) {
     std::string text;
     for (const Piece& p : line) text += p.text;
@@ -92,14 +100,29 @@ std::vector<CorrectionLine> CorrectionLines(const Exercise& e, const Correction&
     lines.push_back({R::Equality, SumLine(e, c.equality, true, {})});
     lines.push_back({R::Substitution, SumLine(e, c.substitution, false, c.substitutionHats)});
     if (c.justifySubstitution) lines.push_back({R::Justification, because});
-    lines.push_back({R::Calculation, {{e.angleName3, true}, {" = " + c.calculation, false}}});
+    lines.push_back({R::Calculation, {{e.angleName3, true}, {" = " + OnPaper(c.calculation), false}}});
     if (c.justifyCalculation) lines.push_back({R::Justification, because});
     lines.push_back({R::Conclusion, {{e.angleName3, true}, {" = " + c.conclusion, false}}});
     return lines;
 }
 
+// The statement's texts with the degree sign glued to its number, as
+// everywhere on paper ("125°", never "125 °").
+Statement PrintedStatement(const Exercise& e) {
+    Statement s = StatementOf(e);
+    const std::string spaced = " " + kDeg;
+    auto glue = [&](std::string& text) {
+        for (std::size_t at = text.find(spaced); at != std::string::npos; at = text.find(spaced, at)) {
+            text.erase(at, 1);
+        }
+    };
+    if (s.firstGiven) glue(*s.firstGiven);
+    glue(s.secondGiven);
+    return s;
+}
+
 std::vector<Line> StatementLines(const Exercise& e) {
-    const Statement s = StatementOf(e);
+    const Statement s = PrintedStatement(e);
     std::vector<Line> lines;
     // An opening that ends in a space (one kind's) prints the same without it.
     std::string opening = s.opening;
@@ -118,6 +141,20 @@ std::vector<Line> StatementLines(const Exercise& e) {
                      {e.angleName3, s.hats[2]},
                      {s.question.substr(at + e.angleName3.size()), false}});
     return lines;
+}
+
+Line StatementInOneLine(const Exercise& e) {
+    const std::vector<Line> lines = StatementLines(e);
+    // The opening, the given measures parted by commas and closed by a full
+    // stop, then the question.
+    Line all = lines.front();
+    for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+        all.push_back({i == 1 ? " " : ", ", false});
+        all.insert(all.end(), lines[i].begin(), lines[i].end());
+    }
+    all.push_back({". ", false});
+    all.insert(all.end(), lines.back().begin(), lines.back().end());
+    return all;
 }
 
 }  // namespace tribulo

@@ -37,6 +37,12 @@ struct Piece {
 };
 using Line = std::vector<Piece>;
 
+// A calculation as it is printed: the minus and times signs the pupil types
+// (-, x or *) written as the true signs − and ×, "180°−2×35°".
+inline constexpr std::string_view kPrintedMinus = "\u2212";
+inline constexpr std::string_view kPrintedTimes = "\u00D7";
+std::string OnPaper(std::string_view typed);
+
 // Joined as the sheet prints them, hats left out: "SRT + RST + STR = 180°".
 std::string PlainText(const Line& line);
 
@@ -50,7 +56,11 @@ struct CorrectionLine {
 };
 std::vector<CorrectionLine> CorrectionLines(const Exercise& e, const Correction& c);
 
-// The statement's lines with their hats, as the window shows them.
+// The statement's lines with their hats, as the window shows them, the
+// degree sign glued to each measure.
 std::vector<Line> StatementLines(const Exercise& e);
+// The same in one line, for a correction's heading: "RST est tel que :
+// SRT = 62°, RST = 48°. Calculez STR."
+Line StatementInOneLine(const Exercise& e);
 
 }  // namespace tribulo

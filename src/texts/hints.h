@@ -274,9 +274,6 @@ inline constexpr std::string_view kCalculationStartRight =
     "Dans {case}, {saisie} ne part pas de 90, la somme des deux angles aigus.";
 inline constexpr std::string_view kCalculationStartSum =
     "Dans {case}, {saisie} ne part pas de 180, la somme des trois angles du triangle.";
-inline constexpr std::string_view kWrongTotalRightEquality =
-    "Dans {case}, {saisie} ne convient pas : les deux angles aigus d'un triangle rectangle font 90 à "
-    "eux deux, et ce total s'écrit 90, sans °.";
 inline constexpr std::string_view kWrongTotalRight =
     "Dans {case}, {saisie} ne convient pas : les deux angles aigus d'un triangle rectangle font 90 à "
     "eux deux.";

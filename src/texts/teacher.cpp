@@ -22,12 +22,18 @@ constexpr CommandLineTexts kFrench = {
     "      --fiche FICHIER.pdf  écrit une fiche A4 avec sa correction, sans fenêtre\n"
     "      --exercices N      exercices par copie de la fiche (1 à 20, 6 par défaut)\n"
     "      --copies M         copies de la fiche, chacune sa série (1 à 40, 1 par défaut)\n"
+    "      --corrige MOT      où va la correction de la fiche : a-la-fin (toutes\n"
+    "                         ensemble, par défaut), apres-chaque-copie ou sans\n"
+    "      --titre TEXTE      le titre de la fiche, en tête de chaque copie\n"
+    "      --mesures MOT      faciles : des figures exactes et des angles de 15° au\n"
+    "                         moins (toutes par défaut) ; le code de la série le garde\n"
     "      --enseignant       ouvre la fenêtre qui prépare, imprime et projette les fiches\n"
     "\n"
     "Exemples :\n"
     "  tribulo --types isocele-base,isocele-sommet\n"
     "  tribulo --serie J3B3KC --zoom 1.5\n"
     "  tribulo --fiche fiche.pdf --exercices 8 --copies 30 --types rectangle\n"
+    "  tribulo --fiche fiche.pdf --titre \"Interrogation 5e B\" --mesures faciles\n"
     "\n"
     "Codes de sortie : 0 réussite, 1 fiche impossible à écrire, 2 option incorrecte.\n",
     "tribulo {version}\n",
@@ -51,6 +57,14 @@ constexpr CommandLineTexts kFrench = {
     "le nom du fichier PDF à écrire",
     "un nombre d'exercices de 1 à 20",
     "un nombre de copies de 1 à 40",
+    "tribulo : --corrige : « {value} » n'est pas un choix ; choix possibles : a-la-fin, "
+    "apres-chaque-copie, sans.",
+    "tribulo : --titre : un titre tient sur une ligne de 60 caractères au plus.",
+    "tribulo : --mesures : « {value} » n'est pas un choix ; choix possibles : toutes, faciles.",
+    "tribulo : --mesures ne correspond pas aux mesures de la série {code} ; donnez l'un ou l'autre.",
+    "a-la-fin, apres-chaque-copie ou sans",
+    "le titre de la fiche",
+    "toutes ou faciles",
 };
 
 constexpr CommandLineTexts kEnglish = {
@@ -70,12 +84,18 @@ constexpr CommandLineTexts kEnglish = {
     "      --fiche FILE.pdf   writes an A4 sheet with its correction, no window\n"
     "      --exercices N      exercises per copy of the sheet (1 to 20, default 6)\n"
     "      --copies M         copies of the sheet, each its own series (1 to 40, default 1)\n"
+    "      --corrige WORD     where the sheet's correction goes: a-la-fin (all together,\n"
+    "                         the default), apres-chaque-copie (after each copy) or sans\n"
+    "      --titre TEXT       the sheet's title, at the head of each copy\n"
+    "      --mesures WORD     faciles: figures drawn true and angles of 15° or more\n"
+    "                         (default toutes: all); the series code keeps it\n"
     "      --enseignant       opens the window that prepares, prints and projects sheets\n"
     "\n"
     "Examples:\n"
     "  tribulo --types isocele-base,isocele-sommet\n"
     "  tribulo --serie J3B3KC --zoom 1.5\n"
     "  tribulo --fiche sheet.pdf --exercices 8 --copies 30 --types rectangle\n"
+    "  tribulo --fiche sheet.pdf --titre \"Interrogation 5e B\" --mesures faciles\n"
     "\n"
     "Exit status: 0 success, 1 sheet not written, 2 wrong option.\n",
     "tribulo {version}\n",
@@ -98,6 +118,13 @@ constexpr CommandLineTexts kEnglish = {
     "the name of the PDF file to write",
     "a number of exercises from 1 to 20",
     "a number of copies from 1 to 40",
+    "tribulo: --corrige: '{value}' is not a choice; choices: a-la-fin, apres-chaque-copie, sans.",
+    "tribulo: --titre: a title is one line of at most 60 characters.",
+    "tribulo: --mesures: '{value}' is not a choice; choices: toutes, faciles.",
+    "tribulo: --mesures does not match the measures of series {code}; give one or the other.",
+    "a-la-fin, apres-chaque-copie or sans",
+    "the sheet's title",
+    "toutes or faciles",
 };
 
 constexpr SheetFileTexts kSheetFileFrench = {

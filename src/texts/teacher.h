@@ -38,6 +38,9 @@ struct CommandLineTexts {
     // What each option with a value accepts, for missingValue's {accepts}.
     std::string_view acceptsTypes, acceptsSeries, acceptsZoom, acceptsFile, acceptsExercises,
         acceptsCopies;
+    // The sheet's choices: its corrections, its title, easy measures.
+    std::string_view badCorrections, badTitle, badMeasures, measuresAgainstSeries;
+    std::string_view acceptsCorrections, acceptsTitle, acceptsMeasures;
 };
 
 const CommandLineTexts& CommandLineTextsIn(Language language);
@@ -62,18 +65,27 @@ inline constexpr std::string_view kSheetDate = "Date : ____________";
 inline constexpr std::string_view kSheetPage = "Série {code} – page {page}";
 inline constexpr std::string_view kExerciseHeading = "Exercice {n}";
 inline constexpr std::string_view kAnswerLines =
-    "Écrivez la propriété, l'égalité, les mesures, le calcul et la conclusion.";
+    "Pour chaque exercice, écrivez la propriété, l'égalité, les mesures, le calcul et la conclusion, "
+    "et la justification là où une ligne l'attend.";
 inline constexpr std::string_view kLineProperty = "Propriété :";
 inline constexpr std::string_view kLineEquality = "Égalité :";
 inline constexpr std::string_view kLineMeasures = "Mesures :";
 inline constexpr std::string_view kLineCalculation = "Calcul :";
 inline constexpr std::string_view kLineConclusion = "Conclusion :";
+inline constexpr std::string_view kLineJustification = "Justification :";
 inline constexpr std::string_view kCorrectionTitle = "Correction – série {code}";
 // Followed on its line by the statement, hats and all.
 inline constexpr std::string_view kCorrectionHeading = "Exercice {n} : ";
 inline constexpr std::string_view kCheckOnScreen =
     "Pour vérifier pas à pas à l'écran : tribulo --serie {code}";
 inline constexpr std::string_view kCorrectionProperty = "Propriété : {sentence}.";
+// The answer key, after every pupil's pages.
+inline constexpr std::string_view kKeyTitle = "Corrigé";
+inline constexpr std::string_view kKeyTitleOf = "Corrigé – {title}";
+inline constexpr std::string_view kKeyCodes = "Les copies et leurs séries :";
+inline constexpr std::string_view kKeyCode = "Copie {n} : {code}";
+inline constexpr std::string_view kKeyCopy = "Copie {n} – série {code}";
+inline constexpr std::string_view kKeyPage = "Corrigé – page {page}";
 
 // The teacher's window.
 inline constexpr std::string_view kTeacherCaption = "Préparer une fiche d'exercices";
@@ -85,6 +97,13 @@ inline constexpr std::string_view kKindIsoscelesApex = "Triangle isocèle (l'ang
 inline constexpr std::string_view kExercisesCount = "Nombre d'exercices par copie :";
 inline constexpr std::string_view kCopiesCount = "Nombre de copies :";
 inline constexpr std::string_view kFirstSeries = "Série de la première copie : {code}";
+inline constexpr std::string_view kEasyMeasures =
+    "Mesures faciles : figures exactes, angles de 15° au moins";
+inline constexpr std::string_view kSheetTitleLabel = "Titre de la fiche :";
+inline constexpr std::string_view kCorrectionsLabel = "Correction :";
+inline constexpr std::string_view kCorrectionsAtEnd = "à la fin, toutes ensemble";
+inline constexpr std::string_view kCorrectionsAfterEachCopy = "après chaque copie";
+inline constexpr std::string_view kCorrectionsNone = "sans correction";
 inline constexpr std::string_view kPreview = "Aperçu";
 inline constexpr std::string_view kPrint = "Imprimer…";
 inline constexpr std::string_view kProject = "Projeter la série";

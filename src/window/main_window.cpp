@@ -55,6 +55,7 @@ MainWindow::MainWindow(RandomSource& random, MessagePresenter presenter)
 
 void MainWindow::SetSeries(const Series& series) {
     session_.jouer().SetKinds(series.kinds);
+    session_.jouer().SetMeasures(series.measures);
     seriesCode_ = CodeOf(series);
 }
 

@@ -60,13 +60,15 @@ TEST_F(CommandLineTest, helpAndVersionAnswerOnStandardOutputWithoutAWindow) {
     const std::string help = Run({"--help"}).out;
     for (const char* word : {"--types", "--serie", "--zoom", "--fiche", "--exercices", "--copies",
                              "--enseignant", "--version", "quelconque", "rectangle", "isocele-base",
-                             "isocele-sommet"}) {
+                             "isocele-sommet", "--corrige", "a-la-fin", "apres-chaque-copie", "sans", "--titre",
+                             "--mesures", "faciles"}) {
         EXPECT_NE(help.find(word), std::string::npos) << word;
     }
 }
 
 TEST_F(CommandLineTest, aWrongOptionOrValueIsOneLineOnStandardErrorAndStatus2) {
     const std::string all = CodeOf({KindSet::All(), 5});
+    const std::string easy = CodeOf({KindSet::All(), 5, Measures::Easy});
     struct Case {
         std::vector<std::string> arguments;
         std::string line;
@@ -110,6 +112,33 @@ TEST_F(CommandLineTest, aWrongOptionOrValueIsOneLineOnStandardErrorAndStatus2) {
         {{"--fiche", "f.pdf", "--copies", "41"},
          "tribulo : --copies : « 41 » n'est pas un nombre entier de 1 à 40."},
         {{"--copies", "3"}, "tribulo : --copies ne sert qu'avec --fiche."},
+        {{"--corrige"}, "tribulo : l'option --corrige attend une valeur : a-la-fin, apres-chaque-copie ou sans."},
+        {{"--fiche", "f.pdf", "--titre"}, "tribulo : l'option --titre attend une valeur : le titre de la fiche."},
+        {{"--mesures"}, "tribulo : l'option --mesures attend une valeur : toutes ou faciles."},
+        {{"--fiche", "f.pdf", "--corrige", "fin"},
+         "tribulo : --corrige : « fin » n'est pas un choix ; choix possibles : a-la-fin, apres-chaque-copie, "
+         "sans."},
+        {{"--fiche", "f.pdf", "--corrige", "a la fin"},
+         "tribulo : --corrige : « a la fin » n'est pas un choix ; choix possibles : a-la-fin, "
+         "apres-chaque-copie, sans."},
+        {{"--fiche", "f.pdf", "--titre", std::string(61, 'T')},
+         "tribulo : --titre : un titre tient sur une ligne de 60 caractères au plus."},
+        {{"--fiche", "f.pdf", "--titre", "Interrogation\n5e B"},
+         "tribulo : --titre : un titre tient sur une ligne de 60 caractères au plus."},
+        {{"--mesures", "difficiles"},
+         "tribulo : --mesures : « difficiles » n'est pas un choix ; choix possibles : toutes, faciles."},
+        {{"--mesures", "faciles", "--serie", all},
+         "tribulo : --mesures ne correspond pas aux mesures de la série " + all + " ; donnez l'un ou l'autre."},
+        {{"--serie", easy, "--mesures", "toutes"},
+         "tribulo : --mesures ne correspond pas aux mesures de la série " + easy + " ; donnez l'un ou l'autre."},
+        {{"--serie", all + "G"},
+         "tribulo : --serie : « " + all + "G » n'est pas un code de série ; un code a 6 caractères pris "
+         "parmi 23456789ABCDEFGHJKMNPQRSTUVWXYZ."},
+        {{"--corrige", "sans"}, "tribulo : --corrige ne sert qu'avec --fiche."},
+        {{"--titre", "Interrogation"}, "tribulo : --titre ne sert qu'avec --fiche."},
+        {{"--fiche", "f.pdf", "--corrige", "x"},
+         "tribulo: --corrige: 'x' is not a choice; choices: a-la-fin, apres-chaque-copie, sans.", "en_US.UTF-8"},
+        {{"--mesures", "x"}, "tribulo: --mesures: 'x' is not a choice; choices: toutes, faciles.", "en_GB.UTF-8"},
         {{"--exercices", "3"}, "tribulo : --exercices ne sert qu'avec --fiche."},
         {{"fiche.pdf"},
          "tribulo : argument inattendu « fiche.pdf » ; les options commencent par --. Voir « tribulo "

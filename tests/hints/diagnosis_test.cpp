@@ -99,9 +99,9 @@ const std::vector<Wrong>& Table() {
         {"rightEqualityNamesTheRightAngle", K::RightOneAcuteGiven, 35, 0, Prelude::None, S::Equality,
          {{C::Edit2, "RST"}, {C::Edit3, "STR"}, {C::Edit4, "90"}}, {}, {}, B::Equality1, F::RightAngleNamed,
          "« RST » désigne l'angle droit"},
-        {"rightEqualityTotalWithDegrees", K::RightOneAcuteGiven, 35, 0, Prelude::None, S::Equality,
-         {{C::Edit2, "SRT"}, {C::Edit3, "STR"}, {C::Edit4, "90°"}}, {}, {}, B::EqualityTotal, F::WrongTotal,
-         "« 90° »"},
+        {"rightEqualityTotalOfTheThreeAngles", K::RightOneAcuteGiven, 35, 0, Prelude::None, S::Equality,
+         {{C::Edit2, "SRT"}, {C::Edit3, "STR"}, {C::Edit4, "180°"}}, {}, {}, B::EqualityTotal, F::WrongTotal,
+         "« 180° »"},
 
         {"substitutionMeasureOfTheAskedAngle", K::TwoAnglesGiven, 50, 70, Prelude::None, S::Substitution,
          {{C::Edit5, "50"}, {C::Edit6, "70"}, {C::Edit7, "60"}, {C::Edit8, "180"}}, {}, {}, B::Substitution3,

@@ -89,7 +89,8 @@ public:
             }
             case Step::Equality:
                 if (Right()) {
-                    row.boxes = {{C::Edit2, e.angleName1}, {C::Edit3, e.angleName3}, {C::Edit4, "90"}};
+                    row.boxes = {{C::Edit2, e.angleName1}, {C::Edit3, e.angleName3},
+                                 {C::Edit4, variant % 2 ? "90" + kDeg : "90"}};
                 } else {
                     row.boxes = {{C::Edit1, e.angleName1}, {C::Edit2, e.angleName2}, {C::Edit3, e.angleName3},
                                  {C::Edit4, variant % 2 ? "180" + kDeg : "180"}};

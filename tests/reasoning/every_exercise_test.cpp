@@ -164,7 +164,8 @@ private:
         const bool back = s_.variant % 2;
         Type(C::Edit2, back ? kAtTBack : kAtR);
         Type(C::Edit3, back ? kAtR : kAtT);
-        Type(C::Edit4, "90");
+        // The total with its sign or without, in either reading.
+        Type(C::Edit4, s_.variant % 4 >= 2 ? "90°" : "90");
         Step(Press(C::valid2), {message::kContinueSubstitution}, "right-triangle equality");
     }
 

@@ -408,7 +408,8 @@ private:
                 const bool swap = Chance(0.5);
                 Fill(plan, C::Edit2, Name(swap ? e.angleName1 : e.angleName3));
                 Fill(plan, C::Edit3, Name(swap ? e.angleName3 : e.angleName1));
-                Fill(plan, C::Edit4, "90");
+                // Both spellings of the total, on the draw already made.
+                Fill(plan, C::Edit4, swap ? "90°" : "90");
             }
             plan.push_back(ClickOn(C::valid2, "validate"));
         } else if (shown(C::valid3) && !now.readOnly[5]) {

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "checking/messages.h"
+#include "exercise/facts.h"
 #include "exercise/series.h"
+#include "figure/figure.h"
 #include "reasoning/jouer.h"
 #include "sheet/correction.h"
 #include "sheet/sheet.h"
@@ -199,6 +201,132 @@ TEST(DrawMeasures, allFourKindsKeepTheDrawOfFourAndFewerDrawOnlyThose) {
     EXPECT_EQ(seen, (std::map<Kind, int>{{Kind::RightOneAcuteGiven, 400}}));
 }
 
+// --- Easy measures ---
+
+TEST(EasyMeasures, aCodeCarriesThemAfterItsSixCharacters) {
+    for (unsigned bits : {1u, 6u, 15u}) {
+        for (std::uint32_t number : {0u, 424242u, kSeriesNumbers - 1}) {
+            const Series any{KindSet::FromBits(bits), number};
+            const Series easy{any.kinds, number, Measures::Easy};
+            const std::string code = CodeOf(easy);
+            // The same six characters as the series of any measures, then the mark.
+            EXPECT_EQ(code, CodeOf(any) + kEasyMark);
+            EXPECT_EQ(SeriesOfCode(code), easy) << code;
+            std::string lower = code;
+            for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            EXPECT_EQ(SeriesOfCode(lower), easy) << lower;
+        }
+    }
+    const std::string code = CodeOf({kIsosceles, 123456, Measures::Easy});
+    // Any character of the six mistyped, or the two last swapped, is refused.
+    for (std::size_t i = 0; i < kCodeLength; ++i) {
+        for (char other : kCodeAlphabet) {
+            if (other == code[i]) continue;
+            std::string wrong = code;
+            wrong[i] = other;
+            EXPECT_FALSE(SeriesOfCode(wrong)) << wrong;
+        }
+    }
+    // Another seventh character, or an eighth, is no code.
+    for (char other : kCodeAlphabet) {
+        if (other == kEasyMark) continue;
+        EXPECT_FALSE(SeriesOfCode(code.substr(0, kCodeLength) + other)) << other;
+    }
+    EXPECT_FALSE(SeriesOfCode(code + kEasyMark));
+    EXPECT_FALSE(SeriesOfCode(code + "2"));
+}
+
+TEST(EasyMeasures, everyExerciseOfAnEasySeriesIsEasyAndTheKindsAreKept) {
+    for (unsigned bits : {1u, 2u, 4u, 8u, 15u}) {
+        const Series series{KindSet::FromBits(bits), 2718, Measures::Easy};
+        SCOPED_TRACE(CodeOf(series));
+        std::set<Kind> kinds;
+        for (const Exercise& e : ExercisesOf(series, 200)) {
+            EXPECT_TRUE(HasEasyMeasures(e)) << Brief(e);
+            EXPECT_TRUE(series.kinds.Has(e.kind)) << Brief(e);
+            EXPECT_EQ(e.measure1 + e.measure2 + e.measure3, 180) << Brief(e);
+            kinds.insert(e.kind);
+        }
+        EXPECT_EQ(kinds.size(), series.kinds.Kinds().size());
+        // The code alone gives them back, as the pupil's window draws them.
+        EXPECT_EQ(ExercisesOf(*SeriesOfCode(CodeOf(series)), 200), ExercisesOf(series, 200));
+    }
+}
+
+TEST(EasyMeasures, aDrawThatIsNotEasyDrawsTheMeasuresOfTheSameKindAgain) {
+    // Kind 2 drawn, then 3° (not easy: 3, 90, 87), then 40 (40, 90, 50).
+    testing::ScriptedRandom script{0, 1, 2, 1, 2, 39};
+    Exercise e;
+    DrawExercise(e, script, KindSet::All(), Measures::Easy);
+    EXPECT_EQ(e.triangleName, "ABC");
+    EXPECT_EQ(e.kind, Kind::RightOneAcuteGiven);
+    EXPECT_EQ(e.measure1, 40);
+    EXPECT_EQ(script.bounds, (std::vector<int>{26, 26, 26, 4, 80, 80}));
+
+    // Any measures take the first draw, as the generator does.
+    testing::ScriptedRandom any{0, 1, 2, 1, 2};
+    DrawExercise(e, any, KindSet::All(), Measures::Any);
+    EXPECT_EQ(e.measure1, 3);
+    EXPECT_EQ(any.bounds, (std::vector<int>{26, 26, 26, 4, 80}));
+
+    // A kind among fewer keeps its Draw(2); kind 1 draws both measures again.
+    testing::ScriptedRandom two{0, 1, 2, 0, 149, 8, 59, 59};
+    DrawExercise(e, two, KindSet().With(Kind::TwoAnglesGiven).With(Kind::RightOneAcuteGiven), Measures::Easy);
+    EXPECT_EQ(Brief(e), "1 ABC 60,60,60");
+    EXPECT_EQ(two.bounds, (std::vector<int>{26, 26, 26, 2, 150, 150, 150, 150}));
+}
+
+// Every easy triangle of every kind, drawn: the figure never needs to be
+// drawn freehand, and every easy measure of the generator can come.
+TEST(EasyMeasures, everyEasyExerciseIsDrawnTrue) {
+    for (Kind kind : kKinds) {
+        int easy = 0;
+        for (const Drawn& d : DrawableExercises(kind)) {
+            const Exercise e = testing::DrawnExercise("RST", kind, d.drawn, d.drawn2);
+            if (!HasEasyMeasures(e)) continue;
+            ++easy;
+            EXPECT_FALSE(AnglesToDraw(FactsOf(e)).freehand) << Brief(e);
+        }
+        EXPECT_GT(easy, 0) << static_cast<int>(kind);
+    }
+}
+
+TEST(EasyMeasures, aSheetOfEasyMeasuresHasEasyCopies) {
+    const Sheet sheet = SheetOf({kIsosceles, 77, Measures::Easy}, 6, 5);
+    for (const SheetCopy& copy : sheet.copies) {
+        EXPECT_EQ(copy.series.measures, Measures::Easy);
+        EXPECT_EQ(copy.code.size(), kCodeLength + 1);
+        EXPECT_EQ(copy.exercises, ExercisesOf(*SeriesOfCode(copy.code), 6));
+    }
+}
+
+TEST(TeachersWords, measuresAndCorrectionsReadWithOrWithoutAccents) {
+    EXPECT_EQ(MeasuresOfWord("faciles"), Measures::Easy);
+    EXPECT_EQ(MeasuresOfWord("FACILES"), Measures::Easy);
+    EXPECT_EQ(MeasuresOfWord("toutes"), Measures::Any);
+    for (const char* bad : {"", "facile", "faciles ", "difficiles"}) EXPECT_FALSE(MeasuresOfWord(bad)) << bad;
+    EXPECT_EQ(CorrectionsOfWord("a-la-fin"), Corrections::AtEnd);
+    EXPECT_EQ(CorrectionsOfWord("à-la-fin"), Corrections::AtEnd);
+    EXPECT_EQ(CorrectionsOfWord("Après-chaque-copie"), Corrections::AfterEachCopy);
+    EXPECT_EQ(CorrectionsOfWord("sans"), Corrections::None);
+    for (const char* bad : {"", "fin", "a la fin", "avec"}) EXPECT_FALSE(CorrectionsOfWord(bad)) << bad;
+}
+
+TEST(SheetTitle, isOneLineOfSixtyCharactersAtMost) {
+    EXPECT_TRUE(IsSheetTitle(""));
+    EXPECT_TRUE(IsSheetTitle("Interrogation 5e B – les angles"));
+    // Sixty characters, accented ones counted once.
+    EXPECT_TRUE(IsSheetTitle(std::string(30, 'a') + [] {
+        std::string s;
+        for (int i = 0; i < 30; ++i) s += "é";
+        return s;
+    }()));
+    EXPECT_FALSE(IsSheetTitle(std::string(61, 'a')));
+    EXPECT_FALSE(IsSheetTitle("Interrogation\n5e B"));
+    EXPECT_FALSE(IsSheetTitle("Interrogation\t5e B"));
+    EXPECT_FALSE(IsSheetTitle("Interrogation\x7F"));
+}
+
 // Every correction row is one the reasoning accepts: played through the
 // handlers on the in-memory window, each exercise ends with "Bravo !" and
 // nothing refused. The exercises: every extreme of each kind, and the
@@ -206,7 +334,8 @@ TEST(DrawMeasures, allFourKindsKeepTheDrawOfFourAndFewerDrawOnlyThose) {
 TEST(Correction, everyRowIsAcceptedByTheReasoning) {
     std::vector<Exercise> exercises;
     for (const Series& s : {Series{KindSet::All(), 1}, Series{KindSet::All(), 777}, Series{kIsosceles, 5},
-                            Series{KindSet().With(Kind::RightOneAcuteGiven), 8}}) {
+                            Series{KindSet().With(Kind::RightOneAcuteGiven), 8},
+                            Series{KindSet::All(), 9, Measures::Easy}}) {
         for (const Exercise& e : ExercisesOf(s, 40)) exercises.push_back(e);
     }
     for (auto [kind, a, b] : std::vector<std::tuple<Kind, int, int>>{
@@ -242,27 +371,72 @@ TEST(Correction, everyRowIsAcceptedByTheReasoning) {
     EXPECT_EQ(kinds.size(), 4u);
 }
 
+// Each row as the sheet prints it: the degree sign in every row of every
+// kind, glued to its number, and the calculation with the true − and ×.
 TEST(Correction, linesReadAsTheSheetPrintsThem) {
+    struct Case {
+        Kind kind;
+        int drawn;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {Kind::RightOneAcuteGiven, 35,
+         {"Propriété : Dans un triangle rectangle, les deux angles aigus sont complémentaires.",
+          "SRT + STR = 90°", "35° + STR = 90°", "STR = 90°−35°", "STR = 55°"}},
+        {Kind::IsoscelesBaseGiven, 35,
+         {"Propriété : Dans un triangle, la somme des angles est 180°.", "SRT + RST + STR = 180°",
+          "35° + 35° + STR = 180°",
+          "(car dans un triangle isocèle, les angles à la base ont la même mesure)", "STR = 180°−2×35°",
+          "STR = 110°"}},
+        {Kind::IsoscelesApexGiven, 30,
+         {"Propriété : Dans un triangle, la somme des angles est 180°.", "SRT + RST + STR = 180°",
+          "120° + RST + STR = 180°", "STR = (180°−120°)/2",
+          "(car dans un triangle isocèle, les angles à la base ont la même mesure)", "STR = 30°"}},
+    };
+    for (const Case& c : cases) {
+        const Exercise e = testing::DrawnExercise("RST", c.kind, c.drawn);
+        std::vector<std::string> texts;
+        for (const CorrectionLine& l : CorrectionLines(e, CorrectionOf(e))) texts.push_back(PlainText(l.line));
+        EXPECT_EQ(texts, c.lines);
+    }
+
     const Exercise e = testing::DrawnExercise("RST", Kind::IsoscelesApexGiven, 30);
-    std::vector<std::string> texts;
     std::vector<std::vector<bool>> hats;
     for (const CorrectionLine& l : CorrectionLines(e, CorrectionOf(e))) {
-        texts.push_back(PlainText(l.line));
         std::vector<bool> h;
         for (const Piece& p : l.line) h.push_back(p.hat);
         hats.push_back(h);
     }
-    EXPECT_EQ(texts, (std::vector<std::string>{
-                         "Propriété : Dans un triangle, la somme des angles est 180°.",
-                         "SRT + RST + STR = 180°",
-                         "120° + RST + STR = 180°",
-                         "STR = (180°-120°)/2",
-                         "(car dans un triangle isocèle, les angles à la base ont la même mesure)",
-                         "STR = 30°",
-                     }));
     EXPECT_EQ(hats[1], (std::vector<bool>{true, false, true, false, true, false}));
     EXPECT_EQ(hats[2], (std::vector<bool>{false, false, true, false, true, false}));
     EXPECT_EQ(hats[3], (std::vector<bool>{true, false}));
+}
+
+// On paper the degree sign follows its number, as in "SRT = 62°", whatever
+// the window writes; the correction's heading keeps the statement's data
+// apart.
+TEST(Correction, theStatementOnPaperGluesTheDegreeSignAndPartsTheData) {
+    struct Case {
+        Kind kind;
+        int drawn, drawn2;
+        std::vector<std::string> lines;
+        std::string oneLine;
+    };
+    const Case cases[] = {
+        {Kind::TwoAnglesGiven, 62, 48, {"RST est tel que :", "SRT = 62°", "RST = 48°", "Calculez STR."},
+         "RST est tel que : SRT = 62°, RST = 48°. Calculez STR."},
+        {Kind::RightOneAcuteGiven, 35, 0, {"RST est rectangle en S tel que :", "SRT = 35°", "Calculez STR."},
+         "RST est rectangle en S tel que : SRT = 35°. Calculez STR."},
+        {Kind::IsoscelesApexGiven, 30, 0, {"RST est isocèle en R tel que", "SRT = 120°", "Calculez STR."},
+         "RST est isocèle en R tel que SRT = 120°. Calculez STR."},
+    };
+    for (const Case& c : cases) {
+        const Exercise e = testing::DrawnExercise("RST", c.kind, c.drawn, c.drawn2);
+        std::vector<std::string> lines;
+        for (const Line& l : StatementLines(e)) lines.push_back(PlainText(l));
+        EXPECT_EQ(lines, c.lines);
+        EXPECT_EQ(PlainText(StatementInOneLine(e)), c.oneLine);
+    }
 }
 
 }  // namespace

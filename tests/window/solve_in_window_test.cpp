@@ -156,9 +156,10 @@ TEST_F(SolveInWindow, kind2WithTheRightTriangle) {
 
     Type("Edit2", "LMK");
     Type("Edit3", "KLM");
-    Type("Edit4", "90°");
+    Type("Edit4", "180");
     EXPECT_EQ(Press("valid2"), Refused(ErrorCode::WrongTotal));
-    Type("Edit4", "90");
+    // The acute angles' total with its sign, as 180° in the angle sum.
+    Type("Edit4", "90°");
     EXPECT_EQ(Press("valid2"), Refused(ErrorCode::WrongEqualityNames));
     Type("Edit3", "MKL");
     EXPECT_EQ(Press("valid2"), One(message::kContinueSubstitution));

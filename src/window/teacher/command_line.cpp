@@ -42,7 +42,11 @@ CommandLine ReadCommandLine(const QStringList& arguments, teacher::Language lang
     const QCommandLineOption sheet("fiche", {}, "FICHIER");
     const QCommandLineOption exercises("exercices", {}, "N");
     const QCommandLineOption copies("copies", {}, "M");
+    const QCommandLineOption corrections("corrige", {}, "MOT");
+    const QCommandLineOption title("titre", {}, "TEXTE");
+    const QCommandLineOption measures("mesures", {}, "MOT");
     parser.addOptions({help, version, teacherWindow, types, series, zoom, sheet, exercises, copies});
+    parser.addOptions({corrections, title, measures});
 
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
@@ -63,6 +67,9 @@ CommandLine ReadCommandLine(const QStringList& arguments, teacher::Language lang
         else if (bare == "zoom") accepts = t.acceptsZoom;
         else if (bare == "exercices") accepts = t.acceptsExercises;
         else if (bare == "copies") accepts = t.acceptsCopies;
+        else if (bare == "corrige") accepts = t.acceptsCorrections;
+        else if (bare == "titre") accepts = t.acceptsTitle;
+        else if (bare == "mesures") accepts = t.acceptsMeasures;
         return Error(Fill(t.missingValue, {{"option", S("--" + bare)}, {"accepts", accepts}}));
     }
     if (parser.isSet(help)) {
@@ -89,6 +96,11 @@ CommandLine ReadCommandLine(const QStringList& arguments, teacher::Language lang
         if (!kinds) return Error(Fill(t.badTypes, {{"value", S(parser.value(types))}}));
         c.kindsGiven = true;
     }
+    std::optional<Measures> easy;
+    if (parser.isSet(measures)) {
+        easy = MeasuresOfWord(S(parser.value(measures)));
+        if (!easy) return Error(Fill(t.badMeasures, {{"value", S(parser.value(measures))}}));
+    }
     if (parser.isSet(series)) {
         const std::optional<Series> chosen = SeriesOfCode(S(parser.value(series)));
         if (!chosen) return Error(Fill(t.badSeries, {{"value", S(parser.value(series))}}));
@@ -96,10 +108,15 @@ CommandLine ReadCommandLine(const QStringList& arguments, teacher::Language lang
         if (kinds && *kinds != chosen->kinds) {
             return Error(Fill(t.typesAgainstSeries, {{"code", CodeOf(*chosen)}}));
         }
+        // And its measures: --mesures may only repeat them.
+        if (easy && *easy != chosen->measures) {
+            return Error(Fill(t.measuresAgainstSeries, {{"code", CodeOf(*chosen)}}));
+        }
         c.series = *chosen;
         c.seriesGiven = true;
     } else {
         c.series = FreshSeries(kinds.value_or(KindSet::All()), freshNumber);
+        c.series.measures = easy.value_or(Measures::Any);
     }
     if (parser.isSet(zoom)) {
         QString text = parser.value(zoom);
@@ -127,6 +144,16 @@ CommandLine ReadCommandLine(const QStringList& arguments, teacher::Language lang
     if (auto e = number(exercises, kMinExercises, kMaxExercises, c.exercises)) return Error(*e);
     if (auto e = number(copies, kMinCopies, kMaxCopies, c.copies)) return Error(*e);
 
+    if (parser.isSet(corrections)) {
+        const std::optional<Corrections> where = CorrectionsOfWord(S(parser.value(corrections)));
+        if (!where) return Error(Fill(t.badCorrections, {{"value", S(parser.value(corrections))}}));
+        c.sheetOptions.corrections = *where;
+    }
+    if (parser.isSet(title)) {
+        c.sheetOptions.title = S(parser.value(title));
+        if (!IsSheetTitle(c.sheetOptions.title)) return Error(std::string(t.badTitle));
+    }
+
     if (parser.isSet(sheet)) {
         if (parser.value(sheet).isEmpty()) {
             return Error(Fill(t.missingValue, {{"option", "--fiche"}, {"accepts", t.acceptsFile}}));
@@ -136,7 +163,7 @@ CommandLine ReadCommandLine(const QStringList& arguments, teacher::Language lang
     } else if (parser.isSet(teacherWindow)) {
         c.action = Action::TeacherWindow;
     } else {
-        for (const QCommandLineOption* o : {&exercises, &copies}) {
+        for (const QCommandLineOption* o : {&exercises, &copies, &corrections, &title}) {
             if (parser.isSet(*o)) return Error(Fill(t.sheetOnly, {{"option", S("--" + o->names().first())}}));
         }
     }

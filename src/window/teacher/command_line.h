@@ -26,6 +26,7 @@ struct CommandLine {
     QString sheetFile;
     int exercises = kDefaultExercises;
     int copies = kDefaultCopies;
+    SheetOptions sheetOptions;  // --corrige and --titre
 };
 
 inline constexpr double kMinZoom = 1, kMaxZoom = 3;

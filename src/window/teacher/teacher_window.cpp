@@ -1,11 +1,13 @@
 #include "window/teacher/teacher_window.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -22,7 +24,8 @@
 
 namespace tribulo {
 
-TeacherWindow::TeacherWindow(const Series& first, int exercises, int copies, QWidget* parent)
+TeacherWindow::TeacherWindow(const Series& first, int exercises, int copies, const SheetOptions& options,
+                             QWidget* parent)
     : QWidget(parent), number_(first.number) {
     const KindSet kinds = first.kinds;
     setObjectName("teacherWindow");
@@ -44,6 +47,11 @@ TeacherWindow::TeacherWindow(const Series& first, int exercises, int copies, QWi
         boxLayout->addWidget(kinds_[i]);
     }
     layout->addWidget(box);
+    easy_ = new QCheckBox(Q(teacher::kEasyMeasures));
+    easy_->setObjectName("mesures-faciles");
+    easy_->setChecked(first.measures == Measures::Easy);
+    connect(easy_, &QCheckBox::toggled, this, &TeacherWindow::Refresh);
+    layout->addWidget(easy_);
 
     auto* form = new QFormLayout;
     exercises_ = new QSpinBox;
@@ -56,6 +64,19 @@ TeacherWindow::TeacherWindow(const Series& first, int exercises, int copies, QWi
     copies_->setValue(copies);
     form->addRow(Q(teacher::kExercisesCount), exercises_);
     form->addRow(Q(teacher::kCopiesCount), copies_);
+    corrections_ = new QComboBox;
+    corrections_->setObjectName("corrige");
+    for (auto [caption, where] : {std::pair{teacher::kCorrectionsAtEnd, Corrections::AtEnd},
+                                  std::pair{teacher::kCorrectionsAfterEachCopy, Corrections::AfterEachCopy},
+                                  std::pair{teacher::kCorrectionsNone, Corrections::None}}) {
+        corrections_->addItem(Q(caption), static_cast<int>(where));
+    }
+    corrections_->setCurrentIndex(corrections_->findData(static_cast<int>(options.corrections)));
+    title_ = new QLineEdit(Q(options.title));
+    title_->setObjectName("titre");
+    title_->setMaxLength(static_cast<int>(kMaxTitleLength));
+    form->addRow(Q(teacher::kCorrectionsLabel), corrections_);
+    form->addRow(Q(teacher::kSheetTitleLabel), title_);
     layout->addLayout(form);
 
     code_ = new QLabel;
@@ -86,10 +107,20 @@ Series TeacherWindow::series() const {
     for (std::size_t i = 0; i < kinds_.size(); ++i) {
         if (kinds_[i]->isChecked()) kinds = kinds.With(kKinds[i]);
     }
-    return {kinds, number_};
+    return {kinds, number_, easy_->isChecked() ? Measures::Easy : Measures::Any};
 }
 
-Sheet TeacherWindow::sheet() const { return SheetOf(series(), exercises_->value(), copies_->value()); }
+SheetOptions TeacherWindow::sheetOptions() const {
+    SheetOptions options;
+    options.corrections = static_cast<Corrections>(corrections_->currentData().toInt());
+    // A title pasted with line breaks is printed on one line.
+    options.title = title_->text().simplified().toStdString();
+    return options;
+}
+
+Sheet TeacherWindow::sheet() const {
+    return SheetOf(series(), exercises_->value(), copies_->value(), sheetOptions());
+}
 
 void TeacherWindow::Refresh() {
     const Series s = series();

@@ -7,6 +7,8 @@
 #include "sheet/sheet.h"
 
 class QCheckBox;
+class QComboBox;
+class QLineEdit;
 class QLabel;
 class QPrinter;
 class QPushButton;
@@ -24,10 +26,12 @@ class TeacherWindow : public QWidget {
 public:
     // Starts on the first copy's series: its kinds ticked, its number kept
     // whatever boxes are ticked later.
-    TeacherWindow(const Series& first, int exercises, int copies, QWidget* parent = nullptr);
+    TeacherWindow(const Series& first, int exercises, int copies, const SheetOptions& options = {},
+                  QWidget* parent = nullptr);
 
-    // The first copy's series, of the kinds ticked.
+    // The first copy's series, of the kinds ticked and the measures chosen.
     Series series() const;
+    SheetOptions sheetOptions() const;
     Sheet sheet() const;
     // Paints the sheet on the printer, with a progress bar if it is long.
     void PrintOn(QPrinter& printer);
@@ -47,6 +51,9 @@ private:
     std::array<QCheckBox*, 4> kinds_{};
     QSpinBox* exercises_ = nullptr;
     QSpinBox* copies_ = nullptr;
+    QCheckBox* easy_ = nullptr;
+    QComboBox* corrections_ = nullptr;
+    QLineEdit* title_ = nullptr;
     QLabel* code_ = nullptr;
     QLabel* warning_ = nullptr;
     std::array<QPushButton*, 3> buttons_{};

@@ -62,6 +62,50 @@ TEST(ReadCommandLine, rightOptionsSayWhatToOpenOrWrite) {
     }
 }
 
+// The sheet's choices, and the measures, which a series' code carries.
+TEST(ReadCommandLine, theSheetsChoicesAndTheMeasuresReadTheirWords) {
+    const Series any{KindSet::All(), 31};
+    const Series easy{KindSet::All(), 31, Measures::Easy};
+    std::string sixty;
+    for (int i = 0; i < 60; ++i) sixty += "é";
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        Action action;
+        SheetOptions options;
+        Measures measures;
+    };
+    const Case cases[] = {
+        {"a sheet's defaults: the corrections at the end, no title, any measures", {"--fiche", "f.pdf"},
+         Action::Sheet, {Corrections::AtEnd, ""}, Measures::Any},
+        {"each correction after its copy, and a title",
+         {"--fiche", "f.pdf", "--corrige", "apres-chaque-copie", "--titre", "Interrogation 5e B"}, Action::Sheet,
+         {Corrections::AfterEachCopy, "Interrogation 5e B"}, Measures::Any},
+        {"the words with their accents", {"--fiche", "f.pdf", "--corrige", "À-la-fin"}, Action::Sheet,
+         {Corrections::AtEnd, ""}, Measures::Any},
+        {"a title of sixty accented letters", {"--fiche", "f.pdf", "--titre", QString::fromStdString(sixty)},
+         Action::Sheet, {Corrections::AtEnd, sixty}, Measures::Any},
+        {"the teacher's window starts on the choices", {"--enseignant", "--corrige", "sans", "--titre", ""},
+         Action::TeacherWindow, {Corrections::None, ""}, Measures::Any},
+        {"a fresh series of easy measures", {"--mesures", "faciles"}, Action::PupilWindow, {}, Measures::Easy},
+        {"a fresh series of any measures, said", {"--mesures", "Toutes"}, Action::PupilWindow, {}, Measures::Any},
+        {"an easy series' code", {"--serie", QString::fromStdString(CodeOf(easy))}, Action::PupilWindow, {},
+         Measures::Easy},
+        {"an easy series' code and its measures",
+         {"--serie", QString::fromStdString(CodeOf(easy)), "--mesures", "faciles"}, Action::PupilWindow, {},
+         Measures::Easy},
+        {"a series' code and its measures", {"--serie", QString::fromStdString(CodeOf(any)), "--mesures", "toutes"},
+         Action::PupilWindow, {}, Measures::Any},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CommandLine read = Read(c.arguments);
+        EXPECT_EQ(read.action, c.action);
+        EXPECT_EQ(read.sheetOptions, c.options);
+        EXPECT_EQ(read.series.measures, c.measures);
+    }
+}
+
 TEST(ReadCommandLine, aFreshSeriesComesFromTheNumberGiven) {
     EXPECT_NE(Read({}, 1).series, Read({}, 2).series);
     EXPECT_EQ(Read({}, 7).series, Read({}, 7).series);

@@ -2,7 +2,9 @@
 // series line, and the teacher's window, its preview and its printing.
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -74,11 +76,23 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(scratch_); }
 
+    // Its lines of text, blank ones left out: the printer's resolution is
+    // not the PDF writer's, and rounding may put one more blank line
+    // between two rows.
     std::string Text(const std::string& pdf) {
         const testing::Run run =
             testing::RunProgram("pdftotext", {"-layout", "-enc", "UTF-8", pdf, "-"}, {}, (scratch_ / "tool").string());
         EXPECT_EQ(run.status, 0) << run.err;
-        return run.out;
+        std::string text;
+        std::size_t start = 0;
+        while (start < run.out.size()) {
+            std::size_t end = run.out.find('\n', start);
+            if (end == std::string::npos) end = run.out.size();
+            const std::string line = run.out.substr(start, end - start);
+            if (line.find_first_not_of(" \f") != std::string::npos) text += line + "\n";
+            start = end + 1;
+        }
+        return text;
     }
 
     std::filesystem::path scratch_;
@@ -130,12 +144,39 @@ TEST_F(TeacherWindowTest, thePreviewBuildsEveryPage) {
     });
     QTest::mouseClick(window.findChild<QPushButton*>("preview"), Qt::LeftButton);
     EXPECT_EQ(pages, SheetPageCount(window.sheet()));
-    EXPECT_EQ(pages, 2 * (2 + 1));
+    // A page a copy, its blank back, then the answer key.
+    EXPECT_EQ(pages, 2 * 2 + 1);
+}
+
+TEST_F(TeacherWindowTest, theSheetsChoicesStartFromTheCommandLineAndFollowTheBoxes) {
+    TeacherWindow window(Series{kRightOnly, 271828, Measures::Easy}, 4, 2,
+                         SheetOptions{Corrections::None, "Interrogation 5e B"});
+    auto* easy = window.findChild<QCheckBox*>("mesures-faciles");
+    auto* corrections = window.findChild<QComboBox*>("corrige");
+    auto* title = window.findChild<QLineEdit*>("titre");
+    ASSERT_TRUE(easy && corrections && title);
+    EXPECT_TRUE(easy->isChecked());
+    EXPECT_EQ(window.sheetOptions(), (SheetOptions{Corrections::None, "Interrogation 5e B"}));
+    auto* code = window.findChild<QLabel*>("code");
+    EXPECT_EQ(code->text().toStdString(), "Série de la première copie : " + CodeOf(window.series()));
+    EXPECT_EQ(CodeOf(window.series()).back(), kEasyMark);
+    // The projected window plays the same easy series.
+    EXPECT_EQ(window.ProjectorArguments()[1].toStdString(), CodeOf(window.series()));
+
+    easy->setChecked(false);
+    EXPECT_EQ(window.series(), (Series{kRightOnly, 271828, Measures::Any}));
+    EXPECT_EQ(code->text().toStdString(), "Série de la première copie : " + CodeOf(window.series()));
+    corrections->setCurrentIndex(1);
+    title->setText("  Contrôle\n6e A ");
+    EXPECT_EQ(window.sheetOptions(), (SheetOptions{Corrections::AfterEachCopy, "Contrôle 6e A"}));
+    EXPECT_EQ(window.sheet().options, window.sheetOptions());
 }
 
 TEST_F(TeacherWindowTest, printingToPdfGivesTheCommandLinesSheet) {
     TeacherWindow window(Series{kRightOnly.With(Kind::IsoscelesApexGiven), 1234}, 5, 2);
     window.findChild<QSpinBox*>("exercises")->setValue(3);
+    window.findChild<QCheckBox*>("mesures-faciles")->setChecked(true);
+    window.findChild<QLineEdit*>("titre")->setText("Interrogation 5e B");
     const std::string printed = (scratch_ / "printed.pdf").string();
     {
         QPrinter printer(QPrinter::HighResolution);
@@ -146,7 +187,8 @@ TEST_F(TeacherWindowTest, printingToPdfGivesTheCommandLinesSheet) {
     const std::string written = (scratch_ / "written.pdf").string();
     const testing::Run run = testing::RunProgram(
         TRIBULO_PROGRAM,
-        {"--fiche", written, "--serie", CodeOf(window.series()), "--exercices", "3", "--copies", "2"},
+        {"--fiche", written, "--serie", CodeOf(window.series()), "--exercices", "3", "--copies", "2", "--titre",
+         "Interrogation 5e B"},
         {"LC_ALL=C.UTF-8"}, scratch_.string());
     ASSERT_EQ(run.status, 0) << run.err;
     const std::string text = Text(printed);
