@@ -32,12 +32,16 @@ constexpr int kBorderAllowance = 4;
 
 void InstallFontSubstitution() { QFont::insertSubstitution(kFontFamily, "Comic Neue"); }
 
-void InstallQtTranslations(teacher::Language language) {
-    if (language != teacher::Language::French) return;
+QTranslator* InstallQtTranslations(teacher::Language language) {
+    if (language != teacher::Language::French) return nullptr;
     auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QLocale(QLocale::French), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(translator);
+    if (!translator->load(QLocale(QLocale::French), "qtbase", "_",
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return nullptr;
     }
+    return translator;
 }
 
 void DressMainWindow(QWidget& window) {

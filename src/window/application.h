@@ -4,6 +4,7 @@
 
 #include "texts/teacher.h"
 
+class QTranslator;
 class QWidget;
 
 namespace tribulo {
@@ -14,8 +15,9 @@ void InstallFontSubstitution();
 
 // Qt's own texts (the print and preview dialogs, the boxes' context menus,
 // its reasons for a file it could not write) in French, unless the command
-// line speaks English. Once per application, after it is made.
-void InstallQtTranslations(teacher::Language language);
+// line speaks English. Once per application, after it is made; gives the
+// translator installed, if any.
+QTranslator* InstallQtTranslations(teacher::Language language);
 
 // The main window's caption, icon, font and button-face ground.
 void DressMainWindow(QWidget& window);
