@@ -74,6 +74,53 @@ TEST(SeriesLine, aWindowWithoutSeriesHasNone) {
     EXPECT_EQ(window.findChild<QLabel*>("series"), nullptr);
 }
 
+// The projected window: "Ligne suivante" and Page Down build the chain row
+// by row to "Bravo !"; a pupil's window has neither.
+TEST(ProjectedWindow, theTeachersKeyAndButtonFillTheNextRowUntilBravo) {
+    for (const bool byKey : {true, false}) {
+        SCOPED_TRACE(byKey ? "Page Down" : "the button");
+        const Series series{KindSet().With(Kind::IsoscelesApexGiven), 2718};
+        PortableRandom random = RandomOf(series);
+        MainWindow window(random, NoMessage);
+        window.SetSeries(series);
+        window.EnableProjection();
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        auto* next = window.findChild<QPushButton*>("nextRow");
+        ASSERT_NE(next, nullptr);
+        EXPECT_FALSE(next->isVisibleTo(&window));  // nothing to fill yet
+        EXPECT_EQ(next->focusPolicy(), Qt::NoFocus);
+        QTest::mouseClick(window.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        EXPECT_TRUE(next->isVisibleTo(&window));
+        int presses = 0;
+        while (!window.jouer().Solved() && presses < 10) {
+            if (byKey) {
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, Qt::Key_PageDown);
+            } else {
+                QTest::mouseClick(next, Qt::LeftButton);
+            }
+            ++presses;
+        }
+        EXPECT_TRUE(window.jouer().Solved());
+        // The property, the equality, the measures, the calculation, its
+        // justification and the conclusion.
+        EXPECT_EQ(presses, 6);
+        EXPECT_FALSE(next->isVisibleTo(&window));
+    }
+}
+
+TEST(ProjectedWindow, aPupilsWindowHasNoneOfIt) {
+    const Series series{KindSet().With(Kind::TwoAnglesGiven), 2718};
+    PortableRandom random = RandomOf(series);
+    MainWindow window(random, NoMessage);
+    window.SetSeries(series);
+    window.show();
+    QTest::mouseClick(window.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    EXPECT_EQ(window.findChild<QPushButton*>("nextRow"), nullptr);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, Qt::Key_PageDown);
+    EXPECT_EQ(window.jouer().step(), Step::ChooseProperty);
+}
+
 class TeacherWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
