@@ -21,7 +21,7 @@ echo "package: $(basename "$deb")"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for needed in libqt6widgets6 fonts-comic-neue; do
+for needed in libqt6widgets6 fonts-comic-neue qt6-translations-l10n; do
   [[ ",$depends" == *", $needed"* || ",$depends" == *",$needed"* ]] ||
     { echo "missing dependency: $needed" >&2; exit 1; }
 done

@@ -1,4 +1,5 @@
-# Sourced by the tools: what building and running Tribulo needs, and
+# Sourced by the tools: what building and running Tribulo needs (Qt's own
+# French words for its dialogs and menus among them), and
 # ensure_packages NAME... which installs the Debian packages that are missing
 # (as root), or prints the exact apt-get line and stops.
 
@@ -6,6 +7,7 @@ base_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins
   fonts-comic-neue
+  qt6-translations-l10n
 )
 
 ensure_packages() {

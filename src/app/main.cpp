@@ -1,5 +1,8 @@
 #include <QApplication>
 #include <QGuiApplication>
+#include <algorithm>
+#include <cerrno>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -56,6 +59,26 @@ std::string outOfMemoryLine;
     std::abort();
 }
 
+// Writes to standard output and makes sure it got there: a full disk or a
+// closed pipe is a failure to report, not a success.
+bool WriteOut(const std::string& text, const tribulo::teacher::CommandLineTexts& texts) {
+    errno = 0;
+    if (std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0) return true;
+    const int error = errno;
+    std::fprintf(stderr, "%s\n", tribulo::Fill(texts.cannotWriteOutput, {{"reason", std::strerror(error)}}).c_str());
+    return false;
+}
+
+// The line a written sheet ends with: one copy, or one page, said so.
+std::string WrittenLine(const tribulo::teacher::CommandLineTexts& texts, const std::string& file,
+                        std::size_t copies, int pages, const std::string& codes) {
+    const std::string_view line = copies > 1 ? texts.written : pages > 1 ? texts.writtenOneCopy : texts.writtenOnePage;
+    return tribulo::Fill(line, {{"file", tribulo::Echo(file)},
+                                {"copies", std::to_string(copies)},
+                                {"pages", std::to_string(pages)},
+                                {"codes", codes}});
+}
+
 // Writes the sheet with no window and no display: Qt draws offscreen. Its
 // notes about the desktop (no runtime folder, say) are no business of a
 // sheet's, whose standard error has one line, and only on failure.
@@ -70,32 +93,51 @@ int WriteSheet(const CommandLine& c, tribulo::teacher::Language language, char* 
     const std::string file = tribulo::ArgumentBytes(c.sheetFile);
     const tribulo::teacher::SheetFileTexts& reasons = tribulo::teacher::SheetFileTextsIn(language);
     // Worded now, while there is memory to word it.
-    outOfMemoryLine = tribulo::Fill(texts.cannotWrite, {{"file", file}, {"reason", reasons.outOfMemory}}) + "\n";
+    outOfMemoryLine =
+        tribulo::Fill(texts.cannotWrite, {{"file", tribulo::Echo(file)}, {"reason", reasons.outOfMemory}}) + "\n";
     // The sheet's date in UTC, whatever the machine's zone: the same sheet
     // is then the same bytes everywhere.
     ::setenv("TZ", "UTC", 1);
     ::tzset();
     QGuiApplication app(qtArgc, qtArgv);
     tribulo::InstallFontSubstitution();
+    // The system's reason for a failed write, in the line's language.
+    tribulo::InstallQtTranslations(language);
     const tribulo::Sheet sheet = tribulo::SheetOf(c.series, c.exercises, c.copies, c.sheetOptions);
     if (const auto fault = tribulo::WriteSheetPdf(file, sheet)) {
         using Kind = tribulo::FileFault::Kind;
         const std::string reason = fault->kind == Kind::SymbolicLink     ? std::string(reasons.symbolicLink)
                                    : fault->kind == Kind::NotRegularFile ? std::string(reasons.notRegularFile)
-                                   : fault->error != 0                   ? std::strerror(fault->error)
+                                   : fault->error != 0                   ? qt_error_string(fault->error).toStdString()
                                                                          : fault->words;
-        std::fprintf(stderr, "%s\n", tribulo::Fill(texts.cannotWrite, {{"file", file}, {"reason", reason}}).c_str());
+        std::fprintf(stderr, "%s\n",
+                     tribulo::Fill(texts.cannotWrite, {{"file", tribulo::Echo(file)}, {"reason", reason}}).c_str());
         return 1;
     }
     std::string codes;
     for (const tribulo::SheetCopy& copy : sheet.copies) codes += (codes.empty() ? "" : " ") + copy.code;
-    std::fputs(tribulo::Fill(texts.written, {{"file", file},
-                                             {"copies", std::to_string(sheet.copies.size())},
-                                             {"pages", std::to_string(tribulo::SheetPageCount(sheet))},
-                                             {"codes", codes}})
-                   .c_str(),
-               stdout);
-    return 0;
+    const std::string line = WrittenLine(texts, file, sheet.copies.size(), tribulo::SheetPageCount(sheet), codes);
+    return WriteOut(line, texts) ? 0 : 1;
+}
+
+// The zoom the pupil's window opens at, said on standard error when the
+// screen is too small for the one asked.
+void Zoom(const CommandLine& c, tribulo::teacher::Language language, char* program) {
+    if (!c.zoomToFit && c.zoom == 1) return;
+    const tribulo::teacher::CommandLineTexts& texts = tribulo::teacher::CommandLineTextsIn(language);
+    const tribulo::ZoomChoice choice = tribulo::ChooseZoom(c.zoom, c.zoomToFit, tribulo::MeasureScreen(program));
+    if (choice.broughtDown) {
+        // 1,5 in French, 1.5 in English.
+        auto written = [language](double zoom) {
+            std::string text = QString::number(zoom).toStdString();
+            if (language == tribulo::teacher::Language::French) std::replace(text.begin(), text.end(), '.', ',');
+            return text;
+        };
+        std::fprintf(stderr, "%s\n",
+                     tribulo::Fill(texts.zoomBroughtDown, {{"asked", written(c.zoom)}, {"zoom", written(choice.zoom)}})
+                         .c_str());
+    }
+    tribulo::SetZoom(choice.zoom);
 }
 
 }  // namespace
@@ -106,18 +148,21 @@ int main(int argc, char** argv) {
     outOfMemoryLine = std::string(SheetFileTextsIn(tribulo::teacher::Language::French).outOfMemoryLine) + "\n";
     std::set_new_handler(OutOfMemory);
     const std::terminate_handler usualTerminate = std::set_terminate(Terminate);
+    // The system's reasons (strerror) in the locale's language, as Qt's
+    // application would set it, before anything can fail.
+    std::setlocale(LC_ALL, "");
     const tribulo::teacher::Language language = tribulo::CommandLineLanguage();
     outOfMemoryLine = std::string(SheetFileTextsIn(language).outOfMemoryLine) + "\n";
     const CommandLine c =
         tribulo::ReadCommandLine(Arguments(argc, argv), language, tribulo::ClockRandom::ClockSeed());
+    const tribulo::teacher::CommandLineTexts& texts = tribulo::teacher::CommandLineTextsIn(language);
     char defaultName[] = "tribulo";
     char* program = argc > 0 ? argv[0] : defaultName;
 
     switch (c.action) {
         case CommandLine::Action::Help:
         case CommandLine::Action::Version:
-            std::fputs(c.text.c_str(), stdout);
-            return 0;
+            return WriteOut(c.text, texts) ? 0 : 1;
         case CommandLine::Action::Error:
             std::fprintf(stderr, "%s\n", c.text.c_str());
             return c.status;
@@ -132,13 +177,13 @@ int main(int argc, char** argv) {
     std::set_new_handler(nullptr);
     std::set_terminate(usualTerminate);
 
-    // Qt is given the program's name only: the options are ours. A zoom
-    // enlarges the whole window, figure and texts, as a screen's scale would.
-    if (c.zoom != 1) qputenv("QT_SCALE_FACTOR", QByteArray::number(c.zoom));
+    // Qt is given the program's name only: the options are ours.
+    if (c.action == CommandLine::Action::PupilWindow) Zoom(c, language, program);
     int qtArgc = 1;
     char* qtArgv[] = {program, nullptr};
     QApplication app(qtArgc, qtArgv);
     tribulo::InstallFontSubstitution();
+    tribulo::InstallQtTranslations(language);
 
     if (c.action == CommandLine::Action::TeacherWindow) {
         tribulo::TeacherWindow teacher(c.series, c.exercises, c.copies, c.sheetOptions);
@@ -150,6 +195,7 @@ int main(int argc, char** argv) {
     tribulo::PortableRandom random = tribulo::RandomOf(c.series);
     tribulo::MainWindow window(random);
     window.SetSeries(c.series);
+    if (c.projection) window.EnableProjection();
     window.show();
     app.exec();
     return 0;

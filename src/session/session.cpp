@@ -1,5 +1,7 @@
 #include "session/session.h"
 
+#include "session/next_row.h"
+
 #include "reasoning/rows.h"
 #include "screen/screen.h"
 #include "texts/speech.h"
@@ -12,7 +14,10 @@ void Session::Start() { jouer_.FormCreate(); }
 
 Outcome Session::Press(Control button) {
     switch (button) {
-        case Control::Button1: jouer_.Button1Click(); break;
+        case Control::Button1:
+            jouer_.Button1Click();
+            ++exercises_;
+            break;
         case Control::Button2: jouer_.Button2Click(); break;
         case Control::valid0: jouer_.valid0Click(); break;
         case Control::valid2: jouer_.valid2Click(); break;
@@ -54,6 +59,27 @@ Outcome Session::AskHint(bool panelHasRoom) {
     out.answerInMessageBox = out.answer.has_value() && !panelHasRoom;
     Fill(out);
     return out;
+}
+
+Outcome Session::FillNextRow() {
+    const std::optional<NextRow> row = NextRowOf(jouer_.exercise(), jouer_.state().reasoningMode, jouer_.step());
+    if (!row) return {};
+    if (row->sentence) {
+        screen_.SetText(Control::pptes, std::string(*row->sentence));
+        return ListChanged();
+    }
+    const Exercise& e = jouer_.exercise();
+    for (const auto& [box, text] : row->boxes) screen_.SetText(box, text);
+    if (row->button == Control::valid3) {
+        const ControlTables& tables = jouer_.tables();
+        for (const tribulo::HatArea& a : kHatAreas) {
+            const std::string& text = screen_.Text(tables.EditSlot(TermSlot(kSubstitutionRow, a.term)));
+            const bool name = text == e.angleName1 || text == e.angleName2 || text == e.angleName3;
+            const HatIndex hat = kSubstitutionRow.hats[static_cast<std::size_t>(a.term)];
+            if (screen_.IsShown(tables.Hat(hat)) != name) HatArea(tables.Zone(a.area));
+        }
+    }
+    return Press(row->button);
 }
 
 // Every handler of Jouer ends here: the tutor hears what it decided.

@@ -41,6 +41,13 @@ public:
     // "Indice" or F1. Where the window has no room for the panel, the
     // answer is to be shown in a message box.
     Outcome AskHint(bool panelHasRoom = true);
+    // The projected window's teacher: the next row filled as the last hint
+    // shows it (hats drawn over its names), then validated; or the sentence
+    // that hint names picked in the list. Nothing once solved or before.
+    Outcome FillNextRow();
+
+    // How many exercises "Nouvelle consigne" has drawn: the series' exercise number.
+    int exerciseNumber() const { return exercises_; }
 
     const Jouer& jouer() const { return jouer_; }
     Jouer& jouer() { return jouer_; }
@@ -55,6 +62,7 @@ private:
     Jouer jouer_;
     Tutor tutor_;
     std::string lastTally_;
+    int exercises_ = 0;
 };
 
 }  // namespace tribulo

@@ -17,6 +17,8 @@ namespace teacher {
 
 // The pupil's window, beside the tally.
 inline constexpr std::string_view kSeriesLine = "Série {code} – exercice {n}";
+// The same before the first exercise.
+inline constexpr std::string_view kSeriesLineStart = "Série {code}";
 
 // Which language the command line answers in.
 enum class Language { French, English };
@@ -41,6 +43,17 @@ struct CommandLineTexts {
     // The sheet's choices: its corrections, its title, easy measures.
     std::string_view badCorrections, badTitle, badMeasures, measuresAgainstSeries;
     std::string_view acceptsCorrections, acceptsTitle, acceptsMeasures;
+    // Each option once, a value where one is due and none after a flag.
+    std::string_view repeatedOption;
+    std::string_view valueLooksLikeOption;
+    std::string_view noValueExpected;
+    // An option that would do nothing beside the one that chose what to do.
+    std::string_view notWith;
+    std::string_view teacherOnly;
+    std::string_view zoomBroughtDown;
+    std::string_view cannotWriteOutput;
+    // The sheet's line for one copy, and for one copy of one page.
+    std::string_view writtenOneCopy, writtenOnePage;
 };
 
 const CommandLineTexts& CommandLineTextsIn(Language language);
@@ -109,6 +122,20 @@ inline constexpr std::string_view kPrint = "Imprimer…";
 inline constexpr std::string_view kProject = "Projeter la série";
 inline constexpr std::string_view kNoKind = "Cochez au moins un type de triangle.";
 inline constexpr std::string_view kPreparing = "Préparation des pages…";
+inline constexpr std::string_view kSeriesCodeBox = "Code d'une série :";
+inline constexpr std::string_view kSeriesCodeTip =
+    "Tapez le code d'une série (6 caractères, 7 pour des mesures faciles) pour l'imprimer "
+    "ou la projeter";
+inline constexpr std::string_view kBadSeriesCode =
+    "Ce code n'est pas un code de série : 6 caractères pris parmi 23456789ABCDEFGHJKMNPQRSTUVWXYZ, "
+    "suivis d'un F pour des mesures faciles.";
+inline constexpr std::string_view kProjectionFailed =
+    "La projection n'a pas pu démarrer : {reason}. Relancez Tribulo, puis essayez de nouveau.";
+
+// The projected window: the teacher's button that fills the next row.
+inline constexpr std::string_view kNextRow = "Ligne suivante";
+inline constexpr std::string_view kNextRowTip =
+    "Remplit la ligne suivante comme le programme l'accepte et la valide (touche Page suivante)";
 
 }  // namespace teacher
 }  // namespace tribulo

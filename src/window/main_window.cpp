@@ -57,6 +57,51 @@ void MainWindow::SetSeries(const Series& series) {
     session_.jouer().SetKinds(series.kinds);
     session_.jouer().SetMeasures(series.measures);
     seriesCode_ = CodeOf(series);
+    // The code shows from the start, for the teacher to read before the
+    // first exercise.
+    if (!series_) {
+        series_ = new QLabel(this);
+        series_->setObjectName("series");
+        series_->setTextFormat(Qt::PlainText);
+        series_->setContentsMargins(0, 0, 8, 0);
+        statusBar()->setSizeGripEnabled(false);
+        statusBar()->addPermanentWidget(series_);
+    }
+    ShowSeriesLine();
+    PlaceTally(height());
+}
+
+void MainWindow::ShowSeriesLine() {
+    if (!series_) return;
+    const int n = session_.exerciseNumber();
+    const QString line = Q(n == 0 ? Fill(teacher::kSeriesLineStart, {{"code", seriesCode_}})
+                                  : Fill(teacher::kSeriesLine, {{"code", seriesCode_}, {"n", std::to_string(n)}}));
+    series_->setText(line);
+    series_->setAccessibleName(line);
+}
+
+void MainWindow::EnableProjection() {
+    if (nextRow_) return;
+    auto* button = new QPushButton(Q(teacher::kNextRow), scroll_->widget());
+    button->setObjectName("nextRow");
+    button->setToolTip(Q(teacher::kNextRowTip));
+    // The teacher's, beside the pupil's two buttons; the pupil's Tab never
+    // reaches it, and a click leaves the focus where it was.
+    const ControlLayout& quit = LayoutOf(Control::Button2);
+    const ControlLayout& draw = LayoutOf(Control::Button1);
+    button->setGeometry(quit.left + (quit.left - draw.left), quit.top, quit.width, quit.height);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->hide();
+    nextRow_ = button;
+    auto fill = [this] {
+        if (nextRow_->isHidden()) return;
+        Show(session_.FillNextRow());
+    };
+    connect(button, &QPushButton::clicked, this, fill);
+    auto* key = new QShortcut(QKeySequence(Qt::Key_PageDown), this);
+    key->setContext(Qt::WindowShortcut);
+    key->setAutoRepeat(false);
+    connect(key, &QShortcut::activated, this, fill);
 }
 
 // The controls go after this body has run, and losing them moves the focus:
@@ -152,7 +197,7 @@ HintsPanel& MainWindow::Panel() const {
 // The tally's line stays off where it alone would push the buttons' row out
 // of a window that holds the whole scroll range without it.
 void MainWindow::PlaceTally(int clientHeight) {
-    if (!tally_) return;
+    if (!tally_ && !series_) return;
     const int bar = statusBar()->sizeHint().height();
     statusBar()->setVisible(clientHeight < kAreaHeight || clientHeight >= kAreaHeight + bar);
 }
@@ -167,6 +212,7 @@ void MainWindow::Show(const Outcome& outcome) {
 
 void MainWindow::ShowHints(const Outcome& outcome) {
     extras_[ExtraControl::Indice]->setVisible(outcome.indiceOffered);
+    if (nextRow_) nextRow_->setVisible(outcome.indiceOffered);
     hintAngle_ = outcome.angleToLight;
 
     QStringList lines;
@@ -190,13 +236,6 @@ void MainWindow::ShowTally(const Outcome& outcome) {
 
     if (outcome.tally) {
         const QString tally = Q(*outcome.tally);
-        if (!seriesCode_.empty() && !series_) {
-            series_ = new QLabel(this);
-            series_->setObjectName("series");
-            series_->setTextFormat(Qt::PlainText);
-            series_->setContentsMargins(0, 0, 8, 0);
-            statusBar()->addPermanentWidget(series_);
-        }
         if (!tally_) {
             // The tally, at the foot of the window from the first exercise on.
             tally_ = new QLabel(this);
@@ -259,16 +298,9 @@ void MainWindow::WireEvents() {
         connect(button, &QPushButton::clicked, this, [this, c] { Show(session_.Press(c)); });
     };
     onClick(Control::Button1);
-    // After the handler above has made the status bar: the new exercise's number.
+    // After the handler above: the new exercise's number, which the session counts.
     if (auto* button = ControlAs<QPushButton>(widgets_, Control::Button1)) {
-        connect(button, &QPushButton::clicked, this, [this] {
-            ++exerciseNumber_;
-            if (!series_) return;
-            const QString line = Q(Fill(teacher::kSeriesLine, {{"code", seriesCode_},
-                                                               {"n", std::to_string(exerciseNumber_)}}));
-            series_->setText(line);
-            series_->setAccessibleName(line);
-        });
+        connect(button, &QPushButton::clicked, this, [this] { ShowSeriesLine(); });
     }
     // Connected after the handler, so the statement is on the screen when it is said.
     if (auto* button = ControlAs<QPushButton>(widgets_, Control::Button1)) {

@@ -43,8 +43,12 @@ public:
     // What the window says to a screen reader.
     const Speech& speech() const { return *speech_; }
     // The series the random source plays: its kinds are the ones drawn, and
-    // the status bar says "Série CODE – exercice N" beside the tally.
+    // the status bar says "Série CODE" from the start, then "Série CODE –
+    // exercice N" beside the tally.
     void SetSeries(const Series& series);
+    // The projected window, to correct with the class: a button and Page
+    // Down fill the next row as the last hint shows it, and validate it.
+    void EnableProjection();
 
 signals:
     // The tally's new text, after each exercise solved (and at the first one).
@@ -69,6 +73,7 @@ private:
     HintsPanel& Panel() const;
     bool PanelHasRoom() const { return panelRoom_.has_value(); }
     void PlaceTally(int clientHeight);
+    void ShowSeriesLine();
     void WireEvents();
 
     ControlWidgets widgets_;
@@ -85,7 +90,7 @@ private:
     QLabel* tally_ = nullptr;  // made at the first exercise
     QLabel* series_ = nullptr;  // beside it, when a series was set
     std::string seriesCode_;
-    int exerciseNumber_ = 0;
+    QWidget* nextRow_ = nullptr;  // the projected window's "Ligne suivante"
     Speech* speech_ = nullptr;
 };
 

@@ -6,6 +6,7 @@
 
 #include "exercise/series.h"
 #include "support/run_program.h"
+#include "support/utf8.h"
 
 namespace tribulo {
 namespace {
@@ -86,13 +87,23 @@ TEST_F(CommandLineTest, aWrongOptionOrValueIsOneLineOnStandardErrorAndStatus2) {
         {{"--copies"}, "tribulo : l'option --copies attend une valeur : un nombre de copies de 1 à 40."},
         {{"--serie", "J3B3K0"},
          "tribulo : --serie : « J3B3K0 » n'est pas un code de série ; un code a 6 caractères pris "
-         "parmi 23456789ABCDEFGHJKMNPQRSTUVWXYZ."},
+         "parmi 23456789ABCDEFGHJKMNPQRSTUVWXYZ, suivis d'un F pour des mesures faciles."},
         // One character changed: the check character refuses it.
         {{"--serie", "J3B4KC"},
          "tribulo : --serie : « J3B4KC » n'est pas un code de série ; un code a 6 caractères pris "
-         "parmi 23456789ABCDEFGHJKMNPQRSTUVWXYZ."},
+         "parmi 23456789ABCDEFGHJKMNPQRSTUVWXYZ, suivis d'un F pour des mesures faciles."},
+        // The bad word alone, spaces after the commas or not.
         {{"--types", "rectangle,carré"},
-         "tribulo : --types : « rectangle,carré » n'est pas un type ; types possibles, séparés par "
+         "tribulo : --types : « carré » n'est pas un type ; types possibles, séparés par "
+         "des virgules : quelconque, rectangle, isocele-base, isocele-sommet."},
+        {{"--types", "rectangle, quelconque, carré"},
+         "tribulo : --types : « carré » n'est pas un type ; types possibles, séparés par "
+         "des virgules : quelconque, rectangle, isocele-base, isocele-sommet."},
+        {{"--types", "rectangle ,quelconque"},
+         "tribulo : --types : « rectangle  » n'est pas un type ; types possibles, séparés par "
+         "des virgules : quelconque, rectangle, isocele-base, isocele-sommet."},
+        {{"--types", "rectangle,,quelconque"},
+         "tribulo : --types : «  » n'est pas un type ; types possibles, séparés par "
          "des virgules : quelconque, rectangle, isocele-base, isocele-sommet."},
         {{"--types", ""},
          "tribulo : --types : «  » n'est pas un type ; types possibles, séparés par des virgules : "
@@ -133,7 +144,7 @@ TEST_F(CommandLineTest, aWrongOptionOrValueIsOneLineOnStandardErrorAndStatus2) {
          "tribulo : --mesures ne correspond pas aux mesures de la série " + easy + " ; donnez l'un ou l'autre."},
         {{"--serie", all + "G"},
          "tribulo : --serie : « " + all + "G » n'est pas un code de série ; un code a 6 caractères pris "
-         "parmi 23456789ABCDEFGHJKMNPQRSTUVWXYZ."},
+         "parmi 23456789ABCDEFGHJKMNPQRSTUVWXYZ, suivis d'un F pour des mesures faciles."},
         {{"--corrige", "sans"}, "tribulo : --corrige ne sert qu'avec --fiche."},
         {{"--titre", "Interrogation"}, "tribulo : --titre ne sert qu'avec --fiche."},
         {{"--fiche", "f.pdf", "--corrige", "x"},
@@ -146,6 +157,104 @@ TEST_F(CommandLineTest, aWrongOptionOrValueIsOneLineOnStandardErrorAndStatus2) {
         {{"--zoom", "9"}, "tribulo: --zoom: '9' is not a number from 1 to 3 (1.5 for instance).",
          "en_US.UTF-8"},
         {{"--nope"}, "tribulo: unknown option '--nope'. See 'tribulo --help'.", "en_GB.UTF-8"},
+
+        // Each option once, whatever its spelling.
+        {{"--serie", "J3B3KC", "--serie", "J3B3KC"},
+         "tribulo : l'option --serie est donnée deux fois ; donnez-la une seule fois."},
+        {{"-h", "--help"}, "tribulo : l'option --help est donnée deux fois ; donnez-la une seule fois."},
+        {{"--projection", "-projection"},
+         "tribulo : l'option --projection est donnée deux fois ; donnez-la une seule fois."},
+        {{"--fiche", "f.pdf", "--copies=2", "--copies", "3"},
+         "tribulo : l'option --copies est donnée deux fois ; donnez-la une seule fois."},
+        {{"--zoom", "2", "--zoom", "2"}, "tribulo: option --zoom is given twice; give it once.", "en_US.UTF-8"},
+        {{"--fiche", "f.pdf", "--titre", "A", "--titre", "B"},
+         "tribulo : l'option --titre est donnée deux fois ; donnez-la une seule fois."},
+        {{"--enseignant", "--corrige", "sans", "--corrige=sans"},
+         "tribulo : l'option --corrige est donnée deux fois ; donnez-la une seule fois."},
+        {{"--mesures", "faciles", "-mesures", "faciles"},
+         "tribulo : l'option --mesures est donnée deux fois ; donnez-la une seule fois."},
+        // A value that is an option is not taken as a value; "=" says it is meant.
+        {{"--fiche", "--help"},
+         "tribulo : --fiche attend une valeur, pas l'option « --help » ; pour une valeur qui commence "
+         "par -, écrivez --fiche=VALEUR."},
+        {{"--serie", "-h"},
+         "tribulo : --serie attend une valeur, pas l'option « -h » ; pour une valeur qui commence "
+         "par -, écrivez --serie=VALEUR."},
+        {{"--fiche", "f.pdf", "--copies", "-5"},
+         "tribulo : --copies attend une valeur, pas l'option « -5 » ; pour une valeur qui commence "
+         "par -, écrivez --copies=VALEUR."},
+        {{"--fiche", "f.pdf", "--titre", "-5e B-"},
+         "tribulo : --titre attend une valeur, pas l'option « -5e B- » ; pour une valeur qui commence "
+         "par -, écrivez --titre=VALEUR."},
+        {{"--mesures", "--fiche", "f.pdf"},
+         "tribulo : --mesures attend une valeur, pas l'option « --fiche » ; pour une valeur qui commence "
+         "par -, écrivez --mesures=VALEUR."},
+        {{"--fiche", "f.pdf", "--corrige"},
+         "tribulo : l'option --corrige attend une valeur : a-la-fin, apres-chaque-copie ou sans."},
+        {{"--fiche", "--help"},
+         "tribulo: --fiche needs a value, not the option '--help'; for a value that starts with -, "
+         "write --fiche=VALUE.",
+         "en_GB.UTF-8"},
+        // A flag takes no value.
+        {{"--help=x"}, "tribulo : l'option --help ne prend pas de valeur."},
+        {{"-version=1"}, "tribulo : l'option --version ne prend pas de valeur."},
+        {{"--enseignant=oui"}, "tribulo : l'option --enseignant ne prend pas de valeur."},
+        // An option that would do nothing beside what the others ask for.
+        {{"--fiche", "f.pdf", "--zoom", "2"}, "tribulo : --zoom ne sert pas avec --fiche."},
+        {{"--zoom", "auto", "--fiche", "f.pdf"}, "tribulo : --zoom ne sert pas avec --fiche."},
+        {{"--fiche", "f.pdf", "--enseignant"}, "tribulo : --enseignant ne sert pas avec --fiche."},
+        {{"--fiche", "f.pdf", "--projection"}, "tribulo : --projection ne sert pas avec --fiche."},
+        {{"--enseignant", "--zoom", "1.5"}, "tribulo : --zoom ne sert pas avec --enseignant."},
+        {{"--projection", "--enseignant"}, "tribulo : --projection ne sert pas avec --enseignant."},
+        {{"--enseignant", "--fiche", "f.pdf"}, "tribulo: --enseignant is not used with --fiche.", "en_US.UTF-8"},
+        {{"--titre", "T", "--zoom", "2"}, "tribulo : --titre ne sert qu'avec --fiche."},
+        {{"--projection", "--corrige", "sans"}, "tribulo : --corrige ne sert qu'avec --fiche."},
+        // Whole numbers in plain digits, and zooms in plain decimals.
+        {{"--fiche", "f.pdf", "--copies", "+5"}, "tribulo : --copies : « +5 » n'est pas un nombre entier de 1 à 40."},
+        {{"--fiche", "f.pdf", "--copies", " 5"}, "tribulo : --copies : «  5 » n'est pas un nombre entier de 1 à 40."},
+        {{"--fiche", "f.pdf", "--copies", "5 "}, "tribulo : --copies : « 5  » n'est pas un nombre entier de 1 à 40."},
+        {{"--fiche", "f.pdf", "--copies", "010"}, "tribulo : --copies : « 010 » n'est pas un nombre entier de 1 à 40."},
+        {{"--fiche", "f.pdf", "--exercices", "1e0"},
+         "tribulo : --exercices : « 1e0 » n'est pas un nombre entier de 1 à 20."},
+        {{"--fiche", "f.pdf", "--exercices", "0x5"},
+         "tribulo : --exercices : « 0x5 » n'est pas un nombre entier de 1 à 20."},
+        {{"--fiche", "f.pdf", "--exercices", "٣"}, "tribulo : --exercices : « ٣ » n'est pas un nombre entier de 1 à 20."},
+        {{"--fiche", "f.pdf", "--exercices", "99999999999999999999"},
+         "tribulo : --exercices : « 99999999999999999999 » n'est pas un nombre entier de 1 à 20."},
+        {{"--zoom", "+1.5"}, "tribulo : --zoom : « +1.5 » n'est pas un nombre de 1 à 3 (par exemple 1.5)."},
+        {{"--zoom", "1e0"}, "tribulo : --zoom : « 1e0 » n'est pas un nombre de 1 à 3 (par exemple 1.5)."},
+        {{"--zoom", " 2"}, "tribulo : --zoom : «  2 » n'est pas un nombre de 1 à 3 (par exemple 1.5)."},
+        {{"--zoom", "1."}, "tribulo : --zoom : « 1. » n'est pas un nombre de 1 à 3 (par exemple 1.5)."},
+        {{"--zoom", "AUTO"}, "tribulo : --zoom : « AUTO » n'est pas un nombre de 1 à 3 (par exemple 1.5)."},
+        // What a line echoes is one line: control characters escaped, 60 characters at most.
+        {{"--serie", "a\nb\x1b[31m\t"},
+         "tribulo : --serie : « a\\nb\\x1b[31m\\t » n'est pas un code de série ; un code a 6 caractères pris "
+         "parmi 23456789ABCDEFGHJKMNPQRSTUVWXYZ, suivis d'un F pour des mesures faciles."},
+        {{"--serie", "J3B\xe2\x80\xaeKC\xc2\x85"},
+         "tribulo : --serie : « J3B\\u202eKC\\x85 » n'est pas un code de série ; un code a 6 caractères pris "
+         "parmi 23456789ABCDEFGHJKMNPQRSTUVWXYZ, suivis d'un F pour des mesures faciles."},
+        {{"--serie", std::string(100 * 1024, 'Z')},
+         "tribulo : --serie : « " + std::string(59, 'Z') + "… » n'est pas un code de série ; un code a 6 "
+         "caractères pris parmi 23456789ABCDEFGHJKMNPQRSTUVWXYZ, suivis d'un F pour des mesures faciles."},
+        {{"--types", std::string(59, 'e') + "éé"},
+         "tribulo : --types : « " + std::string(59, 'e') + "… » n'est pas un type ; types possibles, séparés "
+         "par des virgules : quelconque, rectangle, isocele-base, isocele-sommet."},
+        {{"--fiche", "f.pdf", "--corrige", "sans\x1b[2J"},
+         "tribulo : --corrige : « sans\\x1b[2J » n'est pas un choix ; choix possibles : a-la-fin, "
+         "apres-chaque-copie, sans."},
+        {{"--mesures", std::string(61, 'f')},
+         "tribulo : --mesures : « " + std::string(59, 'f') + "… » n'est pas un choix ; choix possibles : "
+         "toutes, faciles."},
+        {{"--types", std::string(58, 'e') + "éé"},
+         "tribulo : --types : « " + std::string(58, 'e') + "éé » n'est pas un type ; types possibles, séparés "
+         "par des virgules : quelconque, rectangle, isocele-base, isocele-sommet."},
+        {{"--\x1b]0;x\x07"}, "tribulo : option inconnue « --\\x1b]0;x\\x07 ». Voir « tribulo --help »."},
+        {{"carr\x1b[2Jé"},
+         "tribulo : argument inattendu « carr\\x1b[2Jé » ; les options commencent par --. Voir « tribulo "
+         "--help »."},
+        {{"--", "fiche.pdf"},
+         "tribulo : argument inattendu « fiche.pdf » ; les options commencent par --. Voir « tribulo "
+         "--help »."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -154,6 +263,67 @@ TEST_F(CommandLineTest, aWrongOptionOrValueIsOneLineOnStandardErrorAndStatus2) {
         EXPECT_EQ(run.err, c.line + "\n");
         EXPECT_EQ(run.out, "");
         EXPECT_FALSE(std::filesystem::exists(scratch_ / "f.pdf"));
+        EXPECT_FALSE(std::filesystem::exists(scratch_ / "--help"));
+    }
+}
+
+TEST_F(CommandLineTest, theHelpKeepsWithin80ColumnsInEachLanguage) {
+    for (const char* locale : {"fr_FR.UTF-8", "en_GB.UTF-8"}) {
+        SCOPED_TRACE(locale);
+        const std::string help = Run({"--help"}, locale).out;
+        ASSERT_FALSE(help.empty());
+        std::size_t start = 0;
+        while (start < help.size()) {
+            const std::size_t end = help.find('\n', start);
+            const std::string line = help.substr(start, end - start);
+            EXPECT_LE(testing::Utf8Characters(line).size(), 80u) << line;
+            start = end == std::string::npos ? help.size() : end + 1;
+        }
+    }
+}
+
+// Standard output on a full disk: the help or the version is not written,
+// and the program says so.
+TEST_F(CommandLineTest, aFailedWriteOfTheHelpOrTheVersionIsStatus1) {
+    for (const char* option : {"--help", "--version"}) {
+        SCOPED_TRACE(option);
+        const std::string command = std::string("env LC_ALL=C.UTF-8 QT_QPA_PLATFORM=no-such-platform ") +
+                                    testing::Quoted(TRIBULO_PROGRAM) + " " + option + " >/dev/full 2>" +
+                                    testing::Quoted((scratch_ / "err").string());
+        const int raw = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(raw));
+        EXPECT_EQ(WEXITSTATUS(raw), 1);
+        EXPECT_EQ(testing::ReadFile((scratch_ / "err").string()).rfind("tribulo : impossible d'écrire sur la sortie standard : ", 0), 0u);
+    }
+}
+
+TEST_F(CommandLineTest, theSheetsLineSaysOneCopyInTheSingular) {
+    const std::string one = Run({"--fiche", "un.pdf", "--exercices", "1", "--serie", "J3B3KC"}).out;
+    EXPECT_EQ(one.rfind("tribulo : fiche écrite dans « un.pdf » : 1 copie, ", 0), 0u) << one;
+    EXPECT_NE(one.find(" pages, série J3B3KC.\n"), std::string::npos) << one;
+    const std::string two = Run({"--fiche", "deux.pdf", "--exercices", "1", "--copies", "2"}).out;
+    EXPECT_EQ(two.rfind("tribulo : fiche écrite dans « deux.pdf » : 2 copies, ", 0), 0u) << two;
+    EXPECT_NE(two.find(" pages, séries "), std::string::npos) << two;
+    const std::string english = Run({"--fiche", "one.pdf", "--exercices", "1"}, "en_GB.UTF-8").out;
+    EXPECT_EQ(english.rfind("tribulo: sheet written to 'one.pdf': 1 copy, ", 0), 0u) << english;
+}
+
+// The system's reason in the line's language, not English inside French.
+TEST_F(CommandLineTest, theReasonAWriteFailedIsInTheLocalesLanguage) {
+    const std::string missing = (scratch_ / "no-such-folder" / "fiche.pdf").string();
+    struct Case {
+        const char* locale;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"fr_FR.UTF-8", "tribulo : impossible d'écrire « " + missing + " » : Aucun fichier ou dossier.\n"},
+        {"en_GB.UTF-8", "tribulo: cannot write '" + missing + "': No such file or directory.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const testing::Run run = Run({"--fiche", missing}, c.locale);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, c.line);
     }
 }
 

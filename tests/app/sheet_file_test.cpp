@@ -157,7 +157,7 @@ TEST_F(SheetFileTest, aFolderThatCannotBeWrittenInIsStatus1AndLeftAsItWas) {
     fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
     const testing::Run run = Run({"--fiche", At("fiche.pdf")});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, kRefused + At("fiche.pdf") + " » : Permission denied.\n");
+    EXPECT_EQ(run.err, kRefused + At("fiche.pdf") + " » : Autorisation refusée.\n");
     EXPECT_EQ(ReadFile(At("fiche.pdf")), "old");
     EXPECT_EQ(Entries(), std::vector<std::string>{"fiche.pdf"});
 }

@@ -3,7 +3,11 @@
 #include <QCommandLineParser>
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 namespace tribulo {
 namespace {
@@ -20,7 +24,133 @@ CommandLine Error(std::string line) {
     return c;
 }
 
+// What each option serves: the pupil's window, the teacher's, the sheet.
+// An option given where it would do nothing is refused, never ignored.
+enum Use : unsigned { kPupil = 1, kTeacher = 2, kSheet = 4, kAnyAction = kPupil | kTeacher | kSheet };
+
+struct Rule {
+    const QCommandLineOption& option;
+    unsigned uses;
+    // What the value may be, for options that take one.
+    std::string_view teacher::CommandLineTexts::*accepts = nullptr;
+};
+
+QString Spelt(const QCommandLineOption& option) {
+    QString longest;
+    for (const QString& name : option.names()) {
+        if (name.size() > longest.size()) longest = name;
+    }
+    return "--" + longest;
+}
+
+// Reads the arguments as the parser will, to find what it would take
+// silently or name wrongly: an unknown option, a repeated one, a value after
+// a flag, a missing value, a value that is an option, a stray argument. The
+// first of them in the order given, as its error line.
+std::optional<std::string> FirstFault(const QStringList& arguments, const std::vector<Rule>& rules,
+                                      const teacher::CommandLineTexts& t) {
+    std::vector<int> seen(rules.size(), 0);
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == "--" || !argument.startsWith('-') || argument.size() == 1) {
+            const QString stray = argument == "--" && i + 1 < arguments.size() ? arguments[i + 1] : argument;
+            if (argument == "--" && i + 1 >= arguments.size()) return std::nullopt;
+            return Fill(t.unexpectedArgument, {{"argument", Echo(S(stray))}});
+        }
+        const QString body = argument.mid(argument.startsWith("--") ? 2 : 1);
+        const qsizetype equals = body.indexOf('=');
+        const QString name = body.left(equals);
+        const auto rule = std::find_if(rules.begin(), rules.end(),
+                                       [&](const Rule& r) { return r.option.names().contains(name); });
+        if (rule == rules.end()) {
+            const QString spelt = (name.size() == 1 ? "-" : "--") + name;
+            return Fill(t.unknownOption, {{"option", Echo(S(spelt))}});
+        }
+        const std::string option = S(Spelt(rule->option));
+        if (++seen[static_cast<std::size_t>(rule - rules.begin())] > 1) {
+            return Fill(t.repeatedOption, {{"option", option}});
+        }
+        if (!rule->accepts) {
+            if (equals >= 0) return Fill(t.noValueExpected, {{"option", option}});
+            continue;
+        }
+        if (equals >= 0) continue;  // glued: the value is whatever follows "=", even "-x"
+        if (i + 1 >= arguments.size()) {
+            return Fill(t.missingValue, {{"option", option}, {"accepts", t.*(rule->accepts)}});
+        }
+        const QString& value = arguments[++i];
+        if (value.startsWith('-') && value.size() > 1) {
+            return Fill(t.valueLooksLikeOption, {{"option", option}, {"value", Echo(S(value))}});
+        }
+    }
+    return std::nullopt;
+}
+
+// Plain digits, no sign, no space, no leading zero: what a teacher types.
+std::optional<int> WholeNumber(const QString& text) {
+    static const QRegularExpression digits("^[1-9][0-9]{0,8}$");
+    if (!digits.match(text).hasMatch()) return std::nullopt;
+    return text.toInt();
+}
+
+// A decimal with a point or a comma, as French writes it.
+std::optional<double> Decimal(QString text) {
+    static const QRegularExpression decimal("^[1-9][0-9]{0,8}([.,][0-9]{1,9})?$");
+    if (!decimal.match(text).hasMatch()) return std::nullopt;
+    return text.replace(',', '.').toDouble();
+}
+
+void AppendEscaped(std::string& out, char32_t c) {
+    char code[12];
+    switch (c) {
+        case '\n': out += "\\n"; return;
+        case '\t': out += "\\t"; return;
+        case '\r': out += "\\r"; return;
+        default: break;
+    }
+    if (c < 0x100) std::snprintf(code, sizeof code, "\\x%02x", static_cast<unsigned>(c));
+    else std::snprintf(code, sizeof code, "\\u%04x", static_cast<unsigned>(c));
+    out += code;
+}
+
+// Characters that would move or colour the terminal's text, or turn it
+// around: the controls, and the marks that set the writing's direction.
+bool Unprintable(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c < 0xA0) || c == 0x061C || c == 0x200E || c == 0x200F ||
+           (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
 }  // namespace
+
+std::string Echo(std::string_view value) {
+    // A byte that is not UTF-8 (a file name's, in another encoding) is given
+    // back as it came, as the file system has it.
+    const QString text = ArgumentText(std::string(value).c_str());
+    std::vector<char32_t> characters;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar u = text[i];
+        if (u.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            characters.push_back(QChar::surrogateToUcs4(u, text[++i]));
+        } else {
+            characters.push_back(u.unicode());
+        }
+    }
+    const bool cut = characters.size() > kEchoLength;
+    const std::size_t kept = cut ? kEchoLength - 1 : characters.size();
+    std::string out;
+    for (std::size_t i = 0; i < kept; ++i) {
+        const char32_t c = characters[i];
+        if (c >= 0xDC80 && c <= 0xDCFF) {
+            out += static_cast<char>(c - 0xDC00);
+        } else if (Unprintable(c)) {
+            AppendEscaped(out, c);
+        } else {
+            out += S(QString::fromUcs4(&c, 1));
+        }
+    }
+    if (cut) out += "…";
+    return out;
+}
 
 teacher::Language CommandLineLanguage() {
     return QLocale::system().language() == QLocale::English ? teacher::Language::English
@@ -30,6 +160,7 @@ teacher::Language CommandLineLanguage() {
 CommandLine ReadCommandLine(const QStringList& arguments, teacher::Language language,
                             std::uint64_t freshNumber) {
     const teacher::CommandLineTexts& t = teacher::CommandLineTextsIn(language);
+    using T = teacher::CommandLineTexts;
     QCommandLineParser parser;
     // "-abc" is never three options: each option is spelt whole.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -39,38 +170,34 @@ CommandLine ReadCommandLine(const QStringList& arguments, teacher::Language lang
     const QCommandLineOption types("types", {}, "LISTE");
     const QCommandLineOption series("serie", {}, "CODE");
     const QCommandLineOption zoom("zoom", {}, "F");
+    const QCommandLineOption projection("projection");
     const QCommandLineOption sheet("fiche", {}, "FICHIER");
     const QCommandLineOption exercises("exercices", {}, "N");
     const QCommandLineOption copies("copies", {}, "M");
     const QCommandLineOption corrections("corrige", {}, "MOT");
     const QCommandLineOption title("titre", {}, "TEXTE");
     const QCommandLineOption measures("mesures", {}, "MOT");
-    parser.addOptions({help, version, teacherWindow, types, series, zoom, sheet, exercises, copies});
-    parser.addOptions({corrections, title, measures});
+    const std::vector<Rule> rules = {
+        {help, kAnyAction},
+        {version, kAnyAction},
+        {teacherWindow, kTeacher},
+        {types, kAnyAction, &T::acceptsTypes},
+        {series, kAnyAction, &T::acceptsSeries},
+        {zoom, kPupil, &T::acceptsZoom},
+        {projection, kPupil},
+        {sheet, kSheet, &T::acceptsFile},
+        {exercises, kSheet | kTeacher, &T::acceptsExercises},
+        {copies, kSheet | kTeacher, &T::acceptsCopies},
+        {corrections, kSheet | kTeacher, &T::acceptsCorrections},
+        {title, kSheet | kTeacher, &T::acceptsTitle},
+        {measures, kAnyAction, &T::acceptsMeasures},
+    };
+    for (const Rule& r : rules) parser.addOption(r.option);
 
+    if (const std::optional<std::string> fault = FirstFault(arguments, rules, t)) return Error(*fault);
     if (!parser.parse(arguments)) {
-        const QStringList unknown = parser.unknownOptionNames();
-        if (!unknown.isEmpty()) {
-            const QString& name = unknown.first();
-            const QString spelt = (name.size() == 1 ? "-" : "--") + name;
-            return Error(Fill(t.unknownOption, {{"option", S(spelt)}}));
-        }
-        // The only other fault: an option given without its value. Qt's
-        // text names it between quotes.
-        const QString error = parser.errorText();
-        const qsizetype open = error.indexOf('\''), close = error.lastIndexOf('\'');
-        const QString option = open >= 0 && close > open ? error.mid(open + 1, close - open - 1) : error;
-        const QString bare = QString(option).remove(QRegularExpression("^-+"));
-        std::string_view accepts = t.acceptsFile;
-        if (bare == "types") accepts = t.acceptsTypes;
-        else if (bare == "serie") accepts = t.acceptsSeries;
-        else if (bare == "zoom") accepts = t.acceptsZoom;
-        else if (bare == "exercices") accepts = t.acceptsExercises;
-        else if (bare == "copies") accepts = t.acceptsCopies;
-        else if (bare == "corrige") accepts = t.acceptsCorrections;
-        else if (bare == "titre") accepts = t.acceptsTitle;
-        else if (bare == "mesures") accepts = t.acceptsMeasures;
-        return Error(Fill(t.missingValue, {{"option", S("--" + bare)}, {"accepts", accepts}}));
+        // Every fault the parser knows is found above; this is a last guard.
+        return Error(Fill(t.unknownOption, {{"option", Echo(S(parser.errorText()))}}));
     }
     if (parser.isSet(help)) {
         CommandLine c;
@@ -84,26 +211,43 @@ CommandLine ReadCommandLine(const QStringList& arguments, teacher::Language lang
         c.text = Fill(t.version, {{"version", TRIBULO_VERSION}});
         return c;
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        return Error(Fill(t.unexpectedArgument, {{"argument", S(parser.positionalArguments().first())}}));
-    }
 
     CommandLine c;
+    // What to do is chosen by --fiche or --enseignant; each other option
+    // must serve it.
+    const QCommandLineOption* chooser = nullptr;
+    if (parser.isSet(sheet)) {
+        c.action = Action::Sheet;
+        chooser = &sheet;
+    } else if (parser.isSet(teacherWindow)) {
+        c.action = Action::TeacherWindow;
+        chooser = &teacherWindow;
+    }
+    const unsigned use = c.action == Action::Sheet ? kSheet : c.action == Action::TeacherWindow ? kTeacher : kPupil;
+    for (const Rule& r : rules) {
+        if (!parser.isSet(r.option) || (r.uses & use) || &r.option == chooser) continue;
+        const std::string option = S(Spelt(r.option));
+        if (chooser) return Error(Fill(t.notWith, {{"option", option}, {"other", S(Spelt(*chooser))}}));
+        return Error(Fill((r.uses & kSheet) ? t.sheetOnly : t.teacherOnly, {{"option", option}}));
+    }
+
     std::optional<KindSet> kinds;
     if (parser.isSet(types)) {
+        // Spaces after the commas are a way of writing a list, not part of a word.
+        const QString list = parser.value(types).replace(QRegularExpression(", +"), ",");
         std::string wrong;
-        kinds = KindsOfList(S(parser.value(types)), &wrong);
-        if (!kinds) return Error(Fill(t.badTypes, {{"value", S(parser.value(types))}}));
+        kinds = KindsOfList(S(list), &wrong);
+        if (!kinds) return Error(Fill(t.badTypes, {{"value", Echo(wrong)}}));
         c.kindsGiven = true;
     }
     std::optional<Measures> easy;
     if (parser.isSet(measures)) {
         easy = MeasuresOfWord(S(parser.value(measures)));
-        if (!easy) return Error(Fill(t.badMeasures, {{"value", S(parser.value(measures))}}));
+        if (!easy) return Error(Fill(t.badMeasures, {{"value", Echo(S(parser.value(measures)))}}));
     }
     if (parser.isSet(series)) {
         const std::optional<Series> chosen = SeriesOfCode(S(parser.value(series)));
-        if (!chosen) return Error(Fill(t.badSeries, {{"value", S(parser.value(series))}}));
+        if (!chosen) return Error(Fill(t.badSeries, {{"value", Echo(S(parser.value(series)))}}));
         // The code fixes the kinds: --types may only repeat them.
         if (kinds && *kinds != chosen->kinds) {
             return Error(Fill(t.typesAgainstSeries, {{"code", CodeOf(*chosen)}}));
@@ -118,27 +262,31 @@ CommandLine ReadCommandLine(const QStringList& arguments, teacher::Language lang
         c.series = FreshSeries(kinds.value_or(KindSet::All()), freshNumber);
         c.series.measures = easy.value_or(Measures::Any);
     }
+    c.projection = parser.isSet(projection);
+    c.zoomToFit = c.projection;
     if (parser.isSet(zoom)) {
-        QString text = parser.value(zoom);
-        bool ok = false;
-        const double value = text.replace(',', '.').toDouble(&ok);
-        if (!ok || !(value >= kMinZoom && value <= kMaxZoom)) {
-            return Error(Fill(t.badZoom, {{"value", S(parser.value(zoom))}}));
+        const QString text = parser.value(zoom);
+        const std::optional<double> value = Decimal(text);
+        if (text == "auto") {
+            c.zoomToFit = true;
+        } else if (!value || !(*value >= kMinZoom && *value <= kMaxZoom)) {
+            return Error(Fill(t.badZoom, {{"value", Echo(S(text))}}));
+        } else {
+            c.zoom = *value;
+            c.zoomToFit = false;
         }
-        c.zoom = value;
     }
     // A whole number in its range, or the error line that names the option.
     auto number = [&](const QCommandLineOption& option, int min, int max, int& out) -> std::optional<std::string> {
         if (!parser.isSet(option)) return std::nullopt;
-        bool ok = false;
-        const int value = parser.value(option).toInt(&ok);
-        if (!ok || value < min || value > max) {
-            return Fill(t.badNumber, {{"option", S("--" + option.names().first())},
-                                      {"value", S(parser.value(option))},
+        const std::optional<int> value = WholeNumber(parser.value(option));
+        if (!value || *value < min || *value > max) {
+            return Fill(t.badNumber, {{"option", S(Spelt(option))},
+                                      {"value", Echo(S(parser.value(option)))},
                                       {"min", std::to_string(min)},
                                       {"max", std::to_string(max)}});
         }
-        out = value;
+        out = *value;
         return std::nullopt;
     };
     if (auto e = number(exercises, kMinExercises, kMaxExercises, c.exercises)) return Error(*e);
@@ -146,7 +294,7 @@ CommandLine ReadCommandLine(const QStringList& arguments, teacher::Language lang
 
     if (parser.isSet(corrections)) {
         const std::optional<Corrections> where = CorrectionsOfWord(S(parser.value(corrections)));
-        if (!where) return Error(Fill(t.badCorrections, {{"value", S(parser.value(corrections))}}));
+        if (!where) return Error(Fill(t.badCorrections, {{"value", Echo(S(parser.value(corrections)))}}));
         c.sheetOptions.corrections = *where;
     }
     if (parser.isSet(title)) {
@@ -154,18 +302,11 @@ CommandLine ReadCommandLine(const QStringList& arguments, teacher::Language lang
         if (!IsSheetTitle(c.sheetOptions.title)) return Error(std::string(t.badTitle));
     }
 
-    if (parser.isSet(sheet)) {
+    if (c.action == Action::Sheet) {
         if (parser.value(sheet).isEmpty()) {
             return Error(Fill(t.missingValue, {{"option", "--fiche"}, {"accepts", t.acceptsFile}}));
         }
-        c.action = Action::Sheet;
         c.sheetFile = parser.value(sheet);
-    } else if (parser.isSet(teacherWindow)) {
-        c.action = Action::TeacherWindow;
-    } else {
-        for (const QCommandLineOption* o : {&exercises, &copies, &corrections, &title}) {
-            if (parser.isSet(*o)) return Error(Fill(t.sheetOnly, {{"option", S("--" + o->names().first())}}));
-        }
     }
     return c;
 }

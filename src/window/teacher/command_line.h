@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "exercise/series.h"
 #include "texts/teacher.h"
@@ -23,6 +24,11 @@ struct CommandLine {
     bool seriesGiven = false;
     bool kindsGiven = false;  // --types, for the teacher's window
     double zoom = 1;
+    // --zoom auto, or --projection without a zoom: the largest that fits.
+    bool zoomToFit = false;
+    // --projection: the pupil's window with the teacher's key that fills the
+    // next row, to correct with the class.
+    bool projection = false;
     QString sheetFile;
     int exercises = kDefaultExercises;
     int copies = kDefaultCopies;
@@ -46,5 +52,10 @@ CommandLine ReadCommandLine(const QStringList& arguments, teacher::Language lang
 // parser and reaches the file system unchanged.
 QString ArgumentText(const char* bytes);
 std::string ArgumentBytes(const QString& text);
+// A value as an error line shows it between its quotes: control and
+// direction characters escaped (a newline as \n, an escape as \x1b), cut
+// to kEchoLength characters with "…", so that the line stays one line.
+inline constexpr std::size_t kEchoLength = 60;
+std::string Echo(std::string_view value);
 
 }  // namespace tribulo

@@ -8,12 +8,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -26,7 +28,7 @@ namespace tribulo {
 
 TeacherWindow::TeacherWindow(const Series& first, int exercises, int copies, const SheetOptions& options,
                              QWidget* parent)
-    : QWidget(parent), number_(first.number) {
+    : QWidget(parent), number_(first.number), program_(QCoreApplication::applicationFilePath()) {
     const KindSet kinds = first.kinds;
     setObjectName("teacherWindow");
     // The program's icon, font and ground, under a caption of its own.
@@ -77,6 +79,12 @@ TeacherWindow::TeacherWindow(const Series& first, int exercises, int copies, con
     title_->setMaxLength(static_cast<int>(kMaxTitleLength));
     form->addRow(Q(teacher::kCorrectionsLabel), corrections_);
     form->addRow(Q(teacher::kSheetTitleLabel), title_);
+    codeBox_ = new QLineEdit;
+    codeBox_->setObjectName("seriesCode");
+    codeBox_->setToolTip(Q(teacher::kSeriesCodeTip));
+    codeBox_->setMaxLength(16);
+    connect(codeBox_, &QLineEdit::textEdited, this, &TeacherWindow::CodeTyped);
+    form->addRow(Q(teacher::kSeriesCodeBox), codeBox_);
     layout->addLayout(form);
 
     code_ = new QLabel;
@@ -126,11 +134,40 @@ void TeacherWindow::Refresh() {
     const Series s = series();
     const bool any = !s.kinds.Empty();
     code_->setText(any ? Q(Fill(teacher::kFirstSeries, {{"code", CodeOf(s)}})) : QString());
+    // The box shows the code the boxes make, unless the teacher is typing one.
+    if (any && !codeBox_->hasFocus()) codeBox_->setText(Q(CodeOf(s)));
+    warning_->setText(Q(teacher::kNoKind));
     warning_->setVisible(!any);
     for (QPushButton* b : buttons_) b->setEnabled(any);
 }
 
+// A whole code gives its kinds, its number and its measures: its sheet and
+// its projection.
+// Anything else leaves nothing to print or project until it is mended.
+void TeacherWindow::CodeTyped(const QString& text) {
+    const std::optional<Series> typed = SeriesOfCode(text.trimmed().toStdString());
+    if (!typed) {
+        warning_->setText(Q(teacher::kBadSeriesCode));
+        warning_->setVisible(true);
+        for (QPushButton* b : buttons_) b->setEnabled(false);
+        return;
+    }
+    number_ = typed->number;
+    for (std::size_t i = 0; i < kinds_.size(); ++i) {
+        const QSignalBlocker quiet(kinds_[i]);
+        kinds_[i]->setChecked(typed->kinds.Has(kKinds[i]));
+    }
+    {
+        const QSignalBlocker quiet(easy_);
+        easy_->setChecked(typed->measures == Measures::Easy);
+    }
+    Refresh();
+}
+
 void TeacherWindow::PrintOn(QPrinter& printer) {
+    // The PDF's title and creator, as the command line's sheet has them.
+    printer.setDocName(Q(teacher::kSheetTitle));
+    printer.setCreator(QStringLiteral("Tribulo"));
     printer.setFullPage(true);
     printer.setPageSize(QPageSize(QPageSize::A4));
     const Sheet s = sheet();
@@ -155,12 +192,24 @@ void TeacherWindow::Print() {
 }
 
 QStringList TeacherWindow::ProjectorArguments() const {
-    return {QStringLiteral("--serie"), Q(CodeOf(series())), QStringLiteral("--zoom"),
-            QString::number(kProjectorZoom)};
+    return {QStringLiteral("--serie"), Q(CodeOf(series())), QStringLiteral("--projection")};
 }
 
+// The program's own file, which an upgrade may have replaced while this one
+// runs: Linux then names the old one "(deleted)", and the new one is meant.
 void TeacherWindow::Project() {
-    QProcess::startDetached(QCoreApplication::applicationFilePath(), ProjectorArguments());
+    QString program = program_;
+    program.remove(QRegularExpression(" \\(deleted\\)$"));
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(ProjectorArguments());
+    if (!process.startDetached()) {
+        QMessageBox box(QMessageBox::Warning, Q(teacher::kTeacherCaption),
+                        Q(Fill(teacher::kProjectionFailed, {{"reason", process.errorString().toStdString()}})),
+                        QMessageBox::Ok, this);
+        box.setObjectName("projectionFailed");
+        box.exec();
+    }
 }
 
 }  // namespace tribulo

@@ -16,10 +16,10 @@ class QSpinBox;
 
 namespace tribulo {
 
-// The teacher's window: the kinds to practise, the number of exercises and
-// of copies, then the print preview, the print dialog (which also saves a
-// PDF), and the pupil's window on the first copy's series, enlarged for a
-// projector.
+// The teacher's window: the kinds to practise (or a series' code typed),
+// the number of exercises and of copies, then the print preview, the print
+// dialog (which also saves a PDF), and the pupil's window on the first
+// copy's series, enlarged for a projector.
 class TeacherWindow : public QWidget {
     Q_OBJECT
 
@@ -35,18 +35,18 @@ public:
     Sheet sheet() const;
     // Paints the sheet on the printer, with a progress bar if it is long.
     void PrintOn(QPrinter& printer);
-    // The arguments "Projeter la série" starts the program with.
+    // The arguments "Projeter la série" starts the program with: the
+    // projected window, at the largest zoom its screen holds.
     QStringList ProjectorArguments() const;
-
-    // The zoom of the projected window: 800 x 600 made 1200 x 900, which a
-    // 1920 x 1080 projector holds whole.
-    static constexpr double kProjectorZoom = 1.5;
+    // The program "Projeter la série" starts: this one, unless a test says.
+    void SetProgram(const QString& program) { program_ = program; }
 
 private:
     void Preview();
     void Print();
     void Project();
     void Refresh();
+    void CodeTyped(const QString& text);
 
     std::array<QCheckBox*, 4> kinds_{};
     QSpinBox* exercises_ = nullptr;
@@ -55,9 +55,11 @@ private:
     QComboBox* corrections_ = nullptr;
     QLineEdit* title_ = nullptr;
     QLabel* code_ = nullptr;
+    QLineEdit* codeBox_ = nullptr;  // a code typed chooses the kinds and the number
     QLabel* warning_ = nullptr;
     std::array<QPushButton*, 3> buttons_{};
     std::uint32_t number_;
+    QString program_;
 };
 
 }  // namespace tribulo

@@ -27,6 +27,7 @@ TEST(ReadCommandLine, rightOptionsSayWhatToOpenOrWrite) {
         double zoom = 1;
         int exercises = kDefaultExercises, copies = kDefaultCopies;
         QString file = {};
+        bool zoomToFit = false, projection = false;
     };
     const Case cases[] = {
         {"nothing: the pupil's window on a fresh series of every kind", {}, Action::PupilWindow,
@@ -46,6 +47,17 @@ TEST(ReadCommandLine, rightOptionsSayWhatToOpenOrWrite) {
          6, 1, "f.pdf"},
         {"a sheet at its limits", {"--fiche", "f.pdf", "--exercices", "20", "--copies", "40", "--serie", code},
          Action::Sheet, isosceles, true, 1, 20, 40, "f.pdf"},
+        {"kinds with spaces after the commas", {"--types", "rectangle, isocele-base,  isocele-sommet"},
+         Action::PupilWindow, {KindSet().With(Kind::RightOneAcuteGiven).With(Kind::IsoscelesBaseGiven)
+                                   .With(Kind::IsoscelesApexGiven), 1000}, false},
+        {"the zoom that fits the screen", {"--zoom", "auto"}, Action::PupilWindow, {KindSet::All(), 1000}, false, 1,
+         6, 1, {}, true},
+        {"the projection fits its zoom", {"--projection", "--serie", code}, Action::PupilWindow, isosceles, true, 1,
+         6, 1, {}, true, true},
+        {"the projection at a zoom given", {"--zoom=2", "--projection"}, Action::PupilWindow,
+         {KindSet::All(), 1000}, false, 2, 6, 1, {}, false, true},
+        {"a file whose name starts with a dash, glued", {"--fiche=-f.pdf"}, Action::Sheet, {KindSet::All(), 1000},
+         false, 1, 6, 1, "-f.pdf"},
         {"the teacher's window with its presets", {"--enseignant", "--copies", "30", "--types", "rectangle"},
          Action::TeacherWindow, {KindSet().With(Kind::RightOneAcuteGiven), 1000}, false, 1, 6, 30},
     };
@@ -59,6 +71,8 @@ TEST(ReadCommandLine, rightOptionsSayWhatToOpenOrWrite) {
         EXPECT_EQ(read.exercises, c.exercises);
         EXPECT_EQ(read.copies, c.copies);
         EXPECT_EQ(read.sheetFile, c.file);
+        EXPECT_EQ(read.zoomToFit, c.zoomToFit);
+        EXPECT_EQ(read.projection, c.projection);
     }
 }
 

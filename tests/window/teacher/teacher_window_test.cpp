@@ -5,6 +5,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTranslator>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -16,11 +19,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "exercise/series.h"
 #include "support/run_program.h"
+#include "window/application.h"
 #include "window/main_window.h"
 #include "window/teacher/sheet_painter.h"
 #include "window/teacher/teacher_window.h"
@@ -40,8 +45,11 @@ TEST(SeriesLine, saysTheSeriesAndTheExerciseNumberBesideTheTally) {
     window.SetSeries(series);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    // Nothing before the first exercise, as for the tally.
-    EXPECT_EQ(window.findChild<QLabel*>("series"), nullptr);
+    // The code from the start, for the teacher to read before the first exercise.
+    const auto* start = window.findChild<QLabel*>("series");
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->text().toStdString(), "Série " + code);
+    EXPECT_TRUE(start->isVisibleTo(&window));
 
     const std::vector<Exercise> expected = ExercisesOf(series, 3);
     auto* button = window.findChild<QPushButton*>("Button1");
@@ -65,6 +73,53 @@ TEST(SeriesLine, aWindowWithoutSeriesHasNone) {
     window.show();
     QTest::mouseClick(window.findChild<QPushButton*>("Button1"), Qt::LeftButton);
     EXPECT_EQ(window.findChild<QLabel*>("series"), nullptr);
+}
+
+// The projected window: "Ligne suivante" and Page Down build the chain row
+// by row to "Bravo !"; a pupil's window has neither.
+TEST(ProjectedWindow, theTeachersKeyAndButtonFillTheNextRowUntilBravo) {
+    for (const bool byKey : {true, false}) {
+        SCOPED_TRACE(byKey ? "Page Down" : "the button");
+        const Series series{KindSet().With(Kind::IsoscelesApexGiven), 2718};
+        PortableRandom random = RandomOf(series);
+        MainWindow window(random, NoMessage);
+        window.SetSeries(series);
+        window.EnableProjection();
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        auto* next = window.findChild<QPushButton*>("nextRow");
+        ASSERT_NE(next, nullptr);
+        EXPECT_FALSE(next->isVisibleTo(&window));  // nothing to fill yet
+        EXPECT_EQ(next->focusPolicy(), Qt::NoFocus);
+        QTest::mouseClick(window.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+        EXPECT_TRUE(next->isVisibleTo(&window));
+        int presses = 0;
+        while (!window.jouer().Solved() && presses < 10) {
+            if (byKey) {
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, Qt::Key_PageDown);
+            } else {
+                QTest::mouseClick(next, Qt::LeftButton);
+            }
+            ++presses;
+        }
+        EXPECT_TRUE(window.jouer().Solved());
+        // The property, the equality, the measures, the calculation, its
+        // justification and the conclusion.
+        EXPECT_EQ(presses, 6);
+        EXPECT_FALSE(next->isVisibleTo(&window));
+    }
+}
+
+TEST(ProjectedWindow, aPupilsWindowHasNoneOfIt) {
+    const Series series{KindSet().With(Kind::TwoAnglesGiven), 2718};
+    PortableRandom random = RandomOf(series);
+    MainWindow window(random, NoMessage);
+    window.SetSeries(series);
+    window.show();
+    QTest::mouseClick(window.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    EXPECT_EQ(window.findChild<QPushButton*>("nextRow"), nullptr);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &window, Qt::Key_PageDown);
+    EXPECT_EQ(window.jouer().step(), Step::ChooseProperty);
 }
 
 class TeacherWindowTest : public ::testing::Test {
@@ -93,6 +148,16 @@ protected:
             start = end + 1;
         }
         return text;
+    }
+
+    // A property of the PDF as pdfinfo reads it.
+    std::string Info(const std::string& pdf, const std::string& key) {
+        const testing::Run run = testing::RunProgram("pdfinfo", {pdf}, {}, (scratch_ / "tool").string());
+        EXPECT_EQ(run.status, 0) << run.err;
+        const std::size_t at = run.out.find(key + ":");
+        if (at == std::string::npos) return "";
+        std::size_t start = run.out.find_first_not_of(' ', at + key.size() + 1);
+        return run.out.substr(start, run.out.find('\n', start) - start);
     }
 
     std::filesystem::path scratch_;
@@ -125,9 +190,9 @@ TEST_F(TeacherWindowTest, theBoxesChooseTheKindsAndTheSeriesFollows) {
     EXPECT_TRUE(window.findChild<QPushButton*>("print")->isEnabled());
     EXPECT_TRUE(window.findChild<QLabel*>("warning")->isHidden());
 
-    // The projected window plays the same series, enlarged.
+    // The projected window plays the same series, at the zoom its screen holds.
     EXPECT_EQ(window.ProjectorArguments(),
-              (QStringList{"--serie", QString::fromStdString(CodeOf(window.series())), "--zoom", "1.5"}));
+              (QStringList{"--serie", QString::fromStdString(CodeOf(window.series())), "--projection"}));
 }
 
 TEST_F(TeacherWindowTest, thePreviewBuildsEveryPage) {
@@ -194,6 +259,150 @@ TEST_F(TeacherWindowTest, printingToPdfGivesTheCommandLinesSheet) {
     const std::string text = Text(printed);
     EXPECT_NE(text.find("Série " + CodeOf(window.series())), std::string::npos);
     EXPECT_EQ(text, Text(written));
+    // The same title in the PDF's properties.
+    EXPECT_EQ(Info(printed, "Title"), "Tribulo – les angles d'un triangle");
+    EXPECT_EQ(Info(printed, "Title"), Info(written, "Title"));
+}
+
+TEST_F(TeacherWindowTest, aCodeTypedChoosesTheSeriesToPrintAndProject) {
+    TeacherWindow window(Series{kRightOnly, 271828}, 4, 2);
+    window.show();
+    auto* box = window.findChild<QLineEdit*>("seriesCode");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text().toStdString(), CodeOf(window.series()));
+
+    const Series typed{KindSet().With(Kind::TwoAnglesGiven).With(Kind::IsoscelesApexGiven), 4242};
+    const QString code = QString::fromStdString(CodeOf(typed));
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, code.toLower());
+    EXPECT_EQ(window.series(), typed);
+    EXPECT_TRUE(window.findChild<QCheckBox*>("quelconque")->isChecked());
+    EXPECT_TRUE(window.findChild<QCheckBox*>("isocele-sommet")->isChecked());
+    EXPECT_FALSE(window.findChild<QCheckBox*>("rectangle")->isChecked());
+    EXPECT_EQ(window.findChild<QLabel*>("code")->text(), "Série de la première copie : " + code);
+    EXPECT_EQ(window.ProjectorArguments(), (QStringList{"--serie", code, "--projection"}));
+    EXPECT_EQ(window.sheet().copies.front().code, code.toStdString());
+    EXPECT_TRUE(window.findChild<QLabel*>("warning")->isHidden());
+
+    // A code cut short: nothing to print or project, and the box says why.
+    QTest::keyClick(box, Qt::Key_Backspace);
+    for (const char* name : {"preview", "print", "project"}) {
+        EXPECT_FALSE(window.findChild<QPushButton*>(name)->isEnabled()) << name;
+    }
+    const auto* warning = window.findChild<QLabel*>("warning");
+    EXPECT_FALSE(warning->isHidden());
+    EXPECT_EQ(warning->text().toStdString(),
+              "Ce code n'est pas un code de série : 6 caractères pris parmi 23456789ABCDEFGHJKMNPQRSTUVWXYZ, "
+              "suivis d'un F pour des mesures faciles.");
+
+    // A box ticked makes a code of its own, which the box then shows.
+    window.findChild<QPushButton*>("preview")->setFocus();
+    window.findChild<QCheckBox*>("rectangle")->setChecked(true);
+    EXPECT_EQ(window.series(), (Series{typed.kinds.With(Kind::RightOneAcuteGiven), 4242}));
+    EXPECT_EQ(box->text().toStdString(), CodeOf(window.series()));
+    EXPECT_TRUE(window.findChild<QPushButton*>("project")->isEnabled());
+}
+
+// An easy series' code has a seventh character, F: typed in either case, it
+// ticks "Mesures faciles", and a six-character code unticks it; the sheet
+// and the projection follow the code.
+TEST_F(TeacherWindowTest, aCodeTypedSetsTheEasyMeasures) {
+    TeacherWindow window(Series{kRightOnly, 271828}, 4, 2);
+    window.show();
+    auto* box = window.findChild<QLineEdit*>("seriesCode");
+    auto* easy = window.findChild<QCheckBox*>("mesures-faciles");
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(easy, nullptr);
+    const KindSet kinds = KindSet().With(Kind::IsoscelesBaseGiven);
+    struct Case {
+        Series typed;
+        bool lower;
+    };
+    const Case cases[] = {
+        {{kinds, 4242, Measures::Easy}, false},
+        {{kinds, 4242, Measures::Any}, false},
+        {{kinds, 777, Measures::Easy}, true},
+    };
+    for (const Case& c : cases) {
+        const QString code = QString::fromStdString(CodeOf(c.typed));
+        SCOPED_TRACE(code.toStdString());
+        ASSERT_EQ(code.size(), c.typed.measures == Measures::Easy ? 7 : 6);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, c.lower ? code.toLower() : code);
+        EXPECT_EQ(window.series(), c.typed);
+        EXPECT_EQ(easy->isChecked(), c.typed.measures == Measures::Easy);
+        EXPECT_TRUE(window.findChild<QLabel*>("warning")->isHidden());
+        EXPECT_EQ(window.ProjectorArguments(), (QStringList{"--serie", code, "--projection"}));
+        EXPECT_EQ(window.sheet().copies.front().code, code.toStdString());
+    }
+}
+
+// The projection is another run of the program: when its file is gone, the
+// teacher is told; when an upgrade replaced it, the new one starts.
+TEST_F(TeacherWindowTest, aProjectionThatCannotStartSaysSo) {
+    struct Case {
+        const char* name;
+        QString program;
+        bool message;
+    };
+    const Case cases[] = {
+        {"a program that is gone", QString::fromStdString((scratch_ / "gone" / "tribulo").string()), true},
+        {"a program an upgrade replaced", "/bin/true (deleted)", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TeacherWindow window(Series{kRightOnly, 5}, 2, 1);
+        window.SetProgram(c.program);
+        window.show();
+        QString said;
+        QTimer::singleShot(0, &window, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                said = box->text();
+                box->accept();
+            }
+        });
+        QTest::mouseClick(window.findChild<QPushButton*>("project"), Qt::LeftButton);
+        QApplication::processEvents();
+        if (c.message) {
+            EXPECT_TRUE(said.startsWith("La projection n'a pas pu démarrer : ")) << said.toStdString();
+            EXPECT_TRUE(said.endsWith(" Relancez Tribulo, puis essayez de nouveau.")) << said.toStdString();
+        } else {
+            EXPECT_EQ(said, "");
+        }
+    }
+}
+
+// Qt's own words, in the dialogs and the boxes' menus, are French.
+TEST_F(TeacherWindowTest, qtsOwnDialogsAndMenusSpeakFrench) {
+    EXPECT_EQ(InstallQtTranslations(teacher::Language::English), nullptr);
+    QTranslator* french = InstallQtTranslations(teacher::Language::French);
+    ASSERT_NE(french, nullptr);
+    TeacherWindow window(Series{KindSet::All(), 99}, 1, 1);
+    window.show();
+    QString title;
+    QStringList actions;
+    QTimer::singleShot(0, &window, [&] {
+        auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        title = dialog->windowTitle();
+        for (const QAction* a : dialog->findChildren<QAction*>()) actions << a->text();
+        dialog->reject();
+    });
+    QTest::mouseClick(window.findChild<QPushButton*>("preview"), Qt::LeftButton);
+    EXPECT_EQ(title, "Aperçu avant impression");
+    EXPECT_TRUE(actions.contains("Ajuster la largeur")) << actions.join(" | ").toStdString();
+    EXPECT_FALSE(actions.contains("Fit width"));
+
+    QLineEdit box;
+    const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+    QStringList items;
+    for (const QAction* a : menu->actions()) items << a->text().section('\t', 0, 0);
+    EXPECT_TRUE(items.contains("Tout sélectionner")) << items.join(" | ").toStdString();
+    EXPECT_TRUE(items.contains("&Annuler")) << items.join(" | ").toStdString();
+    QCoreApplication::removeTranslator(french);
+    delete french;
 }
 
 }  // namespace
