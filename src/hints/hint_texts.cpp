@@ -209,18 +209,18 @@ std::string DiagnosisText(const Finding& d, const TextFacts& f) {
         case Fault::VertexNotInMiddle: return say(hint::kVertexNotInMiddle);
         case Fault::OtherAngle:
             return say(IsEqualityBox(d.box) ? hint::kOtherAngleInEquality : hint::kOtherAngle);
-        case Fault::NotTheAngleAbove: return say(hint::kNotTheAngleAbove);
         case Fault::RightAngleNamed: return say(hint::kRightAngleNamed);
         case Fault::NameTwice: return say(hint::kNameTwice);
         case Fault::MeasureInsteadOfName: return say(hint::kMeasureInsteadOfName);
-        case Fault::MeasureOfUnknownAngle: return say(hint::kMeasureOfUnknownAngle);
+        case Fault::MeasureOfUnknownAngle:
+            return say(d.aboveIsAnother ? hint::kMeasureOfUnknownAngleInRow : hint::kMeasureOfUnknownAngle);
         case Fault::KnownAngleNotReplaced: return say(hint::kKnownAngleNotReplaced);
-        case Fault::MissingMeasure: return say(hint::kMissingMeasure);
+        case Fault::MissingMeasure: return say(d.aboveIsAnother ? hint::kMissingMeasureInRow : hint::kMissingMeasure);
         case Fault::WrongMeasure:
             if (d.box == Box::Calculation) return say(hint::kWrongMeasureInCalculation);
             if (d.box == Box::SideCommon) return say(hint::kWrongCommonMeasure);
             if (d.box == Box::ConclusionMeasure) return say(hint::kWrongConclusionMeasure);
-            return say(hint::kWrongMeasure);
+            return say(d.aboveIsAnother ? hint::kWrongMeasureInRow : hint::kWrongMeasure);
         case Fault::DegreeMix:
             if (d.box == Box::Calculation) return say(hint::kDegreeMixInCalculation);
             return say(d.entryHasDegree ? hint::kDegreeExtra : hint::kDegreeMissing);

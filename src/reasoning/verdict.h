@@ -45,7 +45,6 @@ enum class Fault : std::uint8_t {
     NotAnAngle,              // not a name of an angle of this triangle
     VertexNotInMiddle,       // the asked vertex written first: another angle
     OtherAngle,              // another angle of the triangle than the asked one
-    NotTheAngleAbove,        // another angle than the one the equality has at this place
     RightAngleNamed,         // the right angle among the acute ones
     NameTwice,
     MeasureInsteadOfName,    // a measure in a row of names
@@ -95,6 +94,9 @@ struct Finding {
     int vertex = -1;        // the angle the entry names, 0 to 2, if it names one
     int wantedVertex = -1;  // the angle the place is about, if one
     bool entryHasDegree = false;  // DegreeMix, TotalDegreeMix: the "°" is on the box at fault
+    // The measures row takes its terms in any order: the angle this box
+    // lacks (wantedVertex) is not the one the equality has above it.
+    bool aboveIsAnother = false;
     bool justification = false;   // PropertyDoesNotFit: a refused justification
 
     bool operator==(const Finding&) const = default;
