@@ -232,6 +232,9 @@ std::string DiagnosisText(const Finding& d, const TextFacts& f) {
         case Fault::ResultAfterCalculation: return say(hint::kResultAfterCalculation);
         case Fault::DegreeOnFactor: return say(hint::kDegreeOnFactor);
         case Fault::OperatorSign: return say(hint::kOperatorSign);
+        case Fault::ProductOrder: return say(hint::kProductOrder);
+        case Fault::OtherOperation: return say(hint::kOtherOperation);
+        case Fault::StartsWithEquals: return say(hint::kStartsWithEquals);
         case Fault::NameInCalculation: return say(hint::kNameInCalculation);
         case Fault::Parentheses: return say(hint::kParentheses);
         case Fault::SomethingMissing: return say(hint::kSomethingMissing);

@@ -83,6 +83,65 @@ std::string Replaced(std::string_view t, std::string_view from, std::string_view
     return out;
 }
 
+// The signs a pupil types for an operation that the box reads otherwise:
+// the calculator's division and times signs, and a capital X.
+struct UnreadSign {
+    std::string_view sign;
+    std::array<std::string_view, 2> reads;
+};
+constexpr UnreadSign kUnreadSigns[] = {{"÷", {"/", ":"}}, {"×", {"x", "*"}}, {"X", {"x", "*"}}};
+
+// The signs of the four operations as pupils type them, x and X included:
+// between numbers they are times, never letters.
+constexpr std::string_view kOperators[] = {"+", "-", "x", "X", "*", "/", ":", "×", "÷"};
+constexpr std::string_view kTimesSigns[] = {"x", "X", "*", "×"};
+
+// The length of the operator sign at `at`, or 0.
+std::size_t OperatorAt(std::string_view t, std::size_t at) {
+    for (std::string_view op : kOperators) {
+        if (t.substr(at, op.size()) == op) return op.size();
+    }
+    return 0;
+}
+
+// A number as a calculation writes it: digits, then "°" or nothing.
+std::size_t NumberEndingAt(std::string_view t, std::size_t end) {
+    std::size_t start = end;
+    if (start >= kDegreeSign.size() && t.substr(start - kDegreeSign.size(), kDegreeSign.size()) == kDegreeSign) {
+        start -= kDegreeSign.size();
+    }
+    const std::size_t digitsEnd = start;
+    while (start > 0 && IsDigit(t[start - 1])) --start;
+    return start < digitsEnd ? end - start : 0;
+}
+std::size_t NumberStartingAt(std::string_view t, std::size_t start) {
+    std::size_t end = start;
+    while (end < t.size() && IsDigit(t[end])) ++end;
+    if (end == start) return 0;
+    if (t.substr(end, kDegreeSign.size()) == kDegreeSign) end += kDegreeSign.size();
+    return end - start;
+}
+
+// A product of two numbers by a times sign: where it starts, how long it
+// is, its two factors and its sign.
+struct Product {
+    std::size_t at, size;
+    std::string left, right, sign;
+};
+std::vector<Product> ProductsIn(std::string_view t) {
+    std::vector<Product> products;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        for (std::string_view sign : kTimesSigns) {
+            if (t.substr(i, sign.size()) != sign) continue;
+            const std::size_t left = NumberEndingAt(t, i), right = NumberStartingAt(t, i + sign.size());
+            if (left == 0 || right == 0) continue;
+            products.push_back({i - left, left + sign.size() + right, std::string(t.substr(i - left, left)),
+                                std::string(t.substr(i + sign.size(), right)), std::string(sign)});
+        }
+    }
+    return products;
+}
+
 bool In(const std::vector<std::string>& list, std::string_view t) {
     return std::find(list.begin(), list.end(), t) != list.end();
 }
@@ -420,6 +479,8 @@ std::vector<Finding> CalculationFaults(const Exercise& e, Reasoning mode, const 
             return say(Fault::ResultAfterCalculation, std::string(t.substr(form.size() + 1)));
         }
     }
+    // The box already follows "=": a calculation that starts with one.
+    if (t.starts_with('=')) return say(Fault::StartsWithEquals);
     const std::string deg(kDegreeSign);
     // The habits that leave a right calculation behind them, each undone alone.
     const std::string spaceless = WithoutSpaces(t);
@@ -427,16 +488,27 @@ std::vector<Finding> CalculationFaults(const Exercise& e, Reasoning mode, const 
         Finding f = Found(Fault::SpaceInEntry, calculation, spaceless);
         return {f};
     }
-    for (std::string_view sign : {"÷", "×"}) {
+    // Signs of the same operation that the box does not read.
+    for (const auto& [sign, reads] : kUnreadSigns) {
         if (t.find(sign) == std::string_view::npos) continue;
-        for (std::string_view read : {"/", ":", "x", "*"}) {
+        for (std::string_view read : reads) {
             if (In(accepted, Replaced(spaceless, sign, read))) return say(Fault::OperatorSign, std::string(sign));
+        }
+    }
+    // A product the box reads only the other way round (2*35, not 35*2).
+    for (const Product& p : ProductsIn(spaceless)) {
+        std::string swapped =
+            spaceless.substr(0, p.at) + p.right + p.sign + p.left + spaceless.substr(p.at + p.size);
+        if (In(accepted, swapped)) {
+            Finding f = Found(Fault::ProductOrder, calculation, std::move(swapped));
+            f.quoted = p.sign;
+            return {f};
         }
     }
     // The 2 that doubles or halves counts angles, it is no measure: it stays
     // bare. Read with the signs the box knows, in case both habits meet.
-    for (const std::string& candidate :
-         {spaceless, Replaced(spaceless, "÷", "/"), Replaced(spaceless, "÷", ":"), Replaced(spaceless, "×", "x")}) {
+    for (const std::string& candidate : {spaceless, Replaced(spaceless, "÷", "/"), Replaced(spaceless, "÷", ":"),
+                                         Replaced(spaceless, "×", "x"), Replaced(spaceless, "X", "x")}) {
         std::string fixed;
         for (std::size_t i = 0; i < candidate.size();) {
             const bool factor = candidate[i] == '2' && (i == 0 || !IsDigit(candidate[i - 1])) &&
@@ -452,8 +524,22 @@ std::vector<Finding> CalculationFaults(const Exercise& e, Reasoning mode, const 
     }
     if (r.measure) return say(Fault::ResultInsteadOfCalculation);
     if (r.space) return {Found(Fault::SpaceInEntry, calculation)};  // more than a space is wrong: no form to show
-    if (HasLetter(t)) {
+    // x and X are read as times; any other letter belongs to a name.
+    if (std::any_of(t.begin(), t.end(), [](char c) { return (IsUpper(c) || IsLower(c)) && c != 'x' && c != 'X'; })) {
         return say(Fault::NameInCalculation);
+    }
+    // One sign of another operation in an otherwise right calculation.
+    for (std::size_t at = 0; at < t.size();) {
+        const std::size_t size = OperatorAt(t, at);
+        if (size == 0) {
+            ++at;
+            continue;
+        }
+        for (std::string_view other : {"+", "-", "x", "*", "/", ":"}) {
+            const std::string changed = std::string(t.substr(0, at)) + std::string(other) + std::string(t.substr(at + size));
+            if (In(accepted, changed)) return say(Fault::OtherOperation, std::string(t.substr(at, size)));
+        }
+        at += size;
     }
     // The numbers the accepted forms are made of; a calculation may use no other.
     std::vector<std::string> allowed;

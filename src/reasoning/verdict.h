@@ -59,7 +59,10 @@ enum class Fault : std::uint8_t {
     ResultInsteadOfCalculation,
     ResultAfterCalculation,  // the calculation followed by "=" and its result
     DegreeOnFactor,          // "°" on the 2 that doubles or halves
-    OperatorSign,            // "÷" or "×", which the box does not read
+    OperatorSign,            // "÷", "×" or "X", which the box does not read
+    ProductOrder,            // a product written the other way round than the box reads it
+    OtherOperation,          // a right calculation with another operation in place of one
+    StartsWithEquals,        // the calculation's box begins with "="
     NameInCalculation,
     Parentheses,             // a bracket opened and not closed, or the other way
     SomethingMissing,        // a right calculation with a sign or a digit left out

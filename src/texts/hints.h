@@ -270,6 +270,14 @@ inline constexpr std::string_view kDegreeOnFactor =
 inline constexpr std::string_view kOperatorSign =
     "Dans {case}, {saisie} utilise le signe {signe}, que la case ne lit pas : divisez avec / ou :, "
     "multipliez avec x ou *.";
+inline constexpr std::string_view kProductOrder =
+    "Dans {case}, {saisie} : avec le signe {signe}, le 2 s'écrit devant la mesure. Écrivez {attendu}.";
+inline constexpr std::string_view kOtherOperation =
+    "Dans {case}, {saisie} : le signe {signe} n'est pas la bonne opération. Le reste du calcul est "
+    "juste.";
+inline constexpr std::string_view kStartsWithEquals =
+    "Dans {case}, {saisie} commence par « = » : ce signe est déjà écrit devant la case. Écrivez "
+    "seulement le calcul.";
 inline constexpr std::string_view kNameInCalculation =
     "Dans {case}, {saisie} contient un nom d'angle : écrivez le calcul avec des nombres seulement.";
 inline constexpr std::string_view kParentheses =
