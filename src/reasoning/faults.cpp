@@ -517,7 +517,10 @@ std::vector<Finding> CalculationFaults(const Exercise& e, Reasoning mode, const 
             fixed += candidate[i];
             i += factor ? 1 + deg.size() : 1;
         }
-        if (fixed != candidate && In(accepted, fixed)) return say(Fault::DegreeOnFactor, "2" + deg);
+        // The "2°" is quoted only where the pupil typed it so, without a space.
+        if (fixed != candidate && In(accepted, fixed)) {
+            return say(Fault::DegreeOnFactor, t.find("2" + deg) != std::string_view::npos ? "2" + deg : std::string());
+        }
     }
     if (t.find(deg) != std::string_view::npos && In(accepted, Replaced(t, deg, ""))) {
         return say(Fault::DegreeMix);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -221,6 +222,9 @@ const std::vector<Wrong>& Table() {
         {"degreeOnTheTwoThatHalves", K::IsoscelesApexGiven, 18, 0, Prelude::SideRowDone, S::Calculation,
          {{C::Edit9, "STR"}, {C::Edit10, "(180°-144°)/2°"}}, {}, {}, B::Calculation, F::DegreeOnFactor,
          "« (180°-144°)/2° »"},
+        {"degreeOnTheTwoAfterASpace", K::IsoscelesApexGiven, 18, 0, Prelude::SideRowDone, S::Calculation,
+         {{C::Edit9, "STR"}, {C::Edit10, "(180°-144°)/2 °"}}, {}, {}, B::Calculation, F::DegreeOnFactor,
+         "« (180°-144°)/2 ° » met le symbole ° après le 2"},
         {"divisionSignOfTheCalculator", K::IsoscelesApexGiven, 18, 0, Prelude::SideRowDone, S::Calculation,
          {{C::Edit9, "STR"}, {C::Edit10, "(180°-144°)÷2"}}, {}, {}, B::Calculation, F::OperatorSign,
          "le signe « ÷ »", "symbole °"},
@@ -285,6 +289,10 @@ TEST_P(Diagnosed, namesTheBoxAndTheFaultQuotingTheEntry) {
     ASSERT_FALSE(found.empty()) << "the check named no fault";
     EXPECT_EQ(found.front().box, w.box);
     EXPECT_EQ(found.front().fault, w.fault);
+    // What the finding quotes is a part of what was typed, as typed.
+    EXPECT_TRUE(found.front().quoted.empty() || std::any_of(w.typed.begin(), w.typed.end(), [&](const auto& typed) {
+        return typed.second.find(found.front().quoted) != std::string::npos;
+    })) << found.front().quoted;
 
     const std::optional<PanelLine> line = p.Ask();
     ASSERT_TRUE(line.has_value());
