@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <utility>
 
 namespace tribulo {
 namespace {
@@ -22,7 +23,75 @@ void SetRole(QWidget* widget, QAccessible::Role role) {
     widget->setProperty(kRoleProperty, static_cast<int>(role));
 }
 
+AccessibilityHold* current = nullptr;
+
+// A copy of an event that can wait: the same kind, object, child and data.
+// None for an event without an object, or one whose data is a model's.
+std::unique_ptr<QAccessibleEvent> Copy(QAccessibleEvent* e) {
+    QObject* o = e->object();
+    if (!o || dynamic_cast<QAccessibleTableModelChangeEvent*>(e)) return nullptr;
+    std::unique_ptr<QAccessibleEvent> copy;
+    // The text events derive from the cursor's: the most derived first.
+    if (auto* t = dynamic_cast<QAccessibleTextInsertEvent*>(e)) {
+        copy = std::make_unique<QAccessibleTextInsertEvent>(o, t->changePosition(), t->textInserted());
+    } else if (auto* t = dynamic_cast<QAccessibleTextRemoveEvent*>(e)) {
+        copy = std::make_unique<QAccessibleTextRemoveEvent>(o, t->changePosition(), t->textRemoved());
+    } else if (auto* t = dynamic_cast<QAccessibleTextUpdateEvent*>(e)) {
+        copy = std::make_unique<QAccessibleTextUpdateEvent>(o, t->changePosition(), t->textRemoved(),
+                                                            t->textInserted());
+    } else if (auto* t = dynamic_cast<QAccessibleTextSelectionEvent*>(e)) {
+        copy = std::make_unique<QAccessibleTextSelectionEvent>(o, t->selectionStart(), t->selectionEnd());
+    } else if (auto* t = dynamic_cast<QAccessibleTextCursorEvent*>(e)) {
+        copy = std::make_unique<QAccessibleTextCursorEvent>(o, t->cursorPosition());
+    } else if (auto* s = dynamic_cast<QAccessibleStateChangeEvent*>(e)) {
+        copy = std::make_unique<QAccessibleStateChangeEvent>(o, s->changedStates());
+    } else if (auto* v = dynamic_cast<QAccessibleValueChangeEvent*>(e)) {
+        copy = std::make_unique<QAccessibleValueChangeEvent>(o, v->value());
+    } else {
+        copy = std::make_unique<QAccessibleEvent>(o, e->type());
+    }
+    if (auto* from = dynamic_cast<QAccessibleTextCursorEvent*>(e)) {
+        static_cast<QAccessibleTextCursorEvent*>(copy.get())->setCursorPosition(from->cursorPosition());
+    }
+    copy->setChild(e->child());
+    return copy;
+}
+
 }  // namespace
+
+AccessibilityHold::AccessibilityHold() {
+    if (current) return;  // an outer hold holds it all
+    current = this;
+    holding_ = true;
+    previous_ = QAccessible::installUpdateHandler(&AccessibilityHold::Hold);
+}
+
+AccessibilityHold::~AccessibilityHold() { Release(); }
+
+void AccessibilityHold::Hold(QAccessibleEvent* event) {
+    if (std::unique_ptr<QAccessibleEvent> copy = Copy(event)) {
+        current->held_.push_back({event->object(), std::move(copy)});
+        return;
+    }
+    // Told at once, as it would have been.
+    QAccessible::installUpdateHandler(current->previous_);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(&AccessibilityHold::Hold);
+}
+
+void AccessibilityHold::Release(const std::function<void()>& first) {
+    if (!holding_) {
+        if (first) first();
+        return;
+    }
+    holding_ = false;
+    current = nullptr;
+    QAccessible::installUpdateHandler(previous_);
+    if (first) first();
+    for (Held& h : std::exchange(held_, {})) {
+        if (h.object) QAccessible::updateAccessibility(h.event.get());
+    }
+}
 
 Announcer::Announcer(QWidget* window) : QWidget(new QWidget(window)) {
     QWidget* bar = parentWidget();

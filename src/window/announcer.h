@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QAccessible>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace tribulo {
 
@@ -23,6 +28,32 @@ public:
 signals:
     // Each sentence, as it goes to the screen reader.
     void said(const QString& sentence);
+};
+
+// Holds back what the window tells assistive technology while it lives,
+// until Release: what Release's first says goes before everything held,
+// which then follows in its order. A new exercise clears the last one's rows
+// (some fifty changes a screen reader works through, over a second on a busy
+// machine) before its statement is said: held, they come after it.
+class AccessibilityHold {
+public:
+    AccessibilityHold();
+    ~AccessibilityHold();
+    AccessibilityHold(const AccessibilityHold&) = delete;
+    AccessibilityHold& operator=(const AccessibilityHold&) = delete;
+
+    void Release(const std::function<void()>& first = {});
+
+private:
+    static void Hold(QAccessibleEvent* event);
+
+    struct Held {
+        QPointer<QObject> object;
+        std::unique_ptr<QAccessibleEvent> event;
+    };
+    std::vector<Held> held_;
+    QAccessible::UpdateHandler previous_ = nullptr;
+    bool holding_ = false;
 };
 
 }  // namespace tribulo

@@ -523,7 +523,8 @@ TEST_F(HintsWindow, eachNewHintIsATextInsertionAtThePanelsEnd) {
 
 // A screen reader hears each hint that joins the panel once, as it appears;
 // one that comes in a message box is the box's own alert and is not said
-// again; the tally is said once an exercise is solved, and only then.
+// again; the tally is said once an exercise is solved, and only then, after
+// the measure the figure writes.
 TEST_F(HintsWindow, eachHintInThePanelAndTheTallyAfterBravoAreSpokenOnce) {
     std::vector<std::string> spoken;
     QObject::connect(&window.speech().announcer(), &Announcer::said, &window,
@@ -546,8 +547,10 @@ TEST_F(HintsWindow, eachHintInThePanelAndTheTallyAfterBravoAreSpokenOnce) {
     ToConclusion();
     const std::size_t beforeBravo = spoken.size();
     Conclude();
+    // The figure shows: the measure it now writes is said first.
     EXPECT_EQ(Lines(spoken.begin() + static_cast<std::ptrdiff_t>(beforeBravo), spoken.end()),
-              Lines{"Exercices réussis : 1, dont 0 sans indice"});
+              (Lines{"La figure porte maintenant la mesure trouvée : angle STR = 70°.",
+                     "Exercices réussis : 1, dont 0 sans indice"}));
 
     // A new exercise says its statement, not the tally again.
     const std::size_t beforeNext = spoken.size();
