@@ -30,6 +30,10 @@ inline constexpr std::string_view kListBottom = "Bas de la liste";
 inline constexpr std::string_view kHintsTop = "Début des indices";
 inline constexpr std::string_view kHintsBottom = "Fin des indices";
 
+// A hint that comes in a message box, as it opens: the box itself is not
+// heard, so the hint says how to close it.
+inline constexpr std::string_view kHintInBox = "{indice} Entrée ferme ce message.";
+
 // F1 (or F3) with nothing to ask about.
 inline constexpr std::string_view kNothingToAskYet =
     "Pas encore d'exercice : il n'y a rien à demander. Appuyez sur Nouvelle consigne pour en "

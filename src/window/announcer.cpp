@@ -2,6 +2,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QTimer>
 #include <utility>
 
 namespace tribulo {
@@ -59,8 +62,42 @@ std::unique_ptr<QAccessibleEvent> Copy(QAccessibleEvent* e) {
 
 }  // namespace
 
+namespace {
+
+// Events held by a hold that has been released, until they are told: a
+// moment after the release, or as soon as anything else is to be told, so
+// that nothing overtakes them.
+struct Pending {
+    std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QAccessibleEvent>>> events;
+    QAccessible::UpdateHandler previous = nullptr;
+    bool waiting = false;
+};
+Pending pending;
+
+// Long enough for a busy screen reader to take the sentence said first
+// before the held changes reach it: it takes in every waiting change before
+// it speaks.
+constexpr int kHeldDelayMs = 500;
+
+void TellPending() {
+    if (!pending.waiting) return;
+    pending.waiting = false;
+    QAccessible::installUpdateHandler(pending.previous);
+    for (auto& [object, event] : std::exchange(pending.events, {})) {
+        if (object) QAccessible::updateAccessibility(event.get());
+    }
+}
+
+void TellPendingFirst(QAccessibleEvent* event) {
+    TellPending();
+    QAccessible::updateAccessibility(event);
+}
+
+}  // namespace
+
 AccessibilityHold::AccessibilityHold() {
     if (current) return;  // an outer hold holds it all
+    TellPending();
     current = this;
     holding_ = true;
     previous_ = QAccessible::installUpdateHandler(&AccessibilityHold::Hold);
@@ -88,9 +125,43 @@ void AccessibilityHold::Release(const std::function<void()>& first) {
     current = nullptr;
     QAccessible::installUpdateHandler(previous_);
     if (first) first();
-    for (Held& h : std::exchange(held_, {})) {
-        if (h.object) QAccessible::updateAccessibility(h.event.get());
+    if (held_.empty()) return;
+    for (Held& h : std::exchange(held_, {})) pending.events.emplace_back(h.object, std::move(h.event));
+    pending.previous = QAccessible::installUpdateHandler(&TellPendingFirst);
+    pending.waiting = true;
+    QTimer::singleShot(kHeldDelayMs, qApp, &TellPending);
+}
+
+namespace {
+
+QAccessible::UpdateHandler unheardPrevious = nullptr;
+
+// Tells the event as if no filter were there.
+void Forward(QAccessibleEvent* event, QAccessible::UpdateHandler self, QAccessible::UpdateHandler previous) {
+    if (previous) return previous(event);
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(self);
+}
+
+}  // namespace
+
+UnheardMessageBoxes::UnheardMessageBoxes() {
+    TellPending();
+    previous_ = QAccessible::installUpdateHandler(&UnheardMessageBoxes::Filter);
+    unheardPrevious = previous_;
+}
+
+UnheardMessageBoxes::~UnheardMessageBoxes() { QAccessible::installUpdateHandler(previous_); }
+
+void UnheardMessageBoxes::Filter(QAccessibleEvent* event) {
+    auto* widget = qobject_cast<QWidget*>(event->object());
+    if (widget && qobject_cast<QMessageBox*>(widget->window())) return;
+    if (event->type() == QAccessible::StateChanged &&
+        static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().active) {
+        return;
     }
+    Forward(event, &UnheardMessageBoxes::Filter, unheardPrevious);
 }
 
 Announcer::Announcer(QWidget* window) : QWidget(new QWidget(window)) {

@@ -56,4 +56,23 @@ private:
     bool holding_ = false;
 };
 
+// While it lives, a screen reader hears nothing of the message boxes the
+// window opens, nor of the window giving the keyboard to them and taking it
+// back: a hint in a message box is said once, by the Announcer, and closing
+// the box brings back the focus the screen reader never saw leave. Without
+// it, Orca said the box's alert, its OK button, the window's name and the
+// focused control again: four utterances for one hint.
+class UnheardMessageBoxes {
+public:
+    UnheardMessageBoxes();
+    ~UnheardMessageBoxes();
+    UnheardMessageBoxes(const UnheardMessageBoxes&) = delete;
+    UnheardMessageBoxes& operator=(const UnheardMessageBoxes&) = delete;
+
+private:
+    static void Filter(QAccessibleEvent* event);
+
+    QAccessible::UpdateHandler previous_ = nullptr;
+};
+
 }  // namespace tribulo

@@ -191,7 +191,7 @@ void MainWindow::ShowHints(const Outcome& outcome) {
     panel.SetLines(lines, PanelHasRoom());
     if (outcome.answer) {
         if (outcome.answerInMessageBox) {
-            screen_.ShowMessage(outcome.answer->text);
+            ShowHintInBox(outcome.answer->text);
         } else if (panel.lines() == before) {
             // The same answer again (level 3 asked twice): said once more.
             panel.Repeat(Q(outcome.answer->text));
@@ -228,6 +228,14 @@ void MainWindow::ShowTally(const Outcome& outcome) {
             emit tallyChanged(tally);
         }
     }
+}
+
+// A hint in the program's message box, where the panel has no room. A
+// screen reader hears the hint once, from the speech, and nothing of the box.
+void MainWindow::ShowHintInBox(const std::string& hint) {
+    speech_->Say(Fill(speech::kHintInBox, {{"indice", hint}}));
+    UnheardMessageBoxes unheard;
+    screen_.ShowMessage(hint);
 }
 
 // "Indice", or F1: the answer joins the panel; where the panel has no room,
@@ -338,7 +346,7 @@ void MainWindow::WireEvents() {
     auto* indice = qobject_cast<QPushButton*>(extras_[ExtraControl::Indice]);
     connect(indice, &QPushButton::clicked, this, [this] { AskForHint(); });
     new HintKeys(*this, *indice, [this] { return PanelHasRoom(); }, session_.tutor(), session_.jouer(), *speech_,
-                 [this](const std::string& text) { screen_.ShowMessage(text); });
+                 [this](const std::string& text) { ShowHintInBox(text); });
 
     // The figure lights the angle named in the box the pupil is typing in.
     connect(qApp, &QApplication::focusChanged, this, [this] { RefreshLitAngle(); });

@@ -63,6 +63,7 @@ private:
     void ShowHints(const Outcome& outcome);
     void ShowTally(const Outcome& outcome);
     void ShowExerciseNumber();
+    void ShowHintInBox(const std::string& hint);
     void RefreshFigure();
     void RefreshLitAngle();
     void PlaceExtras();

@@ -182,7 +182,9 @@ TEST_F(HintsWindow, f3GivesTheLastHintAgainInEitherMode) {
     ASSERT_FALSE(Panel().isVisible());
     first = spoken.size();
     EXPECT_EQ(PressKey(Qt::Key_F3), One(levels[1]));
-    EXPECT_EQ(SpokenSince(first), Lines{}) << "the box is read as it opens";
+    // Said once as the box opens, with how to close it: the box itself is not heard.
+    const std::string inBox = levels[1] + " Entrée ferme ce message.";
+    EXPECT_EQ(SpokenSince(first), Lines{inBox});
 }
 
 TEST_F(HintsWindow, tabReachesThePanelAfterIndiceAndItStaysReadOnly) {
@@ -521,9 +523,9 @@ TEST_F(HintsWindow, eachNewHintIsATextInsertionAtThePanelsEnd) {
     EXPECT_EQ(before, Q(hint::kInvitation));
 }
 
-// A screen reader hears each hint that joins the panel once, as it appears;
-// one that comes in a message box is the box's own alert and is not said
-// again; the tally is said once an exercise is solved, and only then, after
+// A screen reader hears each hint once: as it joins the panel, or as the
+// message box that brings it opens (the box itself is kept from the screen
+// reader); the tally is said once an exercise is solved, and only then, after
 // the measure the figure writes.
 TEST_F(HintsWindow, eachHintInThePanelAndTheTallyAfterBravoAreSpokenOnce) {
     std::vector<std::string> spoken;
@@ -541,7 +543,8 @@ TEST_F(HintsWindow, eachHintInThePanelAndTheTallyAfterBravoAreSpokenOnce) {
     ClientArea(950, 700);
     const std::size_t beforeBox = spoken.size();
     EXPECT_EQ(PressF1(), One(hint::kTryFirst));
-    EXPECT_EQ(spoken.size(), beforeBox);
+    const std::string inBox = std::string(hint::kTryFirst).append(" Entrée ferme ce message.");
+    EXPECT_EQ(Lines(spoken.begin() + static_cast<std::ptrdiff_t>(beforeBox), spoken.end()), Lines{inBox});
 
     ClientArea(1280, 990);
     ToConclusion();
