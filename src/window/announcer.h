@@ -72,7 +72,9 @@ public:
 private:
     static void Filter(QAccessibleEvent* event);
 
-    QAccessible::UpdateHandler previous_ = nullptr;
+    // Keeps the window activations from Qt's bridge, which hears them
+    // itself, apart from the changes above; it outlives the box a little.
+    QPointer<QObject> activations_;
 };
 
 }  // namespace tribulo

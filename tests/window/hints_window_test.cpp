@@ -4,6 +4,8 @@
 // a pupil who keeps the focus where they type or works with the keyboard only.
 
 #include <QAccessible>
+#include <QAccessibleInterface>
+#include <algorithm>
 #include <QTextDocument>
 #include <QApplication>
 #include <QLabel>
@@ -185,6 +187,78 @@ TEST_F(HintsWindow, f3GivesTheLastHintAgainInEitherMode) {
     // Said once as the box opens, with how to close it: the box itself is not heard.
     const std::string inBox = levels[1] + " Entrée ferme ce message.";
     EXPECT_EQ(SpokenSince(first), Lines{inBox});
+}
+
+// A screen reader reads the line at the cursor: each hint is one line to it,
+// whole, however it wraps on the screen, and Up and Down go hint by hint,
+// saying so at either end.
+TEST_F(HintsWindow, thePanelIsReadHintByHintWholeAndSaysItsEnds) {
+    ClientArea(1280, 600);  // a narrow panel: the hints wrap over several screen lines
+    NewRST();
+    PressF1();
+    PressF1();
+    ASSERT_TRUE(Panel().isVisible());
+    const Lines lines = PanelText();
+    ASSERT_GE(lines.size(), 2u);
+    ASSERT_GT(Panel().document()->lineCount(), static_cast<int>(lines.size())) << "no hint wraps";
+
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&Panel())->textInterface();
+    ASSERT_NE(text, nullptr);
+    auto lineAt = [&](int offset) {
+        int start = 0, end = 0;
+        return text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end).trimmed().toStdString();
+    };
+    // Each hint, from any offset inside it: its start, its middle, its end.
+    int from = 0;
+    for (const std::string& line : lines) {
+        const int length = static_cast<int>(QString::fromStdString(line).size());
+        for (int offset : {from, from + length / 2, from + length - 1}) {
+            EXPECT_EQ(lineAt(offset), line) << "at " << offset;
+        }
+        from += length + 1;
+    }
+
+    Panel().setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(lineAt(text->cursorPosition()), lines.back()) << "Tab comes to the newest hint, whole";
+    const std::size_t first = spoken.size();
+    for (std::size_t i = lines.size() - 1; i > 0; --i) {
+        QTest::keyClick(&Panel(), Qt::Key_Up);
+        EXPECT_EQ(lineAt(text->cursorPosition()), lines[i - 1]);
+    }
+    EXPECT_EQ(SpokenSince(first), Lines{}) << "nothing said between the ends";
+    QTest::keyClick(&Panel(), Qt::Key_Up);
+    EXPECT_EQ(SpokenSince(first), Lines{std::string(speech::kHintsTop)});
+    EXPECT_EQ(lineAt(text->cursorPosition()), lines.front());
+    for (std::size_t i = 1; i < lines.size(); ++i) QTest::keyClick(&Panel(), Qt::Key_Down);
+    EXPECT_EQ(lineAt(text->cursorPosition()), lines.back());
+    QTest::keyClick(&Panel(), Qt::Key_Down);
+    EXPECT_EQ(SpokenSince(first), (Lines{std::string(speech::kHintsTop), std::string(speech::kHintsBottom)}));
+    EXPECT_EQ(PanelText(), lines) << "the keys change nothing";
+}
+
+// After "Bravo !" the figure writes the measure found: said where the
+// figure shows, and nowhere else.
+TEST_F(HintsWindow, theFoundMeasureIsSaidWhereTheFigureShowsIt) {
+    struct Case {
+        int width, height;
+        bool figure;
+    };
+    for (const Case& c : {Case{1280, 990, true}, Case{838, 605, false}}) {
+        SCOPED_TRACE(c.width);
+        ClientArea(c.width, c.height);
+        NewRST();
+        ToConclusion();
+        const std::size_t first = spoken.size();
+        Conclude();
+        const Lines said = SpokenSince(first);
+        const std::string found = "La figure porte maintenant la mesure trouvée : angle STR = 70°.";
+        EXPECT_EQ(std::count(said.begin(), said.end(), found), c.figure ? 1 : 0);
+        EXPECT_EQ(window.figure().isVisible(), c.figure);
+        // Said once: the next key does not say it again.
+        const std::size_t after = spoken.size();
+        PressF1();
+        EXPECT_EQ(std::count(spoken.begin() + static_cast<std::ptrdiff_t>(after), spoken.end(), found), 0);
+    }
 }
 
 TEST_F(HintsWindow, tabReachesThePanelAfterIndiceAndItStaysReadOnly) {
