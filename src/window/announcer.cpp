@@ -7,7 +7,10 @@
 #include <QEvent>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWindow>
+#include <map>
 #include <utility>
+#include <vector>
 
 namespace tribulo {
 namespace {
@@ -60,6 +63,51 @@ std::unique_ptr<QAccessibleEvent> Copy(QAccessibleEvent* e) {
     }
     copy->setChild(e->child());
     return copy;
+}
+
+bool IsTextEvent(QAccessible::Event type) {
+    return type == QAccessible::TextInserted || type == QAccessible::TextRemoved ||
+           type == QAccessible::TextUpdated || type == QAccessible::TextCaretMoved ||
+           type == QAccessible::TextSelectionChanged;
+}
+
+// What a screen reader still needs of the held changes, in their order: a
+// control shown or hidden only where it ends otherwise than it began, its
+// last new name or description (it reads the name of the moment anyway),
+// and no text change of a control that is hidden now (its text is read
+// afresh when it shows). A new exercise clears and hides some fifty boxes,
+// labels and hats, most of them already hidden.
+template <class Held>
+std::vector<Held> Needed(std::vector<Held> held) {
+    std::map<QObject*, std::pair<std::size_t, std::size_t>> shown;  // first and last show or hide
+    std::map<std::pair<QObject*, int>, std::size_t> lastNamed;
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        QObject* o = held[i].event->object();
+        const QAccessible::Event type = held[i].event->type();
+        if (type == QAccessible::ObjectShow || type == QAccessible::ObjectHide) {
+            shown.try_emplace(o, i, i).first->second.second = i;
+        } else if (type == QAccessible::NameChanged || type == QAccessible::DescriptionChanged) {
+            lastNamed[{o, static_cast<int>(type)}] = i;
+        }
+    }
+    std::vector<Held> needed;
+    for (std::size_t i = 0; i < held.size(); ++i) {
+        if (!held[i].object) continue;
+        QObject* o = held[i].event->object();
+        const QAccessible::Event type = held[i].event->type();
+        if (type == QAccessible::ObjectShow || type == QAccessible::ObjectHide) {
+            const auto [first, last] = shown[o];
+            const bool shownBefore = held[first].event->type() == QAccessible::ObjectHide;
+            if (i != last || shownBefore == (type == QAccessible::ObjectShow)) continue;
+        } else if (type == QAccessible::NameChanged || type == QAccessible::DescriptionChanged) {
+            if (lastNamed[{o, static_cast<int>(type)}] != i) continue;
+        } else if (IsTextEvent(type)) {
+            auto* widget = qobject_cast<QWidget*>(o);
+            if (widget && !widget->isVisible()) continue;
+        }
+        needed.push_back(std::move(held[i]));
+    }
+    return needed;
 }
 
 }  // namespace
@@ -128,7 +176,8 @@ void AccessibilityHold::Release(const std::function<void()>& first) {
     QAccessible::installUpdateHandler(previous_);
     if (first) first();
     if (held_.empty()) return;
-    for (Held& h : std::exchange(held_, {})) pending.events.emplace_back(h.object, std::move(h.event));
+    for (Held& h : Needed(std::exchange(held_, {}))) pending.events.emplace_back(h.object, std::move(h.event));
+    if (pending.events.empty()) return;
     pending.previous = QAccessible::installUpdateHandler(&TellPendingFirst);
     pending.waiting = true;
     QTimer::singleShot(kHeldDelayMs, qApp, &TellPending);
@@ -227,8 +276,10 @@ void UnheardMessageBoxes::Filter(QAccessibleEvent* event) {
                             static_cast<QAccessibleStateChangeEvent*>(event)->changedStates().active;
     if (boxesOpen > 0) {
         if (activation || (widget && qobject_cast<QMessageBox*>(widget->window()))) return;
-    } else if (afterBox && activation && widget && !widget->isActiveWindow()) {
-        return;
+    } else if (afterBox && activation) {
+        // Told of the window (a QWindow) or of its widget.
+        auto* window = qobject_cast<QWindow*>(event->object());
+        if ((window && !window->isActive()) || (widget && !widget->isActiveWindow())) return;
     }
     Forward(event, &UnheardMessageBoxes::Filter, unheardPrevious);
 }

@@ -174,9 +174,13 @@ void MainWindow::Show(const Outcome& outcome) {
     const bool solvedNow = jouer().Solved() && !figureSolved_;
     figureSolved_ = jouer().Solved();
     RefreshFigure();
+    // One utterance: a screen reader reads the speaker's name of the moment,
+    // so a second sentence said at once would be heard in place of the first.
+    std::string said;
     // The found measure is written on the figure: said, where the figure shows.
-    if (solvedNow && !figure_->Rect().isEmpty()) speech_->FoundOnFigure();
-    for (const std::string& sentence : outcome.speak) speech_->Say(sentence);
+    if (solvedNow && !figure_->Rect().isEmpty()) said = speech_->FoundOnFigure();
+    for (const std::string& sentence : outcome.speak) said += (said.empty() ? "" : " ") + sentence;
+    if (!said.empty()) speech_->Say(said);
 }
 
 void MainWindow::ShowHints(const Outcome& outcome) {

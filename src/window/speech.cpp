@@ -83,9 +83,9 @@ void Speech::AfterMessage(const QString& text) {
     if (text == Q(message::kContinueSubstitution)) Say(kHatsByKeyboard);
 }
 
-void Speech::FoundOnFigure() {
+std::string Speech::FoundOnFigure() const {
     const Exercise& e = jouer_.exercise();
-    Say(Fill(kFoundOnFigure, {{"angle", e.angleName3}, {"degres", e.degreeText3}}));
+    return Fill(kFoundOnFigure, {{"angle", e.angleName3}, {"degres", e.degreeText3}});
 }
 
 bool Speech::HatDrawn(int term) const {

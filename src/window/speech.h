@@ -38,8 +38,8 @@ public:
     // A message box has been closed: what it said with the mouse in mind
     // is said again for the keyboard.
     void AfterMessage(const QString& text);
-    // "Bravo !": the measure the figure now writes at the asked angle.
-    void FoundOnFigure();
+    // "Bravo !": the measure the figure now writes at the asked angle, to say.
+    std::string FoundOnFigure() const;
     // Brings the substitution boxes' descriptions in step with their hats.
     void RefreshHatDescriptions();
     void Say(std::string_view sentence);

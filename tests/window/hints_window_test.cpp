@@ -250,14 +250,17 @@ TEST_F(HintsWindow, theFoundMeasureIsSaidWhereTheFigureShowsIt) {
         ToConclusion();
         const std::size_t first = spoken.size();
         Conclude();
-        const Lines said = SpokenSince(first);
         const std::string found = "La figure porte maintenant la mesure trouvée : angle STR = 70°.";
-        EXPECT_EQ(std::count(said.begin(), said.end(), found), c.figure ? 1 : 0);
+        auto times = [&](std::size_t from) {
+            return std::count_if(spoken.begin() + static_cast<std::ptrdiff_t>(from), spoken.end(),
+                                 [&](const std::string& s) { return s.find(found) != std::string::npos; });
+        };
+        EXPECT_EQ(times(first), c.figure ? 1 : 0);
         EXPECT_EQ(window.figure().isVisible(), c.figure);
         // Said once: the next key does not say it again.
         const std::size_t after = spoken.size();
         PressF1();
-        EXPECT_EQ(std::count(spoken.begin() + static_cast<std::ptrdiff_t>(after), spoken.end(), found), 0);
+        EXPECT_EQ(times(after), 0);
     }
 }
 
@@ -624,10 +627,11 @@ TEST_F(HintsWindow, eachHintInThePanelAndTheTallyAfterBravoAreSpokenOnce) {
     ToConclusion();
     const std::size_t beforeBravo = spoken.size();
     Conclude();
-    // The figure shows: the measure it now writes is said first.
+    // The figure shows: the measure it now writes is said first, in the
+    // same utterance, since a second one at once would be heard in its place.
     EXPECT_EQ(Lines(spoken.begin() + static_cast<std::ptrdiff_t>(beforeBravo), spoken.end()),
-              (Lines{"La figure porte maintenant la mesure trouvée : angle STR = 70°.",
-                     "Exercices réussis : 1, dont 0 sans indice"}));
+              Lines{"La figure porte maintenant la mesure trouvée : angle STR = 70°. "
+                    "Exercices réussis : 1, dont 0 sans indice"});
 
     // A new exercise says its statement, not the tally again.
     const std::size_t beforeNext = spoken.size();
