@@ -62,6 +62,8 @@ private:
     void AskForHint();
     void ShowHints(const Outcome& outcome);
     void ShowTally(const Outcome& outcome);
+    void ShowExerciseNumber();
+    void ShowHintInBox(const std::string& hint);
     void RefreshFigure();
     void RefreshLitAngle();
     void PlaceExtras();
@@ -86,6 +88,7 @@ private:
     QLabel* series_ = nullptr;  // beside it, when a series was set
     std::string seriesCode_;
     int exerciseNumber_ = 0;
+    bool figureSolved_ = false;  // the figure writes the found measure
     Speech* speech_ = nullptr;
 };
 
