@@ -2,7 +2,9 @@
 # Builds the libFuzzer targets with clang and runs each for a set time, all
 # of them at once.
 #
-#   tools/fuzz.sh [SECONDS]    run every target for SECONDS (default 600) each
+#   tools/fuzz.sh [SECONDS] [TARGET...]   run every target (or those named:
+#                                        recognisers, angle_names, pupil_rows)
+#                                        for SECONDS (default 600) each
 #
 # The build goes to $TRIBULO_FUZZ_BUILD (default build-fuzz). Each target
 # starts from its committed seeds in fuzz/corpus/<target> and keeps what it
@@ -11,6 +13,7 @@
 set -euo pipefail
 
 seconds=${1:-600}
+shift || true
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${TRIBULO_FUZZ_BUILD:-$top/build-fuzz}
 
@@ -19,11 +22,13 @@ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DTRIBULO_TESTS=OFF -DTRIBULO_FUZZ=ON \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link $sanitize" \
   -DCMAKE_EXE_LINKER_FLAGS="$sanitize" >/dev/null
-cmake --build "$build" --target recognisers_fuzz angle_names_fuzz
+targets=(recognisers angle_names pupil_rows)
+if [ "$#" -gt 0 ]; then targets=("$@"); fi
+cmake --build "$build" --target "${targets[@]/%/_fuzz}"
 
-# The targets run side by side, one per core, each with its own log.
+# The targets run side by side, each with its own log.
 pids=()
-for target in recognisers angle_names; do
+for target in "${targets[@]}"; do
   corpus=$build/corpus/$target
   mkdir -p "$corpus" "$build/artifacts"
   dict=()
@@ -34,7 +39,6 @@ for target in recognisers angle_names; do
   pids+=($!)
 done
 status=0
-targets=(recognisers angle_names)
 for i in "${!pids[@]}"; do
   if wait "${pids[$i]}"; then
     echo "== ${targets[$i]}: ${seconds}s, nothing found"

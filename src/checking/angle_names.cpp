@@ -2,6 +2,8 @@
 
 #include "exercise/facts.h"
 
+#include <algorithm>
+#include <numeric>
 #include <string>
 
 #include "exercise/exercise.h"
@@ -28,19 +30,46 @@ bool SameAngle(std::string_view entry, std::string_view target) {
 
 bool TextEquals(std::string_view a, std::string_view b) { return a == b; }
 
-bool MatchTriple(std::string_view e1, std::string_view e2, std::string_view e3,
-                 std::string_view t1, std::string_view t2, std::string_view t3) {
-    auto rest = [&](std::string_view a, std::string_view b) {
-        return (SameAngle(e2, a) && SameAngle(e3, b)) || (SameAngle(e2, b) && SameAngle(e3, a));
-    };
-    if (SameAngle(e1, t1)) return rest(t2, t3);
-    if (SameAngle(e1, t2)) return rest(t1, t3);
-    if (SameAngle(e1, t3)) return rest(t1, t2);
+bool Fills(std::string_view entry, const Target& target) {
+    return SameAngle(entry, target.text) || (!target.alternative.empty() && SameAngle(entry, target.alternative));
+}
+
+std::vector<Placement> Placements(std::size_t n) {
+    std::vector<Placement> all;
+    Placement p(n);
+    std::iota(p.begin(), p.end(), std::size_t{0});
+    do {
+        all.push_back(p);
+    } while (std::next_permutation(p.begin(), p.end()));
+    return all;
+}
+
+std::size_t Filled(std::span<const std::string_view> entries, std::span<const Target> targets,
+                   const Placement& placement) {
+    std::size_t filled = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) filled += Fills(entries[i], targets[placement[i]]) ? 1 : 0;
+    return filled;
+}
+
+bool FillsAll(std::span<const std::string_view> entries, std::span<const Target> targets) {
+    if (entries.size() != targets.size()) return false;
+    for (const Placement& p : Placements(entries.size())) {
+        if (Filled(entries, targets, p) == entries.size()) return true;
+    }
     return false;
 }
 
+bool MatchTriple(std::string_view e1, std::string_view e2, std::string_view e3,
+                 std::string_view t1, std::string_view t2, std::string_view t3) {
+    const std::string_view entries[] = {e1, e2, e3};
+    const Target targets[] = {{t1}, {t2}, {t3}};
+    return FillsAll(entries, targets);
+}
+
 bool MatchPair(std::string_view e1, std::string_view e2, std::string_view t1, std::string_view t2) {
-    return (SameAngle(e1, t1) && SameAngle(e2, t2)) || (SameAngle(e1, t2) && SameAngle(e2, t1));
+    const std::string_view entries[] = {e1, e2};
+    const Target targets[] = {{t1}, {t2}};
+    return FillsAll(entries, targets);
 }
 
 bool HatIsRight(std::string_view entry, bool hatShown, const Exercise& exercise) {

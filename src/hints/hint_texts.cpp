@@ -209,18 +209,18 @@ std::string DiagnosisText(const Finding& d, const TextFacts& f) {
         case Fault::VertexNotInMiddle: return say(hint::kVertexNotInMiddle);
         case Fault::OtherAngle:
             return say(IsEqualityBox(d.box) ? hint::kOtherAngleInEquality : hint::kOtherAngle);
-        case Fault::NotTheAngleAbove: return say(hint::kNotTheAngleAbove);
         case Fault::RightAngleNamed: return say(hint::kRightAngleNamed);
         case Fault::NameTwice: return say(hint::kNameTwice);
         case Fault::MeasureInsteadOfName: return say(hint::kMeasureInsteadOfName);
-        case Fault::MeasureOfUnknownAngle: return say(hint::kMeasureOfUnknownAngle);
+        case Fault::MeasureOfUnknownAngle:
+            return say(d.aboveIsAnother ? hint::kMeasureOfUnknownAngleInRow : hint::kMeasureOfUnknownAngle);
         case Fault::KnownAngleNotReplaced: return say(hint::kKnownAngleNotReplaced);
-        case Fault::MissingMeasure: return say(hint::kMissingMeasure);
+        case Fault::MissingMeasure: return say(d.aboveIsAnother ? hint::kMissingMeasureInRow : hint::kMissingMeasure);
         case Fault::WrongMeasure:
             if (d.box == Box::Calculation) return say(hint::kWrongMeasureInCalculation);
             if (d.box == Box::SideCommon) return say(hint::kWrongCommonMeasure);
             if (d.box == Box::ConclusionMeasure) return say(hint::kWrongConclusionMeasure);
-            return say(hint::kWrongMeasure);
+            return say(d.aboveIsAnother ? hint::kWrongMeasureInRow : hint::kWrongMeasure);
         case Fault::DegreeMix:
             if (d.box == Box::Calculation) return say(hint::kDegreeMixInCalculation);
             return say(d.entryHasDegree ? hint::kDegreeExtra : hint::kDegreeMissing);
@@ -232,6 +232,9 @@ std::string DiagnosisText(const Finding& d, const TextFacts& f) {
         case Fault::ResultAfterCalculation: return say(hint::kResultAfterCalculation);
         case Fault::DegreeOnFactor: return say(hint::kDegreeOnFactor);
         case Fault::OperatorSign: return say(hint::kOperatorSign);
+        case Fault::ProductOrder: return say(hint::kProductOrder);
+        case Fault::OtherOperation: return say(hint::kOtherOperation);
+        case Fault::StartsWithEquals: return say(hint::kStartsWithEquals);
         case Fault::NameInCalculation: return say(hint::kNameInCalculation);
         case Fault::Parentheses: return say(hint::kParentheses);
         case Fault::SomethingMissing: return say(hint::kSomethingMissing);

@@ -53,7 +53,7 @@ void Tutor::Enter(Step step) {
     lines_.clear();
 }
 
-void Tutor::Observe(const Verdict& verdict) {
+void Tutor::Observe(const Verdict& verdict, bool newEntries) {
     if (verdict.newExercise) {
         hintThisExercise_ = false;
         Enter(verdict.now);
@@ -68,7 +68,7 @@ void Tutor::Observe(const Verdict& verdict) {
     refused_ = true;
     diagnosisDue_ = true;
     ++refusalsInARow_;
-    if (level_ >= 2) triedSinceLevel2_ = true;
+    if (level_ >= 2 && newEntries) triedSinceLevel2_ = true;
     findings_ = verdict.findings;
 }
 

@@ -46,7 +46,7 @@ struct PanelLine {
 // On each step a request gives, in turn: the diagnosis of the last refused
 // try, when one is due (each refused try makes one due); otherwise the next
 // level, 1 then 2, then 3 once the pupil has tried the step again since level
-// 2 (until then the one sentence hint::kTryFirst). Asked again after level 3,
+// 2 with new entries (until then the one sentence hint::kTryFirst). Asked again after level 3,
 // level 3 again. The panel holds the current step's answers, newest last,
 // and empties when the step changes or a new exercise is drawn. After two
 // refusals of the step in a row with no request between them, it ends with an
@@ -55,7 +55,10 @@ class Tutor {
 public:
     // After each handler of Jouer, with what it decided: a new exercise, a
     // step passed, or a refused try with the faults its check found.
-    void Observe(const Verdict& verdict);
+    // `newEntries` says whether the try brought something to judge (the
+    // session's guard: not all empty, not the step's last try again); only
+    // such a try lets level 3 follow level 2.
+    void Observe(const Verdict& verdict, bool newEntries = true);
 
     // The answer to "Indice" (button or F1), also added to the panel; nothing
     // before the first exercise or once it is solved.

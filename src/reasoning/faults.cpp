@@ -1,6 +1,8 @@
 #include "reasoning/faults.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "checking/angle_names.h"
 #include "exercise/facts.h"
@@ -81,6 +83,65 @@ std::string Replaced(std::string_view t, std::string_view from, std::string_view
     return out;
 }
 
+// The signs a pupil types for an operation that the box reads otherwise:
+// the calculator's division and times signs, and a capital X.
+struct UnreadSign {
+    std::string_view sign;
+    std::array<std::string_view, 2> reads;
+};
+constexpr UnreadSign kUnreadSigns[] = {{"÷", {"/", ":"}}, {"×", {"x", "*"}}, {"X", {"x", "*"}}};
+
+// The signs of the four operations as pupils type them, x and X included:
+// between numbers they are times, never letters.
+constexpr std::string_view kOperators[] = {"+", "-", "x", "X", "*", "/", ":", "×", "÷"};
+constexpr std::string_view kTimesSigns[] = {"x", "X", "*", "×"};
+
+// The length of the operator sign at `at`, or 0.
+std::size_t OperatorAt(std::string_view t, std::size_t at) {
+    for (std::string_view op : kOperators) {
+        if (t.substr(at, op.size()) == op) return op.size();
+    }
+    return 0;
+}
+
+// A number as a calculation writes it: digits, then "°" or nothing.
+std::size_t NumberEndingAt(std::string_view t, std::size_t end) {
+    std::size_t start = end;
+    if (start >= kDegreeSign.size() && t.substr(start - kDegreeSign.size(), kDegreeSign.size()) == kDegreeSign) {
+        start -= kDegreeSign.size();
+    }
+    const std::size_t digitsEnd = start;
+    while (start > 0 && IsDigit(t[start - 1])) --start;
+    return start < digitsEnd ? end - start : 0;
+}
+std::size_t NumberStartingAt(std::string_view t, std::size_t start) {
+    std::size_t end = start;
+    while (end < t.size() && IsDigit(t[end])) ++end;
+    if (end == start) return 0;
+    if (t.substr(end, kDegreeSign.size()) == kDegreeSign) end += kDegreeSign.size();
+    return end - start;
+}
+
+// A product of two numbers by a times sign: where it starts, how long it
+// is, its two factors and its sign.
+struct Product {
+    std::size_t at, size;
+    std::string left, right, sign;
+};
+std::vector<Product> ProductsIn(std::string_view t) {
+    std::vector<Product> products;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        for (std::string_view sign : kTimesSigns) {
+            if (t.substr(i, sign.size()) != sign) continue;
+            const std::size_t left = NumberEndingAt(t, i), right = NumberStartingAt(t, i + sign.size());
+            if (left == 0 || right == 0) continue;
+            products.push_back({i - left, left + sign.size() + right, std::string(t.substr(i - left, left)),
+                                std::string(t.substr(i + sign.size(), right)), std::string(sign)});
+        }
+    }
+    return products;
+}
+
 bool In(const std::vector<std::string>& list, std::string_view t) {
     return std::find(list.begin(), list.end(), t) != list.end();
 }
@@ -158,160 +219,220 @@ std::vector<Finding> TotalFaults(const Exercise& e, const Boxed& total,
     return {Found(Fault::WrongTotal, total, wanted)};
 }
 
+// ---- Rows whose terms come in any order ----
+//
+// The equality, the measures row and the side row take their terms in any
+// order, as their checks place the entries on the targets (Placements). The
+// findings read a refused row by the same placements: the best one keeps
+// every box it can, and only the boxes it cannot keep are at fault, each
+// held to the place it gets there.
+
+// A placement and how well it reads the row, compared in this order: the
+// boxes it keeps (each fills its place, and on the measures row wears the
+// hat its text asks for); the boxes it fills; then the others it gives a
+// place they nearly fill (the right number without its "°", the name in
+// small letters or with a space); then the boxes it leaves where the row's
+// own order puts them.
+struct BestReading {
+    Placement placement;
+    std::array<int, 4> score{-1, -1, -1, -1};
+};
+
+template <class Keeps, class Near, class Usual>
+BestReading BestPlacement(std::span<const std::string_view> entries, std::span<const Target> targets, int bonus,
+                          Keeps keeps, Near near, Usual usual) {
+    BestReading best;
+    for (const Placement& p : Placements(entries.size())) {
+        std::array<int, 4> score{bonus, 0, 0, 0};
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const bool filled = Fills(entries[i], targets[p[i]]);
+            score[0] += filled && keeps(i) ? 1 : 0;
+            score[1] += filled ? 1 : 0;
+            score[2] += !filled && near(i, p[i]) ? 1 : 0;
+            score[3] += usual(i, p[i]) ? 1 : 0;
+        }
+        // Ties keep the first placement, the written order.
+        if (score > best.score) best = {p, score};
+    }
+    return best;
+}
+
 std::vector<Finding> EqualityNameFaults(const Exercise& e, const std::vector<Boxed>& names,
                                         const std::vector<int>& wanted) {
+    std::vector<std::string_view> entries;
+    std::vector<Target> targets;
+    for (const Boxed& b : names) entries.push_back(b.text);
+    for (Vertex v : wanted) targets.push_back({AngleNameAt(e, v)});
+    auto near = [&](std::size_t i, std::size_t j) {
+        const std::string_view t = entries[i];
+        return t.size() <= kLongEntry && (Fills(WithoutSpaces(t), targets[j]) || Fills(Upper(t), targets[j]));
+    };
+    // The property's order, the one pupils write and the hints show.
+    auto usual = [](std::size_t i, std::size_t j) { return i == j; };
+    const BestReading best = BestPlacement(entries, targets, 0, [](std::size_t) { return true; }, near, usual);
+
     std::vector<Finding> found;
-    std::vector<std::optional<Vertex>> named(names.size());
     for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::size_t j = best.placement[i];
+        if (Fills(entries[i], targets[j])) continue;
+        const Vertex place = wanted[j];
         if (auto f = NameShape(e, names[i])) {
-            f->wanted = AngleNameAt(e, wanted[i]);
+            // A space is the only fault when the name without it fills the place.
+            const std::string spaceless = WithoutSpaces(names[i].text);
+            f->wanted = f->fault == Fault::SpaceInEntry && Fills(spaceless, targets[j]) ? spaceless
+                                                                                       : AngleNameAt(e, place);
+            f->wantedVertex = place;
             found.push_back(*f);
-        } else {
-            named[i] = VertexNamedBy(e, names[i].text);
-        }
-    }
-    // Any order is right; the order of the property is the one pupils write,
-    // so of two boxes naming one angle, the one off its place is at fault.
-    auto atItsPlace = [&](std::size_t i) { return named[i] == wanted[i]; };
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (!named[i]) continue;
-        Finding f = Found(Fault::General, names[i], AngleNameAt(e, wanted[i]));
-        f.vertex = *named[i];
-        if (std::find(wanted.begin(), wanted.end(), *named[i]) == wanted.end()) {
-            f.fault = RightAngleVertex(e.kind) == *named[i] ? Fault::RightAngleNamed : Fault::OtherAngle;
-            found.push_back(f);
             continue;
         }
-        for (std::size_t j = 0; j < names.size(); ++j) {
-            if (j == i || named[j] != named[i]) continue;
-            const bool blameThis = atItsPlace(j) ? !atItsPlace(i) || j < i : (!atItsPlace(i) && j < i);
-            if (blameThis) {
-                f.fault = Fault::NameTwice;
-                found.push_back(f);
-                break;
-            }
+        Finding f = Found(Fault::NameTwice, names[i], AngleNameAt(e, place));
+        f.vertex = *VertexNamedBy(e, names[i].text);
+        f.wantedVertex = place;
+        // An angle of the equality whose place another box fills already.
+        if (std::find(wanted.begin(), wanted.end(), f.vertex) == wanted.end()) {
+            f.fault = RightAngleVertex(e.kind) == f.vertex ? Fault::RightAngleNamed : Fault::OtherAngle;
         }
+        found.push_back(f);
     }
-    std::stable_sort(found.begin(), found.end(),
-                     [](const Finding& a, const Finding& b) { return a.box < b.box; });
     return found;
 }
 
 std::vector<Finding> SubstitutionTermFaults(const Exercise& e, Reasoning mode,
                                             const std::vector<Term>& terms, std::string_view total) {
-    const bool totalDegree = total.ends_with(kDegreeSign);
+    const bool right = mode == Reasoning::RightTriangle;
+    const std::vector<Vertex> vertices = right ? std::vector<Vertex>{0, kAskedVertex} : std::vector<Vertex>{0, 1, 2};
+    if (terms.size() != vertices.size()) return {};
+    const bool typedDegree = total.ends_with(kDegreeSign);
     const std::optional<std::array<Vertex, 2>> base = BaseAngleVertices(e.kind);
     auto known = [&](Vertex v) { return MeasureReplacesName(e.kind, v); };
-    // The apex-given triangle may write its asked base angle in place of the other one.
-    auto nameFits = [&](Vertex place, std::string_view text) {
-        if (SameAngle(text, AngleNameAt(e, place))) return true;
-        return mode == Reasoning::AngleSum && e.kind == Kind::IsoscelesApexGiven && base &&
-               place == (*base)[0] && SameAngle(text, AngleNameAt(e, kAskedVertex));
-    };
-    auto measureOf = [&](Vertex v) {
-        return MeasureTextAt(e, v) + (totalDegree ? std::string(kDegreeSign) : std::string());
-    };
-    auto written = [&](const std::string& measure) {
-        return std::any_of(terms.begin(), terms.end(), [&](const Term& t) {
-            const Reading r = Read(e, t.boxed.text);
-            return r.measure && r.digits == measure;
-        });
-    };
 
+    std::vector<std::string_view> entries;
+    std::vector<Reading> readings;
+    std::vector<std::optional<Vertex>> above;
+    for (const Term& t : terms) {
+        entries.push_back(t.boxed.text);
+        readings.push_back(Read(e, t.boxed.text));
+        above.push_back(VertexNamedBy(e, t.above));
+    }
+
+    // The places of the row with its measures bare or with "°": a given
+    // measure, or a name that stays. The apex-given triangle may write its
+    // asked base angle in place of the other one.
+    struct Places {
+        bool degree;
+        std::vector<std::string> texts, alternatives;
+        std::vector<Target> targets;
+    };
+    auto placesWith = [&](bool degree) {
+        Places p{degree, {}, {}, {}};
+        for (Vertex v : vertices) {
+            p.texts.push_back(known(v) ? MeasureTextAt(e, v) + (degree ? std::string(kDegreeSign) : std::string())
+                                       : AngleNameAt(e, v));
+            const bool either = !right && e.kind == Kind::IsoscelesApexGiven && base && v == (*base)[0];
+            p.alternatives.push_back(either ? AngleNameAt(e, kAskedVertex) : std::string());
+        }
+        for (std::size_t k = 0; k < vertices.size(); ++k) p.targets.push_back({p.texts[k], p.alternatives[k]});
+        return p;
+    };
+    auto near = [&](const Places& p, std::size_t i, std::size_t k) {
+        const Reading& r = readings[i];
+        if (r.longText) return false;
+        const Vertex v = vertices[k];
+        if (known(v)) {
+            return (r.measure && r.digits == MeasureTextAt(e, v)) || r.vertex == v ||
+                   (r.space && WithoutSpaces(r.text) == p.texts[k]);
+        }
+        return Fills(WithoutSpaces(r.text), p.targets[k]) || Fills(Upper(r.text), p.targets[k]);
+    };
+    auto usual = [&](std::size_t i, std::size_t k) { return above[i] == vertices[k]; };
+
+    // The total as typed counts as a box the row keeps; its other form is
+    // read too, since the measures may all agree on the other one.
+    // A box that fills its place wears a hat exactly when it holds a name.
+    auto hatRight = [&](std::size_t i) { return HatIsRight(entries[i], terms[i].hat, e); };
+    Places places = placesWith(typedDegree);
+    BestReading best;
+    for (bool degree : {typedDegree, !typedDegree}) {
+        Places p = placesWith(degree);
+        const BestReading r = BestPlacement(
+            entries, p.targets, degree == typedDegree ? 1 : 0, hatRight,
+            [&](std::size_t i, std::size_t k) { return near(p, i, k); }, usual);
+        if (r.score > best.score) {
+            best = r;
+            places = std::move(p);
+        }
+    }
+
+    auto namedElsewhere = [&](std::size_t i, Vertex w) {
+        for (std::size_t j = 0; j < terms.size(); ++j) {
+            if (j != i && readings[j].vertex == w) return true;
+        }
+        return false;
+    };
     std::vector<Finding> found;
-    std::vector<const Term*> degreeOff;  // the right measure, its "°" not the total's
-    int measuresWritten = 0;
     for (std::size_t i = 0; i < terms.size(); ++i) {
-        const Term& t = terms[i];
-        const Boxed& b = t.boxed;
-        const std::optional<Vertex> place = VertexNamedBy(e, t.above);
-        if (!place) continue;  // the equality row is locked only once right
-        const Reading r = Read(e, b.text);
-        Finding f = Found(Fault::General, b);
+        const std::size_t k = best.placement[i];
+        if (Fills(entries[i], places.targets[k])) continue;
+        const Vertex place = vertices[k];
+        const Reading& r = readings[i];
+        // A name is asked for as the equality above writes it, when it stands there.
+        const bool asAbove = above[i] == place && !known(place);
+        Finding f = Found(Fault::General, terms[i].boxed, asAbove ? std::string(terms[i].above) : places.texts[k]);
         f.vertex = r.vertex.value_or(-1);
-        f.wantedVertex = *place;
+        f.wantedVertex = place;
+        f.aboveIsAnother = above[i] && *above[i] != place;
+        const std::string spaceless = WithoutSpaces(r.text);
         if (r.longText) {
             f.fault = Fault::TooLong;
-            found.push_back(f);
-            continue;
-        }
-        // The right angle has no place among the two acute ones.
-        if (mode == Reasoning::RightTriangle && r.vertex && r.vertex == RightAngleVertex(e.kind)) {
+        } else if (right && r.vertex && r.vertex == RightAngleVertex(e.kind)) {
+            // The right angle has no place among the two acute ones.
             f.fault = Fault::RightAngleNamed;
-            found.push_back(f);
-            continue;
-        }
-        if (known(*place)) {
-            const std::string wanted = measureOf(*place);
-            f.wanted = wanted;
-            if (b.text == wanted) {
-                ++measuresWritten;
-                continue;
-            }
-            if (r.measure && r.digits == MeasureTextAt(e, *place)) {
-                ++measuresWritten;
-                degreeOff.push_back(&t);
-                continue;
-            }
-            if (r.space && WithoutSpaces(b.text) == wanted) {
+        } else if (known(place)) {
+            if (r.measure && r.digits == MeasureTextAt(e, place)) {
+                f.fault = Fault::DegreeMix;  // the right number, its "°" not the total's
+                f.entryHasDegree = !places.degree;
+            } else if (r.space && spaceless == places.texts[k]) {
                 f.fault = Fault::SpaceInEntry;
             } else if (r.vertex == place) {
                 f.fault = Fault::KnownAngleNotReplaced;
             } else if (r.vertex) {
-                f.fault = written(MeasureTextAt(e, *place)) ? Fault::NotTheAngleAbove : Fault::MissingMeasure;
-            } else if (r.measure || !r.digits.empty() || !HasLetter(b.text)) {
+                // The measure is on no box of the row: it goes where this name stands.
+                f.fault = Fault::MissingMeasure;
+            } else if (r.measure || !r.digits.empty() || !HasLetter(r.text)) {
                 f.fault = Fault::WrongMeasure;
-            } else if (VertexNamedBy(e, Upper(b.text))) {
+            } else if (VertexNamedBy(e, Upper(r.text))) {
                 f.fault = Fault::NotCapitals;
             } else {
                 f.fault = Fault::NotAnAngle;
             }
-            found.push_back(f);
-            continue;
-        }
-        // A place whose measure nobody gives: its name stays.
-        f.wanted = AngleNameAt(e, *place);
-        if (nameFits(*place, b.text)) continue;
-        if (r.space && nameFits(*place, WithoutSpaces(b.text))) {
-            f.fault = Fault::SpaceInEntry;
-        } else if (r.measure) {
-            f.fault = Fault::MeasureOfUnknownAngle;
-        } else if (r.vertex) {
-            const bool twice = std::any_of(terms.begin(), terms.begin() + static_cast<long>(i), [&](const Term& o) {
-                return VertexNamedBy(e, o.boxed.text) == r.vertex;
-            });
-            f.fault = twice ? Fault::NameTwice
-                            : known(*r.vertex) ? Fault::KnownAngleNotReplaced : Fault::NotTheAngleAbove;
-        } else if (!r.digits.empty() || !HasLetter(b.text)) {
-            f.fault = Fault::MeasureOfUnknownAngle;
-        } else if (nameFits(*place, Upper(b.text)) || VertexNamedBy(e, Upper(b.text))) {
-            f.fault = Fault::NotCapitals;
         } else {
-            f.fault = Fault::NotAnAngle;
+            // A place whose measure nobody gives: its name stays.
+            if (r.space && Fills(spaceless, places.targets[k])) {
+                f.fault = Fault::SpaceInEntry;
+                f.wanted = spaceless;
+            } else if (r.measure || (!r.vertex && (!r.digits.empty() || !HasLetter(r.text)))) {
+                f.fault = Fault::MeasureOfUnknownAngle;
+            } else if (r.vertex) {
+                // Its own place is filled already, or it is a given angle.
+                f.fault = namedElsewhere(i, *r.vertex) || !known(*r.vertex) ? Fault::NameTwice
+                                                                             : Fault::KnownAngleNotReplaced;
+            } else if (Fills(Upper(r.text), places.targets[k]) || VertexNamedBy(e, Upper(r.text))) {
+                f.fault = Fault::NotCapitals;
+            } else {
+                f.fault = Fault::NotAnAngle;
+            }
         }
         found.push_back(f);
     }
-
-    // "°" on the measures and not on the total, or the other way: when every
-    // measure agrees and there are two, the total is the odd one.
-    if (!degreeOff.empty()) {
-        if (measuresWritten >= 2 && degreeOff.size() == static_cast<std::size_t>(measuresWritten)) {
-            Finding f;
-            f.fault = Fault::TotalDegreeMix;
-            f.box = Box::SubstitutionTotal;
-            f.entry = std::string(total.substr(0, kKeptOfEntry));
-            f.entryHasDegree = totalDegree;
-            found.push_back(f);
-        } else {
-            for (const Term* t : degreeOff) {
-                Finding f = Found(Fault::DegreeMix, t->boxed, std::string(t->boxed.text));
-                f.entryHasDegree = !totalDegree;
-                found.push_back(f);
-            }
-        }
+    // The measures agree on the total's other form: the total is the odd one.
+    if (places.degree != typedDegree) {
+        Finding f;
+        f.fault = Fault::TotalDegreeMix;
+        f.box = Box::SubstitutionTotal;
+        f.entry = std::string(total.substr(0, kKeptOfEntry));
+        f.entryHasDegree = typedDegree;
+        found.push_back(f);
     }
-    std::stable_sort(found.begin(), found.end(),
-                     [](const Finding& a, const Finding& b) { return a.box < b.box; });
     return found;
 }
 
@@ -358,6 +479,8 @@ std::vector<Finding> CalculationFaults(const Exercise& e, Reasoning mode, const 
             return say(Fault::ResultAfterCalculation, std::string(t.substr(form.size() + 1)));
         }
     }
+    // The box already follows "=": a calculation that starts with one.
+    if (t.starts_with('=')) return say(Fault::StartsWithEquals);
     const std::string deg(kDegreeSign);
     // The habits that leave a right calculation behind them, each undone alone.
     const std::string spaceless = WithoutSpaces(t);
@@ -365,16 +488,27 @@ std::vector<Finding> CalculationFaults(const Exercise& e, Reasoning mode, const 
         Finding f = Found(Fault::SpaceInEntry, calculation, spaceless);
         return {f};
     }
-    for (std::string_view sign : {"÷", "×"}) {
+    // Signs of the same operation that the box does not read.
+    for (const auto& [sign, reads] : kUnreadSigns) {
         if (t.find(sign) == std::string_view::npos) continue;
-        for (std::string_view read : {"/", ":", "x", "*"}) {
+        for (std::string_view read : reads) {
             if (In(accepted, Replaced(spaceless, sign, read))) return say(Fault::OperatorSign, std::string(sign));
+        }
+    }
+    // A product the box reads only the other way round (2*35, not 35*2).
+    for (const Product& p : ProductsIn(spaceless)) {
+        std::string swapped =
+            spaceless.substr(0, p.at) + p.right + p.sign + p.left + spaceless.substr(p.at + p.size);
+        if (In(accepted, swapped)) {
+            Finding f = Found(Fault::ProductOrder, calculation, std::move(swapped));
+            f.quoted = p.sign;
+            return {f};
         }
     }
     // The 2 that doubles or halves counts angles, it is no measure: it stays
     // bare. Read with the signs the box knows, in case both habits meet.
-    for (const std::string& candidate :
-         {spaceless, Replaced(spaceless, "÷", "/"), Replaced(spaceless, "÷", ":"), Replaced(spaceless, "×", "x")}) {
+    for (const std::string& candidate : {spaceless, Replaced(spaceless, "÷", "/"), Replaced(spaceless, "÷", ":"),
+                                         Replaced(spaceless, "×", "x"), Replaced(spaceless, "X", "x")}) {
         std::string fixed;
         for (std::size_t i = 0; i < candidate.size();) {
             const bool factor = candidate[i] == '2' && (i == 0 || !IsDigit(candidate[i - 1])) &&
@@ -383,15 +517,32 @@ std::vector<Finding> CalculationFaults(const Exercise& e, Reasoning mode, const 
             fixed += candidate[i];
             i += factor ? 1 + deg.size() : 1;
         }
-        if (fixed != candidate && In(accepted, fixed)) return say(Fault::DegreeOnFactor, "2" + deg);
+        // The "2°" is quoted only where the pupil typed it so, without a space.
+        if (fixed != candidate && In(accepted, fixed)) {
+            return say(Fault::DegreeOnFactor, t.find("2" + deg) != std::string_view::npos ? "2" + deg : std::string());
+        }
     }
     if (t.find(deg) != std::string_view::npos && In(accepted, Replaced(t, deg, ""))) {
         return say(Fault::DegreeMix);
     }
     if (r.measure) return say(Fault::ResultInsteadOfCalculation);
     if (r.space) return {Found(Fault::SpaceInEntry, calculation)};  // more than a space is wrong: no form to show
-    if (HasLetter(t)) {
+    // x and X are read as times; any other letter belongs to a name.
+    if (std::any_of(t.begin(), t.end(), [](char c) { return (IsUpper(c) || IsLower(c)) && c != 'x' && c != 'X'; })) {
         return say(Fault::NameInCalculation);
+    }
+    // One sign of another operation in an otherwise right calculation.
+    for (std::size_t at = 0; at < t.size();) {
+        const std::size_t size = OperatorAt(t, at);
+        if (size == 0) {
+            ++at;
+            continue;
+        }
+        for (std::string_view other : {"+", "-", "x", "*", "/", ":"}) {
+            const std::string changed = std::string(t.substr(0, at)) + std::string(other) + std::string(t.substr(at + size));
+            if (In(accepted, changed)) return say(Fault::OtherOperation, std::string(t.substr(at, size)));
+        }
+        at += size;
     }
     // The numbers the accepted forms are made of; a calculation may use no other.
     std::vector<std::string> allowed;

@@ -13,8 +13,9 @@
 namespace tribulo {
 
 // What each check of a row finds wrong, box by box, once it has refused the
-// row. Each box is held to what its own place requires: the name written
-// above it, the measure the statement gives for that name, the total. Jouer
+// row, read the way the check reads it: a row whose terms come in any order
+// by the best placement of its entries on its targets (the check's own
+// placements), a total or a calculation against its accepted texts. Jouer
 // calls the finder of the check that refused, so the faults always agree
 // with the message the pupil got.
 
@@ -33,12 +34,14 @@ std::vector<Finding> TotalFaults(const Exercise& e, const Boxed& total,
                                  const std::vector<std::string>& accepted);
 
 // The names of the equality row, which must be the angles `wanted` (by
-// vertex) in any order.
+// vertex) in any order; of two placements as good, the one in the order of
+// `wanted` is read.
 std::vector<Finding> EqualityNameFaults(const Exercise& e, const std::vector<Boxed>& names,
                                         const std::vector<int>& wanted);
 
-// The terms of the measures row. `above` is the equality row's name at each
-// term's place; `total` its total, which says whether the measures carry "°".
+// The terms of the measures row, in any order. `above` is the equality
+// row's name over each term, the order read first of two as good; `total`
+// the row's total, which says whether the measures carry "°".
 struct Term {
     Boxed boxed;
     std::string_view above;

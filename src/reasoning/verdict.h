@@ -45,7 +45,6 @@ enum class Fault : std::uint8_t {
     NotAnAngle,              // not a name of an angle of this triangle
     VertexNotInMiddle,       // the asked vertex written first: another angle
     OtherAngle,              // another angle of the triangle than the asked one
-    NotTheAngleAbove,        // another angle than the one the equality has at this place
     RightAngleNamed,         // the right angle among the acute ones
     NameTwice,
     MeasureInsteadOfName,    // a measure in a row of names
@@ -60,7 +59,10 @@ enum class Fault : std::uint8_t {
     ResultInsteadOfCalculation,
     ResultAfterCalculation,  // the calculation followed by "=" and its result
     DegreeOnFactor,          // "°" on the 2 that doubles or halves
-    OperatorSign,            // "÷" or "×", which the box does not read
+    OperatorSign,            // "÷", "×" or "X", which the box does not read
+    ProductOrder,            // a product written the other way round than the box reads it
+    OtherOperation,          // a right calculation with another operation in place of one
+    StartsWithEquals,        // the calculation's box begins with "="
     NameInCalculation,
     Parentheses,             // a bracket opened and not closed, or the other way
     SomethingMissing,        // a right calculation with a sign or a digit left out
@@ -95,6 +97,9 @@ struct Finding {
     int vertex = -1;        // the angle the entry names, 0 to 2, if it names one
     int wantedVertex = -1;  // the angle the place is about, if one
     bool entryHasDegree = false;  // DegreeMix, TotalDegreeMix: the "°" is on the box at fault
+    // The measures row takes its terms in any order: the angle this box
+    // lacks (wantedVertex) is not the one the equality has above it.
+    bool aboveIsAnother = false;
     bool justification = false;   // PropertyDoesNotFit: a refused justification
 
     bool operator==(const Finding&) const = default;

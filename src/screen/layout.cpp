@@ -15,9 +15,10 @@ constexpr int A = 15;                  // answer boxes
 constexpr int S = 16;                  // "+" and "=" signs
 
 constexpr std::array<ControlLayout, kControlCount> kLayout = {{
-    {C::Button1, "Button1", K::Button, 320, 568, 129, 25, W, kButton1Caption, kButton1Hint, 0, true},
+    {C::Button1, "Button1", K::Button, 320, 568, 129, 25, W, kButton1Caption, kButton1Hint, 0, true, "",
+     kButton1Description},
     {C::Button2, "Button2", K::Button, 488, 568, 129, 25, W, kButton2Caption, "", 1, true},
-    {C::pptes, "pptes", K::List, 136, 72, 505, 26, W, "", kPptesHint, 2, false, kPptesName},
+    {C::pptes, "pptes", K::List, 136, 72, 505, 26, W, "", kPptesHint, 2, false, kPptesName, kPptesDescription},
     {C::ppte1, "ppte1", K::Echo, 136, 232, 498, 26, W, "", "", 3, false, kPpte1Name},
 
     {C::Edit1, "Edit1", K::Edit, 136, 280, 45, 28, A, "", kNameHint, 4, false, kEdit1Name, kNameDescription},
@@ -32,11 +33,11 @@ constexpr std::array<ControlLayout, kControlCount> kLayout = {{
     {C::Edit8, "Edit8", K::Edit, 376, 328, 49, 28, A, "", kSumHint, 12, false, kEdit8Name},
     {C::valid3, "valid3", K::Button, 672, 328, 82, 25, W, kValidCaption, "", 13, false},
 
-    {C::Edit9, "Edit9", K::Edit, 136, 408, 45, 28, A, "", kAskedHint, 14, false, kEdit9Name},
+    {C::Edit9, "Edit9", K::Edit, 136, 408, 45, 28, A, "", kAskedHint, 14, false, kEdit9Name, kAskedDescription},
     {C::Edit10, "Edit10", K::Edit, 216, 408, 129, 28, A, "", kEdit10Hint, 15, false, kEdit10Name},
     {C::valid4, "valid4", K::Button, 672, 408, 82, 25, W, kValidCaption, "", 16, false},
 
-    {C::Edit11, "Edit11", K::Edit, 136, 488, 45, 28, A, "", kAskedHint, 17, false, kEdit11Name},
+    {C::Edit11, "Edit11", K::Edit, 136, 488, 45, 28, A, "", kAskedHint, 17, false, kEdit11Name, kAskedDescription},
     {C::Edit12, "Edit12", K::Edit, 216, 488, 65, 28, A, "", kEdit12Hint, 18, false, kEdit12Name},
     {C::valid5, "valid5", K::Button, 672, 488, 82, 25, W, kValidCaption, "", 19, false},
 
@@ -65,9 +66,12 @@ constexpr std::array<ControlLayout, kControlCount> kLayout = {{
     {C::chap2, "chap2", K::Picture, 415, 18, 34, 9, W, "", "", kNoTab, false, kChap2Name},
     {C::chap3, "chap3", K::Picture, 586, 18, 33, 9, W, "", "", kNoTab, false, kChap3Name},
 
-    {C::zone1, "zone1", K::ClickArea, 120, 308, 73, 25, W, kZoneCaption, kZoneHint, kNoTab, true, kZone1Name},
-    {C::zone2, "zone2", K::ClickArea, 200, 308, 73, 25, W, kZoneCaption, kZoneHint, kNoTab, true, kZone2Name},
-    {C::zone3, "zone3", K::ClickArea, 280, 308, 73, 25, W, kZoneCaption, kZoneHint, kNoTab, true, kZone3Name},
+    {C::zone1, "zone1", K::ClickArea, 120, 308, 73, 25, W, kZoneCaption, kZoneHint, kNoTab, true, kZone1Name,
+     kZoneDescription},
+    {C::zone2, "zone2", K::ClickArea, 200, 308, 73, 25, W, kZoneCaption, kZoneHint, kNoTab, true, kZone2Name,
+     kZoneDescription},
+    {C::zone3, "zone3", K::ClickArea, 280, 308, 73, 25, W, kZoneCaption, kZoneHint, kNoTab, true, kZone3Name,
+     kZoneDescription},
 
     {C::consigne2, "consigne2", K::Label, 304, 24, 0, 0, W, "", "", kNoTab, true},
     {C::consigne3, "consigne3", K::Label, 416, 24, 0, 0, W, "", "", kNoTab, true},
@@ -76,10 +80,12 @@ constexpr std::array<ControlLayout, kControlCount> kLayout = {{
     {C::ppte0, "ppte0", K::Echo, 136, 144, 498, 26, W, kPpte0Text, "", 20, false, kPpte0Name},
     {C::Label11, "Label11", K::Label, 193, 192, 8, 23, S, kEqualsCaption, "", kNoTab, false},
     {C::chap12, "chap12", K::Picture, 136, 182, 41, 9, W, "", "", kNoTab, false, kChap12Name},
-    {C::Edit14, "Edit14", K::Edit, 136, 192, 45, 28, A, "", kCommonHint, 21, false, kEdit14Name},
+    {C::Edit14, "Edit14", K::Edit, 136, 192, 45, 28, A, "", kBaseAngleHint, 21, false, kEdit14Name,
+     kBaseAngleDescription},
     {C::Label12, "Label12", K::Label, 265, 192, 8, 23, S, kEqualsCaption, "", kNoTab, false},
     {C::chap13, "chap13", K::Picture, 208, 182, 41, 9, W, "", "", kNoTab, false, kChap13Name},
-    {C::Edit15, "Edit15", K::Edit, 208, 192, 45, 28, A, "", kCommonHint, 22, false, kEdit15Name},
+    {C::Edit15, "Edit15", K::Edit, 208, 192, 45, 28, A, "", kBaseAngleHint, 22, false, kEdit15Name,
+     kBaseAngleDescription},
     {C::Edit16, "Edit16", K::Edit, 288, 192, 41, 28, A, "", kCommonHint, 23, false, kEdit16Name},
     {C::valid0, "valid0", K::Button, 672, 192, 82, 25, W, kValidCaption, "", 24, false},
 }};
@@ -115,7 +121,8 @@ using X = ExtraControl;
 // Left of "Nouvelle consigne", in the row of the two buttons, with their
 // size and font; hidden until there is an exercise to ask about.
 constexpr std::array<ExtraControlLayout, kExtraControlCount> kExtraLayout = {{
-    {X::Indice, "Indice", K::Button, 152, 568, 129, 25, W, kIndiceCaption, kIndiceHint, 25, false},
+    {X::Indice, "Indice", K::Button, 152, 568, 129, 25, W, kIndiceCaption, kIndiceHint, 25, false, "",
+     kIndiceDescription},
 }};
 
 constexpr bool ExtraRowsFollowTheEnum() {

@@ -1,5 +1,6 @@
 #include "session/session.h"
 
+#include <algorithm>
 #include "session/next_row.h"
 
 #include "reasoning/rows.h"
@@ -82,10 +83,48 @@ Outcome Session::FillNextRow() {
     return Press(row->button);
 }
 
+Session::Entries Session::EntriesOf(Step step) const {
+    const ControlTables& tables = jouer_.tables();
+    Entries entries{step, {}, {}};
+    auto slots = [&](SlotIndex first, SlotIndex last) {
+        for (SlotIndex slot = first; slot <= last; ++slot) entries.texts.push_back(screen_.Text(tables.EditSlot(slot)));
+    };
+    switch (step) {
+        case Step::ChooseProperty:
+        case Step::EqualityReason:
+        case Step::HalvingReason: entries.texts.push_back(screen_.Text(Control::pptes)); break;
+        case Step::SideRow: slots(kSideRowFirst, kSideRowLast); break;
+        case Step::Equality: slots(kEqualityRow.first.slot, kEqualityRow.total.slot); break;
+        case Step::Substitution:
+            slots(kSubstitutionRow.first.slot, kSubstitutionRow.total.slot);
+            for (HatIndex hat : kSubstitutionRow.hats) entries.hats.push_back(screen_.IsShown(tables.Hat(hat)));
+            break;
+        case Step::Calculation: slots(kCalculationRow.left.slot, kCalculationRow.right); break;
+        case Step::Conclusion: slots(kConclusionRow.left.slot, kConclusionRow.right); break;
+        case Step::None:
+        case Step::Solved: break;
+    }
+    return entries;
+}
+
+// The guard on the last hint level: a try counts only when it brings
+// something to judge, not all empty and not the step's last try again.
+bool Session::NewEntries(const Verdict& verdict) {
+    if (verdict.newExercise || verdict.now != verdict.step) lastTry_.reset();
+    if (!verdict.Refused()) return true;
+    Entries entries = EntriesOf(verdict.step);
+    const bool empty = std::all_of(entries.texts.begin(), entries.texts.end(),
+                                   [](const std::string& t) { return t.empty(); });
+    const bool again = lastTry_ == entries;
+    lastTry_ = std::move(entries);
+    return !empty && !again;
+}
+
 // Every handler of Jouer ends here: the tutor hears what it decided.
 Outcome Session::After() {
     Outcome out;
-    tutor_.Observe(jouer_.verdict());
+    const Verdict& verdict = jouer_.verdict();
+    tutor_.Observe(verdict, NewEntries(verdict));
     Fill(out);
     return out;
 }

@@ -55,6 +55,18 @@ public:
     const Screen& screen() const { return screen_; }
 
 private:
+    // What a try of a step put before the check: the row's boxes and, on the
+    // measures row, its hats; where the list decides, the sentence chosen.
+    struct Entries {
+        Step step = Step::None;
+        std::vector<std::string> texts;
+        std::vector<bool> hats;
+
+        bool operator==(const Entries&) const = default;
+    };
+    Entries EntriesOf(Step step) const;
+    bool NewEntries(const Verdict& verdict);
+
     Outcome After();
     void Fill(Outcome& out);
 
@@ -63,6 +75,7 @@ private:
     Tutor tutor_;
     std::string lastTally_;
     int exercises_ = 0;
+    std::optional<Entries> lastTry_;  // the step's last try, until the step changes
 };
 
 }  // namespace tribulo

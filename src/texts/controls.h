@@ -11,6 +11,8 @@ inline constexpr std::string_view kSumHint = "Ecrivez à combien est égale la s
 inline constexpr std::string_view kTermHint = "Ecrivez le nom de l'angle ou sa mesure si vous la connaissez";
 inline constexpr std::string_view kAskedHint = "Ecrivez le nom de l'angle cherché";
 inline constexpr std::string_view kCommonHint = "Tapez la mesure commune aux deux angles";
+// The side row's two name boxes want a base angle's name, not its measure.
+inline constexpr std::string_view kBaseAngleHint = "Tapez le nom d'un des deux angles à la base";
 inline constexpr std::string_view kZoneHint = "Clique pour dessiner ou effacer un chapeau";
 // The substitution boxes also draw their hat from the keyboard; the window
 // puts the hat's state before this, and the prompt of the row has said
@@ -21,6 +23,21 @@ inline constexpr std::string_view kTermDescription = "Ctrl+Flèche haut dessine 
 // every visit, and true of the two-term rows as of the full ones.
 inline constexpr std::string_view kNameDescription =
     "Tapez le nom d'un angle. Le programme a déjà dessiné son chapeau.";
+// The boxes under a hat the program drew, in the calculation and conclusion
+// rows and in the isosceles side row: the same words as the equality row's.
+inline constexpr std::string_view kAskedDescription =
+    "Ecrivez le nom de l'angle cherché. Le programme a déjà dessiné son chapeau.";
+inline constexpr std::string_view kBaseAngleDescription =
+    "Tapez le nom d'un angle à la base. Le programme a déjà dessiné son chapeau.";
+// The tooltips of the list, the buttons and the click areas speak of the
+// mouse; a screen reader says what the keys do instead.
+inline constexpr std::string_view kButton1Description = "Appuyez sur Espace pour commencer un nouvel exercice.";
+inline constexpr std::string_view kPptesDescription =
+    "Parcourez les propriétés avec les flèches haut et bas, puis choisissez avec Entrée.";
+inline constexpr std::string_view kZoneDescription =
+    "Au clavier, Ctrl+Flèche haut dans la case en dessous dessine ou efface son chapeau.";
+inline constexpr std::string_view kIndiceDescription =
+    "Appuyez sur Espace pour un indice sur l'étape en cours, ou sur F1 depuis n'importe quelle case.";
 inline constexpr std::string_view kBecause =
     "(car dans un triangle isocèle, les angles à la base ont la même mesure)";
 

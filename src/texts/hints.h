@@ -203,9 +203,6 @@ inline constexpr std::string_view kOtherAngle =
     "en {s3}.";
 inline constexpr std::string_view kOtherAngleInEquality =
     "Dans {case}, {saisie} désigne l'angle en {sommet}, qui n'est pas dans cette égalité.";
-inline constexpr std::string_view kNotTheAngleAbove =
-    "Dans {case}, {saisie} désigne l'angle en {sommet}, mais l'égalité du dessus a {attendu} à cette "
-    "place : gardez le même ordre.";
 inline constexpr std::string_view kRightAngleNamed =
     "Dans {case}, {saisie} désigne l'angle droit, en {s2} : cette égalité porte sur les deux angles "
     "aigus.";
@@ -217,14 +214,25 @@ inline constexpr std::string_view kMeasureInsteadOfName =
 inline constexpr std::string_view kMeasureOfUnknownAngle =
     "Dans {case}, {saisie} : l'énoncé ne donne pas la mesure de {attendu}, qui est à cette place. Un "
     "angle dont la mesure n'est pas donnée garde son nom, avec un chapeau.";
+// The measures row takes its terms in any order: where the angle a box lacks
+// is not the one written above it, the hint says what the row lacks.
+inline constexpr std::string_view kMeasureOfUnknownAngleInRow =
+    "Dans {case}, {saisie} : l'énoncé ne donne pas cette mesure. Il manque sur cette ligne le nom "
+    "{attendu} : un angle dont la mesure n'est pas donnée garde son nom, avec un chapeau.";
 inline constexpr std::string_view kKnownAngleNotReplaced =
     "Dans {case}, {saisie} est un angle dont vous connaissez la mesure : mettez cette mesure à la "
     "place de son nom.";
 inline constexpr std::string_view kMissingMeasure =
     "Dans {case}, {saisie} : à cette place, l'égalité du dessus a l'angle {angle}, dont l'énoncé "
     "donne la mesure. Écrivez {attendu} à la place de son nom.";
+inline constexpr std::string_view kMissingMeasureInRow =
+    "Dans {case}, {saisie} : il manque sur cette ligne la mesure de {angle}, que donne l'énoncé. "
+    "Écrivez {attendu} à la place de ce nom.";
 inline constexpr std::string_view kWrongMeasure =
     "Dans {case}, {saisie} n'est pas la mesure de {angle}, qui est à cette place : relisez l'énoncé.";
+inline constexpr std::string_view kWrongMeasureInRow =
+    "Dans {case}, {saisie} ne convient pas : il manque sur cette ligne la mesure de {angle}. Relisez "
+    "l'énoncé.";
 inline constexpr std::string_view kWrongMeasureInCalculation =
     "Dans {case}, {nombre} n'est pas une mesure donnée par l'énoncé : relisez-le.";
 inline constexpr std::string_view kWrongCommonMeasure =
@@ -262,6 +270,14 @@ inline constexpr std::string_view kDegreeOnFactor =
 inline constexpr std::string_view kOperatorSign =
     "Dans {case}, {saisie} utilise le signe {signe}, que la case ne lit pas : divisez avec / ou :, "
     "multipliez avec x ou *.";
+inline constexpr std::string_view kProductOrder =
+    "Dans {case}, {saisie} : avec le signe {signe}, le 2 s'écrit devant la mesure. Écrivez {attendu}.";
+inline constexpr std::string_view kOtherOperation =
+    "Dans {case}, {saisie} : le signe {signe} n'est pas la bonne opération. Le reste du calcul est "
+    "juste.";
+inline constexpr std::string_view kStartsWithEquals =
+    "Dans {case}, {saisie} commence par « = » : ce signe est déjà écrit devant la case. Écrivez "
+    "seulement le calcul.";
 inline constexpr std::string_view kNameInCalculation =
     "Dans {case}, {saisie} contient un nom d'angle : écrivez le calcul avec des nombres seulement.";
 inline constexpr std::string_view kParentheses =

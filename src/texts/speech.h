@@ -15,6 +15,25 @@ inline constexpr std::string_view kHatErased = "chapeau effacé";
 inline constexpr std::string_view kBoxHasHat = "Chapeau dessiné sur la case. ";
 inline constexpr std::string_view kBoxHasNoHat = "Pas de chapeau sur la case. ";
 
+// After the substitution row's prompt, which asks for clicks above the boxes.
+inline constexpr std::string_view kHatsByKeyboard =
+    "Au clavier, Ctrl+Flèche haut dans une case y dessine ou efface le chapeau.";
+// After "Bravo !", where the figure shows: what it now writes at the asked angle.
+inline constexpr std::string_view kFoundOnFigure =
+    "La figure porte maintenant la mesure trouvée : angle {angle} = {degres}.";
+// After the statement on F2, when the window plays a series: the code
+// spelt out, one character at a time, so that it can be copied down.
+inline constexpr std::string_view kSpokenSeries = "Série {code}, exercice {n}.";
+// Up or Down at an end of the property list or of the hints panel.
+inline constexpr std::string_view kListTop = "Haut de la liste";
+inline constexpr std::string_view kListBottom = "Bas de la liste";
+inline constexpr std::string_view kHintsTop = "Début des indices";
+inline constexpr std::string_view kHintsBottom = "Fin des indices";
+
+// A hint that comes in a message box, as it opens: the box itself is not
+// heard, so the hint says how to close it.
+inline constexpr std::string_view kHintInBox = "{indice} Entrée ferme ce message.";
+
 // F1 (or F3) with nothing to ask about.
 inline constexpr std::string_view kNothingToAskYet =
     "Pas encore d'exercice : il n'y a rien à demander. Appuyez sur Nouvelle consigne pour en "

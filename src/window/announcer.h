@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QAccessible>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace tribulo {
 
@@ -23,6 +28,53 @@ public:
 signals:
     // Each sentence, as it goes to the screen reader.
     void said(const QString& sentence);
+};
+
+// Holds back what the window tells assistive technology while it lives,
+// until Release: what Release's first says goes before everything held,
+// which then follows in its order. A new exercise clears the last one's rows
+// (some fifty changes a screen reader works through, over a second on a busy
+// machine) before its statement is said: held, they come after it.
+class AccessibilityHold {
+public:
+    AccessibilityHold();
+    ~AccessibilityHold();
+    AccessibilityHold(const AccessibilityHold&) = delete;
+    AccessibilityHold& operator=(const AccessibilityHold&) = delete;
+
+    void Release(const std::function<void()>& first = {});
+
+private:
+    static void Hold(QAccessibleEvent* event);
+
+    struct Held {
+        QPointer<QObject> object;
+        std::unique_ptr<QAccessibleEvent> event;
+    };
+    std::vector<Held> held_;
+    QAccessible::UpdateHandler previous_ = nullptr;
+    bool holding_ = false;
+};
+
+// While it lives, a screen reader hears nothing of the message boxes the
+// window opens, nor of the window giving the keyboard to them and taking it
+// back: a hint in a message box is said once, by the Announcer, and closing
+// the box brings back the focus the screen reader never saw leave. Without
+// it, Orca said the box's alert, its OK button, the window's name and the
+// focused control again: four utterances for one hint.
+class UnheardMessageBoxes {
+public:
+    UnheardMessageBoxes();
+    ~UnheardMessageBoxes();
+    UnheardMessageBoxes(const UnheardMessageBoxes&) = delete;
+    UnheardMessageBoxes& operator=(const UnheardMessageBoxes&) = delete;
+
+private:
+    static void Filter(QAccessibleEvent* event);
+
+    // Keeps the window activations from Qt's bridge, which hears them
+    // itself, apart from the changes above; it outlives the box a little.
+    QPointer<QObject> activations_;
 };
 
 }  // namespace tribulo

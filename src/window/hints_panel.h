@@ -9,7 +9,9 @@ namespace tribulo {
 
 // The hints of the step in progress, newest last, in a read-only text box
 // under the figure. A line added at the end is inserted, not the whole text
-// replaced, so a screen reader hears only the new line.
+// replaced, so a screen reader hears only the new line. A screen reader
+// reads it hint by hint, whole, however the hints wrap on the screen: each
+// hint is one line to it, and Up and Down step from hint to hint.
 class HintsPanel : public QPlainTextEdit {
     Q_OBJECT
 
@@ -48,6 +50,11 @@ public:
 signals:
     // A line added to the panel, or repeated, for those who read it to the pupil.
     void hintAdded(const QString& line);
+    // Up on the first hint, or Down on the last: there is no other.
+    void endReached(bool top);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void UpdateShown();

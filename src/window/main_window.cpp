@@ -15,6 +15,7 @@
 #include "texts/teacher.h"
 #include "figure/figure.h"
 #include "reasoning/rows.h"
+#include "window/announcer.h"
 #include "window/application.h"
 #include "window/control_factory.h"
 #include "window/figure_host.h"
@@ -26,11 +27,18 @@
 #include "window/widgets.h"
 #include "screen/layout.h"
 #include "texts/controls.h"
+#include "texts/speech.h"
 
 namespace tribulo {
 
 MainWindow::MainWindow(RandomSource& random, MessagePresenter presenter)
-    : screen_(*this, widgets_, std::move(presenter)), session_(screen_, random) {
+    : screen_(*this, widgets_,
+              // Once a message is closed, what it said for the mouse is said for the keys.
+              [this, presenter = std::move(presenter)](QWidget* window, const QString& text) {
+                  if (presenter) presenter(window, text);
+                  if (speech_) speech_->AfterMessage(text);
+              }),
+      session_(screen_, random) {
     DressMainWindow(*this);
     BuildWindow();
     speech_ = new Speech(*this, widgets_, session_.jouer());
@@ -71,9 +79,11 @@ void MainWindow::SetSeries(const Series& series) {
     PlaceTally(height());
 }
 
+// The status bar's "Série CODE – exercice N", and F2's.
 void MainWindow::ShowSeriesLine() {
-    if (!series_) return;
     const int n = session_.exerciseNumber();
+    if (speech_) speech_->SetSeries(seriesCode_, n);
+    if (!series_) return;
     const QString line = Q(n == 0 ? Fill(teacher::kSeriesLineStart, {{"code", seriesCode_}})
                                   : Fill(teacher::kSeriesLine, {{"code", seriesCode_}, {"n", std::to_string(n)}}));
     series_->setText(line);
@@ -187,6 +197,9 @@ HintsPanel& MainWindow::Panel() const {
     if (!hints_) {
         hints_ = new HintsPanel(scroll_->viewport());
         connect(hints_, &HintsPanel::hintAdded, this, &MainWindow::hintAdded);
+        connect(hints_, &HintsPanel::endReached, speech_, [this](bool top) {
+            speech_->Say(top ? speech::kHintsTop : speech::kHintsBottom);
+        });
         // Read-only, after "Indice" in the tab order, to hear the hints again.
         QWidget::setTabOrder(extras_[ExtraControl::Indice], hints_);
         hints_->Place(figure_->Rect(), scroll_->widget()->geometry());
@@ -206,8 +219,16 @@ void MainWindow::PlaceTally(int clientHeight) {
 // the speech are drawn again from what the session says changed.
 void MainWindow::Show(const Outcome& outcome) {
     ShowHints(outcome);
-    for (const std::string& sentence : outcome.speak) speech_->Say(sentence);
+    const bool solvedNow = jouer().Solved() && !figureSolved_;
+    figureSolved_ = jouer().Solved();
     RefreshFigure();
+    // One utterance: a screen reader reads the speaker's name of the moment,
+    // so a second sentence said at once would be heard in place of the first.
+    std::string said;
+    // The found measure is written on the figure: said, where the figure shows.
+    if (solvedNow && !figure_->Rect().isEmpty()) said = speech_->FoundOnFigure();
+    for (const std::string& sentence : outcome.speak) said += (said.empty() ? "" : " ") + sentence;
+    if (!said.empty()) speech_->Say(said);
 }
 
 void MainWindow::ShowHints(const Outcome& outcome) {
@@ -223,7 +244,7 @@ void MainWindow::ShowHints(const Outcome& outcome) {
     panel.SetLines(lines, PanelHasRoom());
     if (outcome.answer) {
         if (outcome.answerInMessageBox) {
-            screen_.ShowMessage(outcome.answer->text);
+            ShowHintInBox(outcome.answer->text);
         } else if (panel.lines() == before) {
             // The same answer again (level 3 asked twice): said once more.
             panel.Repeat(Q(outcome.answer->text));
@@ -253,6 +274,14 @@ void MainWindow::ShowTally(const Outcome& outcome) {
             emit tallyChanged(tally);
         }
     }
+}
+
+// A hint in the program's message box, where the panel has no room. A
+// screen reader hears the hint once, from the speech, and nothing of the box.
+void MainWindow::ShowHintInBox(const std::string& hint) {
+    speech_->Say(Fill(speech::kHintInBox, {{"indice", hint}}));
+    UnheardMessageBoxes unheard;
+    screen_.ShowMessage(hint);
 }
 
 // "Indice", or F1: the answer joins the panel; where the panel has no room,
@@ -297,14 +326,16 @@ void MainWindow::WireEvents() {
         if (!button) return;
         connect(button, &QPushButton::clicked, this, [this, c] { Show(session_.Press(c)); });
     };
-    onClick(Control::Button1);
-    // After the handler above: the new exercise's number, which the session counts.
+    // "Nouvelle consigne": the statement is said before the changes that
+    // cleared the last exercise's rows reach a screen reader, so that it
+    // comes at once; it is on the screen by then.
     if (auto* button = ControlAs<QPushButton>(widgets_, Control::Button1)) {
-        connect(button, &QPushButton::clicked, this, [this] { ShowSeriesLine(); });
-    }
-    // Connected after the handler, so the statement is on the screen when it is said.
-    if (auto* button = ControlAs<QPushButton>(widgets_, Control::Button1)) {
-        connect(button, &QPushButton::clicked, speech_, &Speech::NewStatement);
+        connect(button, &QPushButton::clicked, this, [this] {
+            AccessibilityHold hold;
+            Show(session_.Press(Control::Button1));
+            ShowSeriesLine();
+            hold.Release([this] { speech_->NewStatement(); });
+        });
     }
     for (Control c : {Control::Button2, Control::valid0, Control::valid2, Control::valid3, Control::valid4,
                       Control::valid5}) {
@@ -337,6 +368,8 @@ void MainWindow::WireEvents() {
         auto change = [this] { Show(session_.ListChanged()); };
         connect(list->lineEdit(), &QLineEdit::textEdited, this, change);
         connect(list, &PropertyList::picked, this, change);
+        connect(list, &PropertyList::endReached, speech_,
+                [this](bool top) { speech_->Say(top ? speech::kListTop : speech::kListBottom); });
         // An editable QComboBox also "activates" the item whose text the field
         // holds when the field's editing finishes (Enter, or the focus leaving
         // it, as when a pick disables the list): no pick of the pupil's, and a
@@ -348,7 +381,7 @@ void MainWindow::WireEvents() {
     auto* indice = qobject_cast<QPushButton*>(extras_[ExtraControl::Indice]);
     connect(indice, &QPushButton::clicked, this, [this] { AskForHint(); });
     new HintKeys(*this, *indice, [this] { return PanelHasRoom(); }, session_.tutor(), session_.jouer(), *speech_,
-                 [this](const std::string& text) { screen_.ShowMessage(text); });
+                 [this](const std::string& text) { ShowHintInBox(text); });
 
     // The figure lights the angle named in the box the pupil is typing in.
     connect(qApp, &QApplication::focusChanged, this, [this] { RefreshLitAngle(); });

@@ -66,6 +66,7 @@ private:
     void AskForHint();
     void ShowHints(const Outcome& outcome);
     void ShowTally(const Outcome& outcome);
+    void ShowHintInBox(const std::string& hint);
     void RefreshFigure();
     void RefreshLitAngle();
     void PlaceExtras();
@@ -91,6 +92,7 @@ private:
     QLabel* series_ = nullptr;  // beside it, when a series was set
     std::string seriesCode_;
     QWidget* nextRow_ = nullptr;  // the projected window's "Ligne suivante"
+    bool figureSolved_ = false;  // the figure writes the found measure
     Speech* speech_ = nullptr;
 };
 

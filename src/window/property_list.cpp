@@ -110,7 +110,11 @@ void PropertyList::keyPressEvent(QKeyEvent* event) {
 void PropertyList::Browse(int step) {
     const int from = currentIndex();
     int to = from < 0 ? (step > 0 ? 0 : -1) : std::clamp(from + step, 0, count() - 1);
-    if (to < 0 || to == from) return;
+    if (to < 0 || to == from) {
+        // Nothing further that way: said, since the field does not change.
+        emit endReached(step < 0);
+        return;
+    }
     setCurrentIndex(to);
     browsed_ = true;
 }

@@ -17,6 +17,7 @@ namespace tribulo {
 //   window once the screen reader has seen it) picks nothing.
 // - The wheel picks as it turns, while the list has the keyboard focus;
 //   over a list the pupil is not using, it scrolls the window instead.
+// - Up on the first sentence, or Down on the last, reports the end reached.
 // Typing in the field is no pick: the window judges the field's text as it
 // changes (textEdited).
 class PropertyList : public QComboBox {
@@ -35,6 +36,8 @@ public:
 signals:
     // The pupil picked the sentence the field shows.
     void picked();
+    // Up on the first sentence (or on the prompt), or Down on the last.
+    void endReached(bool top);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,5 +1,6 @@
 #include "window/screen_adapter.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,7 +44,9 @@ void ScreenAdapter::SetText(Control c, const std::string& text) {
     QWidget* w = widgets_[c];
     const QString value = QString::fromStdString(text);
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-        edit->setText(value);
+        // The same text again changes nothing a pupil could see, and tells
+        // assistive technology nothing: a new exercise clears many empty boxes.
+        if (edit->text() != value) edit->setText(value);
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
         // The current item follows the text, none for the prompt, so that the
         // arrow keys step on from what the field shows.
@@ -69,7 +72,15 @@ void ScreenAdapter::Focus(Control c) {
 }
 
 void ScreenAdapter::SetListEnabled(bool enabled) {
-    if (auto* list = ControlAs<QComboBox>(widgets_, Control::pptes)) list->setEnabled(enabled);
+    auto* list = ControlAs<QComboBox>(widgets_, Control::pptes);
+    if (!list) return;
+    // A disabled list hands its focus to the next control that takes it,
+    // which a screen reader reads before the row that opens (an earlier
+    // property's echo, selected as Tab selects it). Every pick that disables
+    // the list then gives the focus to the row it opens: until then, none.
+    QWidget* focused = QApplication::focusWidget();
+    if (!enabled && focused && (focused == list || list->isAncestorOf(focused))) focused->clearFocus();
+    list->setEnabled(enabled);
 }
 
 void ScreenAdapter::ShowMessage(const std::string& text) {

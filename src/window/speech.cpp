@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QKeySequence>
 #include <QShortcut>
 #include <QTimer>
@@ -10,6 +11,8 @@
 #include "exercise/exercise.h"
 #include "reasoning/rows.h"
 #include "screen/layout.h"
+#include "texts/fill.h"
+#include "texts/messages.h"
 #include "texts/speech.h"
 #include "window/text.h"
 
@@ -35,10 +38,11 @@ Speech::Speech(QWidget& window, const ControlWidgets& widgets, const Jouer& joue
     });
     RefreshHatDescriptions();
 
-    // The lines that tell why the halving or the equal base angles hold,
-    // which appear once the isosceles property is cited, are said as they
-    // appear.
-    for (Control line : {Control::Label8, Control::Label9}) {
+    // Lines that appear without taking the focus are said as they appear:
+    // the isosceles property's echo over the side row, which opens with no
+    // message, and the lines that tell why the halving or the equal base
+    // angles hold, once the isosceles property is cited.
+    for (Control line : {Control::ppte0, Control::Label8, Control::Label9}) {
         if (QWidget* w = widgets_[line]) w->installEventFilter(this);
     }
 }
@@ -46,6 +50,7 @@ Speech::Speech(QWidget& window, const ControlWidgets& widgets, const Jouer& joue
 bool Speech::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ShowToParent) {
         if (auto* line = qobject_cast<QLabel*>(watched)) announcer_->Say(line->text());
+        if (auto* echo = qobject_cast<QLineEdit*>(watched)) announcer_->Say(echo->text());
     }
     return QObject::eventFilter(watched, event);
 }
@@ -59,7 +64,28 @@ void Speech::NewStatement() {
 
 void Speech::RepeatStatement() {
     const std::string spoken = SpokenStatement(jouer_.exercise());
-    Say(spoken.empty() ? kNoStatementYet : spoken);
+    if (spoken.empty()) return Say(kNoStatementYet);
+    if (seriesCode_.empty() || exerciseNumber_ == 0) return Say(spoken);
+    std::string spelt;
+    for (char c : seriesCode_) {
+        if (!spelt.empty()) spelt += ' ';
+        spelt += c;
+    }
+    Say(spoken + " " + Fill(kSpokenSeries, {{"code", spelt}, {"n", std::to_string(exerciseNumber_)}}));
+}
+
+void Speech::SetSeries(const std::string& code, int exercise) {
+    seriesCode_ = code;
+    exerciseNumber_ = exercise;
+}
+
+void Speech::AfterMessage(const QString& text) {
+    if (text == Q(message::kContinueSubstitution)) Say(kHatsByKeyboard);
+}
+
+std::string Speech::FoundOnFigure() const {
+    const Exercise& e = jouer_.exercise();
+    return Fill(kFoundOnFigure, {{"angle", e.angleName3}, {"degres", e.degreeText3}});
 }
 
 bool Speech::HatDrawn(int term) const {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,23 @@ const std::vector<Wrong>& Table() {
         {"substitutionWrongTotal", K::TwoAnglesGiven, 50, 70, Prelude::None, S::Substitution,
          {{C::Edit5, "50"}, {C::Edit6, "70"}, {C::Edit7, "STR"}, {C::Edit8, "90"}}, {C::zone3}, {},
          B::SubstitutionTotal, F::WrongTotal, "« 90 »"},
+        // The measures row takes its terms in any order: a box that some
+        // order keeps is never blamed.
+        {"substitutionMeasuresSwappedAndTheAskedOneComputed", K::TwoAnglesGiven, 50, 70, Prelude::None,
+         S::Substitution, {{C::Edit5, "70"}, {C::Edit6, "50"}, {C::Edit7, "61"}, {C::Edit8, "180"}}, {}, {},
+         B::Substitution3, F::MeasureOfUnknownAngle, "« 61 » : l'énoncé ne donne pas la mesure de STR, qui est à cette place",
+         "« 70 »"},
+        {"substitutionNameFirstThenAWrongMeasure", K::TwoAnglesGiven, 50, 70, Prelude::None, S::Substitution,
+         {{C::Edit5, "STR"}, {C::Edit6, "50"}, {C::Edit7, "61"}, {C::Edit8, "180"}}, {C::zone1}, {},
+         B::Substitution3, F::WrongMeasure, "« 61 » ne convient pas : il manque sur cette ligne la mesure de RST",
+         "à cette place"},
+        {"substitutionNameFirstThenAnotherName", K::TwoAnglesGiven, 50, 70, Prelude::None, S::Substitution,
+         {{C::Edit5, "STR"}, {C::Edit6, "50"}, {C::Edit7, "SRT"}, {C::Edit8, "180"}}, {C::zone1, C::zone3}, {},
+         B::Substitution3, F::MissingMeasure, "il manque sur cette ligne la mesure de RST, que donne l'énoncé. Écrivez 70",
+         "à cette place"},
+        {"substitutionComputedMeasureWhereANameStandsAbove", K::TwoAnglesGiven, 50, 70, Prelude::None,
+         S::Substitution, {{C::Edit5, "60"}, {C::Edit6, "50"}, {C::Edit7, "70"}, {C::Edit8, "180"}}, {}, {},
+         B::Substitution1, F::MeasureOfUnknownAngle, "Il manque sur cette ligne le nom STR", "à cette place"},
         {"substitutionLosesTheAskedAngle", K::IsoscelesApexGiven, 30, 0, Prelude::None, S::Substitution,
          {{C::Edit5, "120"}, {C::Edit6, "RST"}, {C::Edit7, "TSR"}, {C::Edit8, "180"}}, {C::zone2, C::zone3},
          {}, B::Substitution3, F::NameTwice, "« TSR »"},
@@ -165,6 +183,19 @@ const std::vector<Wrong>& Table() {
         {"calculationWithNames", K::TwoAnglesGiven, 50, 70, Prelude::None, S::Calculation,
          {{C::Edit9, "STR"}, {C::Edit10, "180-SRT-RST"}}, {}, {}, B::Calculation, F::NameInCalculation,
          "« 180-SRT-RST »"},
+        // x, X, × and * between numbers are times, never letters.
+        {"timesAsACapitalX", K::IsoscelesBaseGiven, 40, 0, Prelude::SideRowDone, S::Calculation,
+         {{C::Edit9, "STR"}, {C::Edit10, "180°-40°X2"}}, {}, {}, B::Calculation, F::OperatorSign, "le signe « X »",
+         "nom d'angle"},
+        {"productTheOtherWayRoundWithAStar", K::IsoscelesBaseGiven, 40, 0, Prelude::SideRowDone, S::Calculation,
+         {{C::Edit9, "STR"}, {C::Edit10, "180°-40°*2"}}, {}, {}, B::Calculation, F::ProductOrder,
+         "avec le signe « * », le 2 s'écrit devant la mesure. Écrivez 180°-2*40°", "nom d'angle"},
+        {"multipliedWhereItHalves", K::IsoscelesApexGiven, 30, 0, Prelude::SideRowDone, S::Calculation,
+         {{C::Edit9, "STR"}, {C::Edit10, "(180-120)x2"}}, {}, {}, B::Calculation, F::OtherOperation,
+         "le signe « x » n'est pas la bonne opération", "nom d'angle"},
+        {"calculationStartingWithEquals", K::TwoAnglesGiven, 50, 70, Prelude::None, S::Calculation,
+         {{C::Edit9, "STR"}, {C::Edit10, "=180-(50+70)"}}, {}, {}, B::Calculation, F::StartsWithEquals,
+         "« =180-(50+70) » commence par « = »"},
         {"calculationOfAnotherShape", K::IsoscelesApexGiven, 30, 0, Prelude::None, S::Calculation,
          {{C::Edit9, "STR"}, {C::Edit10, "180-120/2"}}, {}, {}, B::Calculation, F::SomethingMissing,
          "presque le bon calcul"},
@@ -191,6 +222,9 @@ const std::vector<Wrong>& Table() {
         {"degreeOnTheTwoThatHalves", K::IsoscelesApexGiven, 18, 0, Prelude::SideRowDone, S::Calculation,
          {{C::Edit9, "STR"}, {C::Edit10, "(180°-144°)/2°"}}, {}, {}, B::Calculation, F::DegreeOnFactor,
          "« (180°-144°)/2° »"},
+        {"degreeOnTheTwoAfterASpace", K::IsoscelesApexGiven, 18, 0, Prelude::SideRowDone, S::Calculation,
+         {{C::Edit9, "STR"}, {C::Edit10, "(180°-144°)/2 °"}}, {}, {}, B::Calculation, F::DegreeOnFactor,
+         "« (180°-144°)/2 ° » met le symbole ° après le 2"},
         {"divisionSignOfTheCalculator", K::IsoscelesApexGiven, 18, 0, Prelude::SideRowDone, S::Calculation,
          {{C::Edit9, "STR"}, {C::Edit10, "(180°-144°)÷2"}}, {}, {}, B::Calculation, F::OperatorSign,
          "le signe « ÷ »", "symbole °"},
@@ -255,6 +289,10 @@ TEST_P(Diagnosed, namesTheBoxAndTheFaultQuotingTheEntry) {
     ASSERT_FALSE(found.empty()) << "the check named no fault";
     EXPECT_EQ(found.front().box, w.box);
     EXPECT_EQ(found.front().fault, w.fault);
+    // What the finding quotes is a part of what was typed, as typed.
+    EXPECT_TRUE(found.front().quoted.empty() || std::any_of(w.typed.begin(), w.typed.end(), [&](const auto& typed) {
+        return typed.second.find(found.front().quoted) != std::string::npos;
+    })) << found.front().quoted;
 
     const std::optional<PanelLine> line = p.Ask();
     ASSERT_TRUE(line.has_value());
@@ -294,6 +332,30 @@ TEST(Diagnosis, measuresFollowTheNamesTheEqualityWroteAboveThem) {
     EXPECT_NE(line->text.find("EJD"), std::string::npos) << line->text;
 }
 
+// A measures row in another order than its equality, one measure wrong:
+// the two measures the statement gives stay, whatever their places, and the
+// box the hint speaks of is the third, which no order of the row keeps.
+TEST(Diagnosis, aMeasuresRowInAnyOrderBlamesOnlyWhatNoOrderKeeps) {
+    HintPupil p;
+    p.NewExercise("MKR", Kind::TwoAnglesGiven, 13, 139);  // KMR = 13°, MKR = 139°, asked KRM
+    p.Pick(kAngleSumSentence);
+    for (const auto& [box, text] : {std::pair{C::Edit1, "KMR"}, {C::Edit2, "MKR"}, {C::Edit3, "MRK"}, {C::Edit4, "180"}}) {
+        p.Type(box, text);
+    }
+    p.Press(C::valid2);
+    for (const auto& [box, text] : {std::pair{C::Edit5, "139"}, {C::Edit6, "13"}, {C::Edit7, "28"}, {C::Edit8, "180"}}) {
+        p.Type(box, text);
+    }
+    EXPECT_EQ(p.Press(C::valid3), (testing::Said{std::string(ErrorText(ErrorCode::WrongSubstitution))}));
+    const std::vector<Finding>& found = p.pupil.jouer.verdict().findings;
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found.front().box, Box::Substitution3);
+    EXPECT_EQ(found.front().fault, Fault::MeasureOfUnknownAngle);
+    const std::string line = p.Ask().value().text;
+    EXPECT_NE(line.find("« 28 » : l'énoncé ne donne pas la mesure de MRK"), std::string::npos) << line;
+    EXPECT_EQ(line.find("139"), std::string::npos) << line;
+}
+
 INSTANTIATE_TEST_SUITE_P(WrongEntries, Diagnosed, ::testing::ValuesIn(Table()),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -320,6 +382,7 @@ TEST(DiagnosisTexts, stayShortWithTheLongestQuote) {
                             fault.wantedVertex = 2;
                             fault.entryHasDegree = flag;
                             fault.justification = flag;
+                            fault.aboveIsAnother = flag;
                             const std::string text = DiagnosisText(fault, facts);
                             EXPECT_FALSE(text.empty());
                             EXPECT_EQ(text.find('{'), std::string::npos) << text;

@@ -1,8 +1,10 @@
 // Mutated rows against the checks: exercises from the program's own
-// generator, played on every road, one correct row spoiled at a time in one
-// of the ways pupils spoil them. Each refusal must name a fault of its own
-// (not the general pointer), in a box that does not hold what its place
-// requires, quoting what that box holds.
+// generator, played on every road, each correct row written in any order
+// and spelling its check accepts, then one row spoiled at a time in one of
+// the ways pupils spoil them. Each refusal must name a fault of its own (not
+// the general pointer), only in boxes that some accepted row nearest to the
+// try changes (never a box that every nearest accepted row keeps), quoting
+// what the box holds; and its hint, worded, must not call times signs names.
 //
 // TRIBULO_DIFFERENTIAL_TRIES=n plays n tries (default 20,000, under a second);
 // TRIBULO_DIFFERENTIAL_SEED=s starts from another seed. The rates per row are
@@ -16,11 +18,13 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "checking/angle_names.h"
 #include "exercise/clock_random.h"
+#include "hints/hint_texts.h"
 #include "exercise/facts.h"
 #include "reasoning/jouer.h"
 #include "reasoning/rows.h"
@@ -50,6 +54,8 @@ struct Row {
 
 const std::string kDeg(kDegreeSign);
 
+bool IsNameText(const std::string& t) { return t.size() == 3 && t[0] >= 'A' && t[0] <= 'Z' && t[1] >= 'A'; }
+
 // One exercise in the in-memory window, played the right way step by step.
 class Play {
 public:
@@ -66,10 +72,13 @@ public:
         return screen_.IsShown(jouer_.tables().Hat(kSubstitutionRow.hats[static_cast<std::size_t>(term)]));
     }
 
-    // The row the checks accept on this step, as a careful pupil writes it;
-    // `variant` picks among the accepted spellings.
-    Row Correct(unsigned variant) const {
+    // A row the checks accept on this step, in any order and spelling they
+    // accept: the terms of the sum rows and the side row shuffled, names in
+    // either reading, "°" or not.
+    Row Correct(std::mt19937& rng) const {
         const Exercise& e = exercise();
+        auto coin = [&] { return rng() % 2 == 0; };
+        auto reading = [&](const std::string& name) { return coin() ? name : std::string(name.rbegin(), name.rend()); };
         Row row;
         switch (step()) {
             case Step::ChooseProperty:
@@ -81,50 +90,139 @@ public:
             case Step::HalvingReason: row.pick = std::string(kIsoscelesSentence); break;
             case Step::SideRow: {
                 const auto base = *BaseAngleVertices(e.kind);
-                row.boxes = {{C::Edit14, AngleNameAt(e, base[0])}, {C::Edit15, AngleNameAt(e, base[1])}};
-                if (e.kind == Kind::IsoscelesBaseGiven) {
-                    row.boxes.push_back({C::Edit16, variant % 2 ? e.degreeText1 : e.measureText1});
-                }
+                std::vector<std::string> names = {reading(AngleNameAt(e, base[0])), reading(AngleNameAt(e, base[1]))};
+                std::shuffle(names.begin(), names.end(), rng);
+                row.boxes = {{C::Edit14, names[0]}, {C::Edit15, names[1]}};
+                if (e.kind == Kind::IsoscelesBaseGiven) row.boxes.push_back({C::Edit16, coin() ? e.degreeText1 : e.measureText1});
                 break;
             }
-            case Step::Equality:
-                if (Right()) {
-                    row.boxes = {{C::Edit2, e.angleName1}, {C::Edit3, e.angleName3},
-                                 {C::Edit4, variant % 2 ? "90" + kDeg : "90"}};
-                } else {
-                    row.boxes = {{C::Edit1, e.angleName1}, {C::Edit2, e.angleName2}, {C::Edit3, e.angleName3},
-                                 {C::Edit4, variant % 2 ? "180" + kDeg : "180"}};
+            case Step::Equality: {
+                std::vector<std::string> names;
+                for (Vertex v : Right() ? std::vector<Vertex>{0, kAskedVertex} : std::vector<Vertex>{0, 1, 2}) {
+                    names.push_back(reading(AngleNameAt(e, v)));
                 }
-                break;
-            case Step::Substitution: {
-                // Each term replaces the name above it, in the equality's order.
-                const bool degree = variant % 2 == 1;
+                std::shuffle(names.begin(), names.end(), rng);
                 const int first = Right() ? 1 : 0;
-                for (int term = first; term < 3; ++term) {
-                    const std::string above = screen_.Text(Slot(TermSlot(kEqualityRow, term)));
-                    const Vertex v = *VertexNamedBy(e, above);
-                    const bool known = MeasureReplacesName(e.kind, v);
-                    const Control box = Slot(TermSlot(kSubstitutionRow, term));
-                    row.boxes.push_back({box, known ? MeasureTextAt(e, v) + (degree ? kDeg : "") : above});
-                    row.hats[static_cast<std::size_t>(term)] = !known;
+                for (std::size_t i = 0; i < names.size(); ++i) {
+                    row.boxes.push_back({Slot(TermSlot(kEqualityRow, first + static_cast<int>(i))), names[i]});
                 }
-                const std::string total = Right() ? "90" : "180";
-                row.boxes.push_back({C::Edit8, total + (degree ? kDeg : "")});
+                row.boxes.push_back({C::Edit4, (Right() ? std::string("90") : std::string("180")) + (coin() ? kDeg : "")});
+                break;
+            }
+            case Step::Substitution: {
+                const std::vector<Row> all = Accepted();
+                row = all[rng() % all.size()];
+                // Names in either reading; a reversed name keeps its hat.
+                for (auto& [box, text] : row.boxes) {
+                    if (IsNameText(text)) text = reading(text);
+                }
                 break;
             }
             case Step::Calculation: {
                 const std::vector<std::string> forms = jouer_.AcceptedCalculations();
-                row.boxes = {{C::Edit9, e.angleName3}, {C::Edit10, forms[variant % forms.size()]}};
+                row.boxes = {{C::Edit9, reading(e.angleName3)}, {C::Edit10, forms[rng() % forms.size()]}};
                 break;
             }
             case Step::Conclusion:
-                row.boxes = {{C::Edit11, e.angleName3},
-                             {C::Edit12, variant % 2 ? e.measureText3 + " " + kDeg : e.degreeText3}};
+                row.boxes = {{C::Edit11, reading(e.angleName3)},
+                             {C::Edit12, coin() ? e.measureText3 + " " + kDeg : e.degreeText3}};
                 break;
             case Step::None:
             case Step::Solved: break;
         }
         return row;
+    }
+
+    // Every row the checks accept on this step (names in the statement's
+    // reading: a box holding the other reading holds the same), worked out
+    // from the exercise's facts alone, apart from the finders.
+    std::vector<Row> Accepted() const {
+        const Exercise& e = exercise();
+        std::vector<Row> rows;
+        auto permuted = [&](std::vector<std::string> terms, const std::vector<Control>& boxes,
+                            const std::vector<std::pair<Control, std::string>>& tail, bool hats) {
+            std::sort(terms.begin(), terms.end());
+            do {
+                Row row;
+                for (std::size_t i = 0; i < terms.size(); ++i) {
+                    row.boxes.push_back({boxes[i], terms[i]});
+                    if (hats) row.hats[static_cast<std::size_t>(TermOf(boxes[i]))] = IsNameText(terms[i]);
+                }
+                for (const auto& box : tail) row.boxes.push_back(box);
+                rows.push_back(row);
+            } while (std::next_permutation(terms.begin(), terms.end()));
+        };
+        const int first = Right() ? 1 : 0;
+        const std::vector<Vertex> vertices = Right() ? std::vector<Vertex>{0, kAskedVertex} : std::vector<Vertex>{0, 1, 2};
+        auto termBoxes = [&](const SumRow& sum) {
+            std::vector<Control> boxes;
+            for (std::size_t i = 0; i < vertices.size(); ++i) boxes.push_back(Slot(TermSlot(sum, first + static_cast<int>(i))));
+            return boxes;
+        };
+        switch (step()) {
+            case Step::SideRow: {
+                const auto base = *BaseAngleVertices(e.kind);
+                const std::vector<std::string> names = {AngleNameAt(e, base[0]), AngleNameAt(e, base[1])};
+                for (const std::string& common : {e.measureText1, e.degreeText1}) {
+                    std::vector<std::pair<Control, std::string>> tail;
+                    if (e.kind == Kind::IsoscelesBaseGiven) tail.push_back({C::Edit16, common});
+                    permuted(names, {C::Edit14, C::Edit15}, tail, false);
+                }
+                break;
+            }
+            case Step::Equality: {
+                std::vector<std::string> names;
+                for (Vertex v : vertices) names.push_back(AngleNameAt(e, v));
+                const std::string sum = Right() ? "90" : "180";
+                for (const std::string& total : {sum, sum + kDeg}) {
+                    permuted(names, termBoxes(kEqualityRow), {{C::Edit4, total}}, false);
+                }
+                break;
+            }
+            case Step::Substitution: {
+                const std::string total = Right() ? "90" : "180";
+                for (const std::string& degree : {std::string(), kDeg}) {
+                    // The apex-given triangle may write its asked base angle for the other one.
+                    const bool either = !Right() && e.kind == Kind::IsoscelesApexGiven;
+                    for (const std::string& second : either ? std::vector<std::string>{e.angleName2, e.angleName3}
+                                                            : std::vector<std::string>{""}) {
+                        std::vector<std::string> terms;
+                        for (Vertex v : vertices) {
+                            terms.push_back(MeasureReplacesName(e.kind, v) ? MeasureTextAt(e, v) + degree
+                                            : v == 1 && either             ? second
+                                                                           : AngleNameAt(e, v));
+                        }
+                        permuted(terms, termBoxes(kSubstitutionRow), {{C::Edit8, total + degree}}, true);
+                    }
+                }
+                break;
+            }
+            case Step::Calculation:
+                for (const std::string& form : jouer_.AcceptedCalculations()) {
+                    rows.push_back(Row{{{C::Edit9, e.angleName3}, {C::Edit10, form}}, {}, {}});
+                }
+                break;
+            case Step::Conclusion:
+                for (const std::string& measure : {e.degreeText3, e.measureText3 + " " + kDeg}) {
+                    rows.push_back(Row{{{C::Edit11, e.angleName3}, {C::Edit12, measure}}, {}, {}});
+                }
+                break;
+            default: break;
+        }
+        return rows;
+    }
+
+    // The boxes of an accepted row that the screen does not hold as it has them.
+    std::set<Control> Differences(const Row& accepted) {
+        std::set<Control> differ;
+        for (const auto& [box, text] : accepted.boxes) {
+            const std::string held = screen_.Text(box);
+            const bool same = held == text || (IsNameText(text) && SameAngle(held, text));
+            const int term = TermOf(box);
+            const auto& hat = term >= 0 ? accepted.hats[static_cast<std::size_t>(term)] : std::nullopt;
+            if (!same || (hat && *hat != HatShown(term))) differ.insert(box);
+        }
+        return differ;
     }
 
     // Types the row and presses the step's button, or picks its sentence.
@@ -152,6 +250,8 @@ public:
     }
 
     bool Right() const { return jouer_.state().reasoningMode == Reasoning::RightTriangle; }
+    Reasoning Mode() const { return jouer_.state().reasoningMode; }
+    bool IsoscelesUsed() const { return jouer_.state().isoscelesUsed; }
 
     // The box of the verdict, as the control that holds it.
     std::optional<Control> ControlOf(Box box) const {
@@ -178,6 +278,7 @@ public:
             default: return std::nullopt;
         }
     }
+    Control Slot(SlotIndex s) const { return jouer_.tables().EditSlot(s); }
     int TermOf(Control c) const {
         for (int term = 0; term < 3; ++term) {
             if (Slot(TermSlot(kSubstitutionRow, term)) == c) return term;
@@ -187,7 +288,6 @@ public:
 
 private:
     static constexpr std::array<Control, 3> kZones = {C::zone1, C::zone2, C::zone3};
-    Control Slot(SlotIndex s) const { return jouer_.tables().EditSlot(s); }
 
     Road road_;
     testing::MemoryScreen screen_;
@@ -205,7 +305,34 @@ struct Mutation {
 bool IsMeasureText(const std::string& t) {
     return !t.empty() && t[0] >= '0' && t[0] <= '9' && t.find_first_of("+-x*/:()") == std::string::npos;
 }
-bool IsNameText(const std::string& t) { return t.size() == 3 && t[0] >= 'A' && t[0] <= 'Z' && t[1] >= 'A'; }
+// The spellings of times a pupil may type between two numbers.
+const std::vector<std::string> kTimesSigns = {"x", "X", "×", "*"};
+
+// The first product of two numbers in a calculation (a number is digits,
+// then "°" or nothing): where it starts and ends, its factors and its sign;
+// no sign when there is none.
+struct Product {
+    std::size_t at = 0, end = 0;
+    std::string left, right, sign;
+};
+Product ProductIn(const std::string& t) {
+    auto digit = [&](std::size_t i) { return i < t.size() && t[i] >= '0' && t[i] <= '9'; };
+    for (std::size_t i = 1; i < t.size(); ++i) {
+        for (const std::string& sign : kTimesSigns) {
+            if (t.compare(i, sign.size(), sign) != 0) continue;
+            std::size_t from = i;
+            if (from >= kDeg.size() && t.compare(from - kDeg.size(), kDeg.size(), kDeg) == 0) from -= kDeg.size();
+            if (!digit(from - 1)) continue;
+            while (from > 0 && digit(from - 1)) --from;
+            std::size_t to = i + sign.size();
+            if (!digit(to)) continue;
+            while (digit(to)) ++to;
+            if (t.compare(to, kDeg.size(), kDeg) == 0) to += kDeg.size();
+            return {from, to, t.substr(from, i - from), t.substr(i + sign.size(), to - i - sign.size()), sign};
+        }
+    }
+    return {};
+}
 
 std::string Replace(std::string t, const std::string& from, const std::string& to) {
     for (std::size_t at = 0; (at = t.find(from, at)) != std::string::npos; at += to.size()) t.replace(at, from.size(), to);
@@ -291,9 +418,31 @@ const std::vector<Mutation>& Mutations() {
              if (t.find('/') == std::string::npos && t.find("):") == std::string::npos) return std::nullopt;
              return Replace(Replace(t, "/", "÷"), "):", ")÷");
          }},
-        {"timesSign", [](const std::string& t, const Exercise&, std::mt19937&) -> R {
-             if (t.find('x') == std::string::npos) return std::nullopt;
-             return Replace(t, "x", "×");
+        // A product's sign in each of the spellings pupils use, its
+        // factors in either order.
+        {"timesSpelled", [](const std::string& t, const Exercise&, std::mt19937& rng) -> R {
+             const Product p = ProductIn(t);
+             if (p.sign.empty()) return std::nullopt;
+             return t.substr(0, p.at) + p.left + kTimesSigns[rng() % kTimesSigns.size()] + p.right + t.substr(p.end);
+         }},
+        {"productSwapped", [](const std::string& t, const Exercise&, std::mt19937& rng) -> R {
+             const Product p = ProductIn(t);
+             if (p.sign.empty()) return std::nullopt;
+             return t.substr(0, p.at) + p.right + kTimesSigns[rng() % kTimesSigns.size()] + p.left + t.substr(p.end);
+         }},
+        {"otherOperation", [](const std::string& t, const Exercise&, std::mt19937& rng) -> R {
+             static const std::vector<std::string> kSigns = {"+", "-", "x", "*", "/", ":"};
+             std::vector<std::size_t> at;
+             for (std::size_t i = 0; i < t.size(); ++i) {
+                 if (std::string("+-x*/:").find(t[i]) != std::string::npos) at.push_back(i);
+             }
+             if (at.empty()) return std::nullopt;
+             const std::size_t i = at[rng() % at.size()];
+             return t.substr(0, i) + kSigns[rng() % kSigns.size()] + t.substr(i + 1);
+         }},
+        {"equalsFirst", [](const std::string& t, const Exercise&, std::mt19937&) -> R {
+             if (t.find('-') == std::string::npos) return std::nullopt;
+             return "=" + t;
          }},
         {"degreeDoubled", [](const std::string& t, const Exercise&, std::mt19937&) -> R {
              if (!IsMeasureText(t) || !t.ends_with(kDeg)) return std::nullopt;
@@ -326,7 +475,8 @@ const std::vector<Mutation>& Mutations() {
 }
 
 struct Counts {
-    long tries = 0, refusals = 0, general = 0, correctBoxBlamed = 0, faultNotInEntry = 0;
+    long tries = 0, refusals = 0, general = 0, rightBoxBlamed = 0, firstBlamesRightBox = 0, faultNotInEntry = 0,
+         timesCalledName = 0;
 };
 
 std::string RowName(Step step) {
@@ -341,6 +491,13 @@ std::string RowName(Step step) {
         case Step::Conclusion: return "conclusion";
         default: return "other";
     }
+}
+
+// The letters of a calculation are all times signs (x or X).
+bool LettersAreTimesSigns(const std::string& t) {
+    return std::none_of(t.begin(), t.end(), [](char c) {
+        return ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) && c != 'x' && c != 'X';
+    });
 }
 
 class Differential {
@@ -360,14 +517,14 @@ public:
         // How far down the road the try is made.
         const int depth = static_cast<int>(rng_() % 8);
         Play play(seed, road);
-        const unsigned variant = static_cast<unsigned>(rng_());
-        for (int i = 0; i < depth && play.step() != Step::Solved; ++i) play.Try(play.Correct(variant));
+        for (int i = 0; i < depth && play.step() != Step::Solved; ++i) play.Try(play.Correct(rng_));
         if (play.step() == Step::Solved) return;
 
-        const Row right = play.Correct(variant);
+        const Row right = play.Correct(rng_);
         std::optional<Row> spoiled = Spoil(play, right);
         if (!spoiled) return;
         const Step step = play.step();
+        const std::vector<Row> accepted = play.Accepted();
         play.Try(*spoiled);
         const Verdict& v = play.verdict();
         Counts& c = counts_[RowName(step)];
@@ -381,13 +538,21 @@ public:
         } else {
             const Finding& f = v.findings.front();
             const std::string held = HeldIn(play, f.box);
-            if (BlamesARightBox(play, right, f)) {
-                ++c.correctBoxBlamed;
-                why = "a box that holds what its place requires";
+            const std::string blamed = BlamesAKeptBox(play, accepted, v.findings);
+            if (!blamed.empty()) {
+                ++c.rightBoxBlamed;
+                if (!BlamesAKeptBox(play, accepted, {f}).empty()) ++c.firstBlamesRightBox;
+                why = blamed;
             } else if (f.entry != held.substr(0, kKeptOfEntry) ||
                        (!f.quoted.empty() && held.find(f.quoted) == std::string::npos)) {
                 ++c.faultNotInEntry;
                 why = "a fault that is not in the entry";
+            } else if (f.box == Box::Calculation && LettersAreTimesSigns(held)) {
+                const std::string hint = Hint(play, f);
+                if (hint.find("nom d'angle") != std::string::npos) {
+                    ++c.timesCalledName;
+                    why = "times signs called an angle's name: " + hint;
+                }
             }
         }
         if (!why.empty() && failures_.size() < 12) {
@@ -415,10 +580,15 @@ private:
             mutation_ = "wrongSentence";
             return row;
         }
-        const int kinds = static_cast<int>(Mutations().size()) + 2;
+        const int kinds = static_cast<int>(Mutations().size()) + 3;
         for (int attempt = 0; attempt < 20; ++attempt) {
             const int which = static_cast<int>(rng_() % static_cast<unsigned>(kinds));
             const std::size_t box = rng_() % row.boxes.size();
+            if (which == kinds - 3) {  // "valider" pressed with every box emptied
+                for (auto& entry : row.boxes) entry.second.clear();
+                mutation_ = "emptyTry";
+                return row;
+            }
             if (which == kinds - 2) {  // a box copied into another
                 const std::size_t to = rng_() % row.boxes.size();
                 if (to == box || row.boxes[to].second == row.boxes[box].second) continue;
@@ -449,38 +619,41 @@ private:
         return c ? play.screen().Text(*c) : std::string();
     }
 
-    // The box the verdict names holds what the correct row has there (its
-    // hat too, for a fault of hats).
-    static bool BlamesARightBox(Play& play, const Row& right, const Finding& f) {
-        if (f.box == Box::List) return false;
-        // One measure and its total disagreeing on "°": either may be the one
-        // the pupil meant, and the fault names both.
-        if (f.fault == Fault::DegreeMix || f.fault == Fault::TotalDegreeMix) {
-            int measures = 0;
-            for (const auto& [box, text] : right.boxes) measures += IsMeasureText(text) && box != C::Edit8;
-            if (measures == 1) return false;
+    // The findings name only boxes that one accepted row nearest to the try
+    // changes: none that every nearest accepted row keeps. Gives what is
+    // wrong, or "".
+    static std::string BlamesAKeptBox(Play& play, const std::vector<Row>& accepted,
+                                      const std::vector<Finding>& findings) {
+        std::set<Control> blamed;
+        for (const Finding& f : findings) {
+            if (f.box == Box::List) continue;
+            const std::optional<Control> c = play.ControlOf(f.box);
+            if (!c) return "a box that is not on the row";
+            blamed.insert(*c);
         }
-        const std::optional<Control> c = play.ControlOf(f.box);
-        if (!c) return true;
-        for (const auto& [box, text] : right.boxes) {
-            if (box != *c) continue;
-            const std::string held = play.screen().Text(box);
-            const bool same = held == text || (IsNameText(text) && SameAngle(held, text));
-            if (!same) return false;
-            const int term = play.TermOf(box);
-            if (term >= 0 && right.hats[static_cast<std::size_t>(term)] &&
-                *right.hats[static_cast<std::size_t>(term)] != play.HatShown(term)) {
-                return false;
-            }
-            return true;
+        if (blamed.empty() || accepted.empty()) return "";
+        std::vector<std::set<Control>> nearest;
+        for (const Row& row : accepted) {
+            std::set<Control> differ = play.Differences(row);
+            if (!nearest.empty() && differ.size() > nearest.front().size()) continue;
+            if (!nearest.empty() && differ.size() < nearest.front().size()) nearest.clear();
+            nearest.push_back(std::move(differ));
         }
-        return false;
+        for (const std::set<Control>& differ : nearest) {
+            if (std::includes(differ.begin(), differ.end(), blamed.begin(), blamed.end())) return "";
+        }
+        return "a box that every nearest accepted row keeps";
+    }
+
+    // The first hint after the try: the finding in words.
+    static std::string Hint(Play& play, const Finding& f) {
+        const std::string calculation = play.step() == Step::Conclusion ? play.screen().Text(C::Edit10) : "";
+        return DiagnosisText(f, {play.exercise(), play.Mode(), play.IsoscelesUsed(), calculation});
     }
 
     std::mt19937 rng_;
     std::string mutation_;
 };
-
 
 TEST(Differential, everyRefusalOfASpoiledRowNamesItsOwnBoxAndFault) {
     Differential d(static_cast<std::uint32_t>(testing::EnvOr("TRIBULO_DIFFERENTIAL_SEED", 20261215)));
@@ -488,23 +661,30 @@ TEST(Differential, everyRefusalOfASpoiledRowNamesItsOwnBoxAndFault) {
     for (long i = 0; i < wanted; ++i) d.Once();
 
     Counts all;
-    std::printf("%-14s %8s %9s %8s %12s %14s\n", "row", "tries", "refusals", "general", "right box", "not in entry");
-    for (const auto& [row, c] : d.counts_) {
+    std::printf("%-14s %8s %9s %8s %12s %12s %14s\n", "row", "tries", "refusals", "general", "right box",
+                "1st right", "not in entry");
+    auto print = [](const std::string& row, const Counts& c) {
         auto pct = [&](long n) { return c.refusals ? 100.0 * static_cast<double>(n) / static_cast<double>(c.refusals) : 0.0; };
-        std::printf("%-14s %8ld %9ld %7.2f%% %11.2f%% %13.2f%%\n", row.c_str(), c.tries, c.refusals, pct(c.general),
-                    pct(c.correctBoxBlamed), pct(c.faultNotInEntry));
+        std::printf("%-14s %8ld %9ld %7.2f%% %11.2f%% %11.2f%% %13.2f%%\n", row.c_str(), c.tries, c.refusals,
+                    pct(c.general), pct(c.rightBoxBlamed), pct(c.firstBlamesRightBox), pct(c.faultNotInEntry));
+    };
+    for (const auto& [row, c] : d.counts_) {
+        print(row, c);
         all.tries += c.tries;
         all.refusals += c.refusals;
         all.general += c.general;
-        all.correctBoxBlamed += c.correctBoxBlamed;
+        all.rightBoxBlamed += c.rightBoxBlamed;
+        all.firstBlamesRightBox += c.firstBlamesRightBox;
         all.faultNotInEntry += c.faultNotInEntry;
+        all.timesCalledName += c.timesCalledName;
     }
-    std::printf("%-14s %8ld %9ld\n", "all", all.tries, all.refusals);
+    print("all", all);
     for (const std::string& f : d.failures_) ADD_FAILURE() << f;
     EXPECT_GT(all.refusals, wanted / 2) << "the spoiled rows were mostly accepted: the mutations miss";
     EXPECT_EQ(all.general, 0);
-    EXPECT_EQ(all.correctBoxBlamed, 0);
+    EXPECT_EQ(all.rightBoxBlamed, 0);
     EXPECT_EQ(all.faultNotInEntry, 0);
+    EXPECT_EQ(all.timesCalledName, 0);
 }
 
 }  // namespace

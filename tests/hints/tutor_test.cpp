@@ -1,9 +1,10 @@
-// The tutor's rules: the order of the answers on a step, the hold on level 3,
-// the invitation after two refusals, the panel following the step, the light
-// on the figure, and the tally.
+// The tutor's rules: the order of the answers on a step, the hold on level 3
+// and the guard on it, the invitation after two refusals, the panel
+// following the step, the light on the figure, and the tally.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,80 @@ TEST_F(OnTheEqualityRow, panelEmptiesWhenTheStepChangesAndOnANewExercise) {
     p.NewExercise("ABC", Kind::TwoAnglesGiven, 20, 30);
     EXPECT_TRUE(p.tutor.Panel().empty());
 }
+
+// The guard on level 3: after level 2, only a try that brings something to
+// judge (not every box empty, not the step's last try again) opens it.
+struct GuardCase {
+    const char* name;
+    Kind kind;
+    Step step;
+    std::function<void(HintPupil&)> firstTry;  // refused, before any hint
+    std::function<void(HintPupil&)> nextTry;   // refused, after levels 1 and 2
+    K expected;                                // what a request gives after the next try's diagnosis
+};
+void PrintTo(const GuardCase& c, std::ostream* os) { *os << c.name; }
+
+void TypeRow(HintPupil& p, const std::vector<std::pair<Control, std::string>>& row) {
+    for (const auto& [box, text] : row) p.Type(box, text);
+}
+const std::vector<std::pair<Control, std::string>> kWrongEquality = {
+    {C::Edit1, "SRU"}, {C::Edit2, "RST"}, {C::Edit3, "STR"}, {C::Edit4, "180"}};
+
+const std::vector<GuardCase>& GuardCases() {
+    static const std::vector<GuardCase> cases = {
+        {"theSameRowAgain", Kind::TwoAnglesGiven, Step::Equality,
+         [](HintPupil& p) { TypeRow(p, kWrongEquality); p.Press(C::valid2); },
+         [](HintPupil& p) { p.Press(C::valid2); }, K::TryFirst},
+        {"everyBoxEmptied", Kind::TwoAnglesGiven, Step::Equality,
+         [](HintPupil& p) { TypeRow(p, kWrongEquality); p.Press(C::valid2); },
+         [](HintPupil& p) {
+             TypeRow(p, {{C::Edit1, ""}, {C::Edit2, ""}, {C::Edit3, ""}, {C::Edit4, ""}});
+             p.Press(C::valid2);
+         },
+         K::TryFirst},
+        {"emptyBeforeAnyTry", Kind::TwoAnglesGiven, Step::Equality, [](HintPupil&) {},
+         [](HintPupil& p) { p.Press(C::valid2); }, K::TryFirst},
+        {"oneBoxChanged", Kind::TwoAnglesGiven, Step::Equality,
+         [](HintPupil& p) { TypeRow(p, kWrongEquality); p.Press(C::valid2); },
+         [](HintPupil& p) { p.Type(C::Edit1, "RRS"); p.Press(C::valid2); }, K::Level3},
+        {"onlyAHatDrawn", Kind::TwoAnglesGiven, Step::Substitution,
+         [](HintPupil& p) {
+             TypeRow(p, {{C::Edit5, "50"}, {C::Edit6, "70"}, {C::Edit7, "STR"}, {C::Edit8, "180"}});
+             p.Press(C::valid3);
+         },
+         [](HintPupil& p) { p.Click(C::zone1); p.Press(C::valid3); }, K::Level3},
+        {"theSameSentenceAgain", Kind::TwoAnglesGiven, Step::ChooseProperty,
+         [](HintPupil& p) { p.Pick(kRightTriangleSentence); }, [](HintPupil& p) { p.Pick(kRightTriangleSentence); },
+         K::TryFirst},
+        {"anotherWrongSentence", Kind::TwoAnglesGiven, Step::ChooseProperty,
+         [](HintPupil& p) { p.Pick(kRightTriangleSentence); }, [](HintPupil& p) { p.Pick(kIsoscelesSentence); },
+         K::Level3},
+    };
+    return cases;
+}
+
+class Guard : public ::testing::TestWithParam<GuardCase> {};
+
+TEST_P(Guard, onlyATryWithNewEntriesOpensLevel3) {
+    const GuardCase& c = GetParam();
+    HintPupil p;
+    p.NewExercise("RST", c.kind, 50, 70);
+    ASSERT_EQ(p.AdvanceTo(c.step), "");
+    c.firstTry(p);
+    std::vector<K> asked;
+    do {
+        asked.push_back(p.Ask().value().kind);
+    } while (asked.back() != K::Level2 && asked.size() < 4);
+    ASSERT_EQ(asked.back(), K::Level2);
+    c.nextTry(p);
+    ASSERT_TRUE(p.tutor.lastTryRefused());
+    ASSERT_EQ(p.tutor.step(), c.step);
+    EXPECT_EQ(p.Ask()->kind, K::Diagnosis);  // each refused try is still diagnosed
+    EXPECT_EQ(p.Ask()->kind, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tries, Guard, ::testing::ValuesIn(GuardCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Tutor, aTryOfTheSideRowLeftOpenIsNoTryOfTheMainChain) {
     HintPupil p;

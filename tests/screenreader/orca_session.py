@@ -28,6 +28,8 @@ The script is a text file of steps:
     say TEXT          TEXT must be heard exactly once during the step
     later TEXT        as say, once the program speaks it: skipped for now
     not TEXT          TEXT must not be heard during the step
+    most N            at most N utterances during the step, Orca's echo of
+                      the keys (an utterance that ends with a space) aside
     # ...             a comment
 
 Exit status 0 when every "say" was heard once in its step and no "not" at
@@ -81,6 +83,7 @@ class Step:
         self.wait = DEFAULT_WAIT
         self.expected = []  # (text, now): now False for "later"
         self.unwanted = []  # texts that must not be heard
+        self.most = None  # the most utterances the step may hear, key echo aside
         self.start = self.end = None  # seconds since midnight
         self.heard = []
 
@@ -118,6 +121,10 @@ def parse_script(path):
                 if not rest.strip():
                     raise SessionError("%s: not with no text" % where)
                 step.unwanted.append(rest.strip())
+            elif word == "most":
+                if not rest.strip().isdigit():
+                    raise SessionError("%s: most needs a number" % where)
+                step.most = int(rest)
             elif word == "wait":
                 step.wait = float(rest)
             elif word in ("say", "later"):
@@ -231,6 +238,13 @@ def check(steps):
                 lines.append("  FAILED %r: heard %d time(s), never wanted" % (text, count))
             else:
                 lines.append("  ok     not %r" % text)
+        if step.most is not None:
+            said = [u for u in step.heard if not u.endswith(" ")]
+            if len(said) > step.most:
+                step_faults += 1
+                lines.append("  FAILED at most %d utterance(s): heard %d" % (step.most, len(said)))
+            else:
+                lines.append("  ok     at most %d utterance(s): heard %d" % (step.most, len(said)))
         faults += step_faults
         print("step %d (%.1f s): %s%s" % (number, step.end - step.start, step.title,
                                           "" if not step_faults else "  <-- FAULT"))

@@ -111,6 +111,18 @@ class Verdict(unittest.TestCase):
         self.assertEqual(faults, 1)
         self.assertIn("FAILED 'sélectionné': heard 1 time(s), never wanted", report)
 
+    def test_at_most_counts_what_is_said_not_the_keys_echo(self):
+        def steps():
+            s = step("F1", 10, 12)
+            s.most = 1
+            return [s]
+        faults, report, _, _ = verdict(steps(), [(10.1, "F1 "), (10.3, "Dans la case du calcul.")])
+        self.assertEqual(faults, 0, report)
+        self.assertIn("ok     at most 1 utterance(s): heard 1", report)
+        faults, report, _, _ = verdict(steps(), [(10.3, "alerte Dans la case."), (10.5, "OK bouton.")])
+        self.assertEqual(faults, 1)
+        self.assertIn("FAILED at most 1 utterance(s): heard 2", report)
+
     def test_a_session_over_midnight_keeps_its_order(self):
         steps = [step("before midnight", 86399.0, 86399.8, ("a", True)),
                  step("after midnight", 86399.8, 0.5, ("b", True))]
@@ -132,7 +144,7 @@ class ReadsTheScript(unittest.TestCase):
         steps, arguments = self.parse(
             "# a comment\nexercise KLM:2:35\nexercise ABC:4:35\n"
             "step Tab to the list\nkey Tab shift+Tab\nsay editable combo box\n"
-            "step type\ntype 180-2x40\nwait 1.5\nlater chapeau effacé\nnot sélectionné\n"
+            "step type\ntype 180-2x40\nwait 1.5\nlater chapeau effacé\nnot sélectionné\nmost 2\n"
             "step wider\nsize 1280 1000\n")
         self.assertEqual(arguments, ["KLM:2:35", "ABC:4:35"])
         self.assertEqual([s.title for s in steps], ["Tab to the list", "type", "wider"])
@@ -142,11 +154,12 @@ class ReadsTheScript(unittest.TestCase):
         self.assertEqual(steps[1].wait, 1.5)
         self.assertEqual(steps[1].expected, [("chapeau effacé", False)])
         self.assertEqual(steps[1].unwanted, ["sélectionné"])
+        self.assertEqual(steps[1].most, 2)
         self.assertEqual(steps[2].actions, [("size", ["1280", "1000"])])
 
     def test_a_script_it_cannot_play_is_refused(self):
         for text in ["key Tab\n", "step x\nsya typo\n", "step x\nsay\n", "# nothing\n",
-                     "step x\nnot\n", "step x\nsize 1280\n", "step x\nexercise KLM:2:35\n"]:
+                     "step x\nnot\n", "step x\nsize 1280\n", "step x\nmost two\n", "step x\nexercise KLM:2:35\n"]:
             with self.subTest(text):
                 with self.assertRaises(orca_session.SessionError):
                     self.parse(text)

@@ -236,9 +236,69 @@ TEST_F(AccessibilityTest, statementIsReadAsItIsWrittenAfterNouvelleConsigne) {
 
 TEST_F(AccessibilityTest, everyHintIsTheDescriptionAndNoOtherControlHasOne) {
     for (const ControlLayout& row : Layout()) {
-        if (!row.accessibleDescription.empty()) continue;  // the substitution boxes, below
+        if (!row.accessibleDescription.empty()) continue;  // those of their own, below
         EXPECT_EQ(Interface(row.name)->text(QAccessible::Description), Q(row.hint)) << row.name;
     }
+}
+
+// Where a tooltip speaks of the mouse, a screen reader hears the keys instead;
+// the tooltip a sighted pupil reads stays as it was.
+TEST_F(AccessibilityTest, whereATooltipSpeaksOfTheMouseTheScreenReaderHearsTheKeys) {
+    struct Case {
+        QWidget* widget;
+        const char* key;  // the key the description names
+    };
+    const Case cases[] = {
+        {Widget("Button1"), "Espace"},
+        {Widget("pptes"), "Entrée"},
+        {Widget("zone1"), "Ctrl+Flèche haut"},
+        {Widget("zone3"), "Ctrl+Flèche haut"},
+        {window.widget(ExtraControl::Indice), "F1"},
+    };
+    const QString mouseWords[] = {"Clique", "clique", "souris", "flèche à droite"};
+    for (const Case& c : cases) {
+        const QString description =
+            QAccessible::queryAccessibleInterface(c.widget)->text(QAccessible::Description);
+        EXPECT_TRUE(description.contains(QString::fromUtf8(c.key))) << description.toStdString();
+        EXPECT_NE(description, c.widget->toolTip()) << c.widget->objectName().toStdString();
+    }
+    // No control says a mouse word to a screen reader, whatever its tooltip.
+    std::vector<QWidget*> all{window.widget(ExtraControl::Indice)};
+    for (const ControlLayout& row : Layout()) all.push_back(Widget(row.name));
+    for (QWidget* w : all) {
+        const QString description = QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
+        for (const QString& word : mouseWords) {
+            EXPECT_FALSE(description.contains(word)) << w->objectName().toStdString() << ": "
+                                                     << description.toStdString();
+        }
+    }
+}
+
+// The hats the program draws over a name box cannot be seen: the box says
+// so. The side row's two name boxes ask for a base angle's name, as their
+// check does; the third box keeps asking for the common measure.
+TEST_F(AccessibilityTest, theBoxesUnderAHatTheProgramDrewSaySo) {
+    struct Case {
+        const char* box;
+        const char* tooltip;
+        bool hat;
+    };
+    const Case cases[] = {
+        {"Edit9", "Ecrivez le nom de l'angle cherché", true},
+        {"Edit11", "Ecrivez le nom de l'angle cherché", true},
+        {"Edit14", "Tapez le nom d'un des deux angles à la base", true},
+        {"Edit15", "Tapez le nom d'un des deux angles à la base", true},
+        {"Edit16", "Tapez la mesure commune aux deux angles", false},
+        {"Edit10", "Ecrivez une expression sans faire aucun calcul", false},
+        {"Edit12", "Ecrivez la mesure trouvée sans oublier l'unité", false},
+    };
+    for (const Case& c : cases) {
+        const QString description = Interface(c.box)->text(QAccessible::Description);
+        EXPECT_EQ(Widget(c.box)->toolTip(), QString::fromUtf8(c.tooltip)) << c.box;
+        EXPECT_EQ(description.contains("Le programme a déjà dessiné son chapeau."), c.hat)
+            << c.box << ": " << description.toStdString();
+    }
+    EXPECT_TRUE(Interface("Edit14")->text(QAccessible::Description).contains("angle à la base"));
 }
 
 // A pupil who does not see the click areas learns from the box itself how to

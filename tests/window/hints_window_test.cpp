@@ -4,6 +4,8 @@
 // a pupil who keeps the focus where they type or works with the keyboard only.
 
 #include <QAccessible>
+#include <QAccessibleInterface>
+#include <algorithm>
 #include <QTextDocument>
 #include <QApplication>
 #include <QLabel>
@@ -182,7 +184,84 @@ TEST_F(HintsWindow, f3GivesTheLastHintAgainInEitherMode) {
     ASSERT_FALSE(Panel().isVisible());
     first = spoken.size();
     EXPECT_EQ(PressKey(Qt::Key_F3), One(levels[1]));
-    EXPECT_EQ(SpokenSince(first), Lines{}) << "the box is read as it opens";
+    // Said once as the box opens, with how to close it: the box itself is not heard.
+    const std::string inBox = levels[1] + " Entrée ferme ce message.";
+    EXPECT_EQ(SpokenSince(first), Lines{inBox});
+}
+
+// A screen reader reads the line at the cursor: each hint is one line to it,
+// whole, however it wraps on the screen, and Up and Down go hint by hint,
+// saying so at either end.
+TEST_F(HintsWindow, thePanelIsReadHintByHintWholeAndSaysItsEnds) {
+    ClientArea(1280, 600);  // a narrow panel: the hints wrap over several screen lines
+    NewRST();
+    PressF1();
+    PressF1();
+    ASSERT_TRUE(Panel().isVisible());
+    const Lines lines = PanelText();
+    ASSERT_GE(lines.size(), 2u);
+    ASSERT_GT(Panel().document()->lineCount(), static_cast<int>(lines.size())) << "no hint wraps";
+
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&Panel())->textInterface();
+    ASSERT_NE(text, nullptr);
+    auto lineAt = [&](int offset) {
+        int start = 0, end = 0;
+        return text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end).trimmed().toStdString();
+    };
+    // Each hint, from any offset inside it: its start, its middle, its end.
+    int from = 0;
+    for (const std::string& line : lines) {
+        const int length = static_cast<int>(QString::fromStdString(line).size());
+        for (int offset : {from, from + length / 2, from + length - 1}) {
+            EXPECT_EQ(lineAt(offset), line) << "at " << offset;
+        }
+        from += length + 1;
+    }
+
+    Panel().setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(lineAt(text->cursorPosition()), lines.back()) << "Tab comes to the newest hint, whole";
+    const std::size_t first = spoken.size();
+    for (std::size_t i = lines.size() - 1; i > 0; --i) {
+        QTest::keyClick(&Panel(), Qt::Key_Up);
+        EXPECT_EQ(lineAt(text->cursorPosition()), lines[i - 1]);
+    }
+    EXPECT_EQ(SpokenSince(first), Lines{}) << "nothing said between the ends";
+    QTest::keyClick(&Panel(), Qt::Key_Up);
+    EXPECT_EQ(SpokenSince(first), Lines{std::string(speech::kHintsTop)});
+    EXPECT_EQ(lineAt(text->cursorPosition()), lines.front());
+    for (std::size_t i = 1; i < lines.size(); ++i) QTest::keyClick(&Panel(), Qt::Key_Down);
+    EXPECT_EQ(lineAt(text->cursorPosition()), lines.back());
+    QTest::keyClick(&Panel(), Qt::Key_Down);
+    EXPECT_EQ(SpokenSince(first), (Lines{std::string(speech::kHintsTop), std::string(speech::kHintsBottom)}));
+    EXPECT_EQ(PanelText(), lines) << "the keys change nothing";
+}
+
+// After "Bravo !" the figure writes the measure found: said where the
+// figure shows, and nowhere else.
+TEST_F(HintsWindow, theFoundMeasureIsSaidWhereTheFigureShowsIt) {
+    struct Case {
+        int width, height;
+        bool figure;
+    };
+    for (const Case& c : {Case{1280, 990, true}, Case{838, 605, false}}) {
+        SCOPED_TRACE(c.width);
+        ClientArea(c.width, c.height);
+        NewRST();
+        ToConclusion();
+        const std::size_t first = spoken.size();
+        Conclude();
+        const std::string found = "La figure porte maintenant la mesure trouvée : angle STR = 70°.";
+        auto times = [&](std::size_t from) {
+            return std::count_if(spoken.begin() + static_cast<std::ptrdiff_t>(from), spoken.end(),
+                                 [&](const std::string& s) { return s.find(found) != std::string::npos; });
+        };
+        EXPECT_EQ(times(first), c.figure ? 1 : 0);
+        EXPECT_EQ(window.figure().isVisible(), c.figure);
+        // Said once: the next key does not say it again.
+        const std::size_t after = spoken.size();
+        PressF1();
+        EXPECT_EQ(times(after), 0);
+    }
 }
 
 TEST_F(HintsWindow, tabReachesThePanelAfterIndiceAndItStaysReadOnly) {
@@ -521,9 +600,10 @@ TEST_F(HintsWindow, eachNewHintIsATextInsertionAtThePanelsEnd) {
     EXPECT_EQ(before, Q(hint::kInvitation));
 }
 
-// A screen reader hears each hint that joins the panel once, as it appears;
-// one that comes in a message box is the box's own alert and is not said
-// again; the tally is said once an exercise is solved, and only then.
+// A screen reader hears each hint once: as it joins the panel, or as the
+// message box that brings it opens (the box itself is kept from the screen
+// reader); the tally is said once an exercise is solved, and only then, after
+// the measure the figure writes.
 TEST_F(HintsWindow, eachHintInThePanelAndTheTallyAfterBravoAreSpokenOnce) {
     std::vector<std::string> spoken;
     QObject::connect(&window.speech().announcer(), &Announcer::said, &window,
@@ -540,14 +620,18 @@ TEST_F(HintsWindow, eachHintInThePanelAndTheTallyAfterBravoAreSpokenOnce) {
     ClientArea(950, 700);
     const std::size_t beforeBox = spoken.size();
     EXPECT_EQ(PressF1(), One(hint::kTryFirst));
-    EXPECT_EQ(spoken.size(), beforeBox);
+    const std::string inBox = std::string(hint::kTryFirst).append(" Entrée ferme ce message.");
+    EXPECT_EQ(Lines(spoken.begin() + static_cast<std::ptrdiff_t>(beforeBox), spoken.end()), Lines{inBox});
 
     ClientArea(1280, 990);
     ToConclusion();
     const std::size_t beforeBravo = spoken.size();
     Conclude();
+    // The figure shows: the measure it now writes is said first, in the
+    // same utterance, since a second one at once would be heard in its place.
     EXPECT_EQ(Lines(spoken.begin() + static_cast<std::ptrdiff_t>(beforeBravo), spoken.end()),
-              Lines{"Exercices réussis : 1, dont 0 sans indice"});
+              Lines{"La figure porte maintenant la mesure trouvée : angle STR = 70°. "
+                    "Exercices réussis : 1, dont 0 sans indice"});
 
     // A new exercise says its statement, not the tally again.
     const std::size_t beforeNext = spoken.size();

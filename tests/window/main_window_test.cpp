@@ -46,6 +46,8 @@ const char* const kSumHint = "Ecrivez à combien est égale la somme des angles"
 const char* const kTermHint = "Ecrivez le nom de l'angle ou sa mesure si vous la connaissez";
 const char* const kAskedHint = "Ecrivez le nom de l'angle cherché";
 const char* const kCommonHint = "Tapez la mesure commune aux deux angles";
+// The side row's two name boxes ask for a base angle's name, as their check does.
+const char* const kBaseAngleHint = "Tapez le nom d'un des deux angles à la base";
 const char* const kZoneHint = "Clique pour dessiner ou effacer un chapeau";
 const char* const kBecause =
     "(car dans un triangle isocèle, les angles à la base ont la même mesure)";
@@ -175,8 +177,8 @@ TEST_F(MainWindowTest, givesEachControlItsTextHintAndCharacterHeight) {
         {"Edit10", "", "Ecrivez une expression sans faire aucun calcul", 15},
         {"Edit11", "", kAskedHint, 15},
         {"Edit12", "", "Ecrivez la mesure trouvée sans oublier l'unité", 15},
-        {"Edit14", "", kCommonHint, 15},
-        {"Edit15", "", kCommonHint, 15},
+        {"Edit14", "", kBaseAngleHint, 15},
+        {"Edit15", "", kBaseAngleHint, 15},
         {"Edit16", "", kCommonHint, 15},
         {"Label1", "+", "", 16},
         {"Label3", "=", "", 16},

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include "checking/messages.h"
+#include "exercise/series.h"
+#include "texts/speech.h"
 #include "window/announcer.h"
 #include "window/window_pupil.h"
 
@@ -261,6 +263,112 @@ TEST_F(SpeechTest, theJustificationLineIsSpokenOnceAsItAppears) {
         NewExercise("RST", Kind::TwoAnglesGiven, 62, 48);
         EXPECT_EQ(Spoken(before), std::vector<QString>{kRstSpoken});
     }
+}
+
+// Up on the first sentence, or Down on the last, changes nothing the pupil
+// could hear: the end is said. Between the ends, only the sentences.
+TEST_F(SpeechTest, theListSaysItsEndsAndNothingBetween) {
+    NewExercise("RST", Kind::TwoAnglesGiven, 62, 48);
+    struct Case {
+        Qt::Key key;
+        const char* said;  // empty: no cue
+    };
+    const Case cases[] = {
+        {Qt::Key_Up, "Haut de la liste"},  // on the prompt, above the first sentence
+        {Qt::Key_Down, ""},
+        {Qt::Key_Up, "Haut de la liste"},
+        {Qt::Key_Down, ""},
+        {Qt::Key_Down, ""},
+        {Qt::Key_Down, "Bas de la liste"},
+        {Qt::Key_PageDown, "Bas de la liste"},
+        {Qt::Key_PageUp, ""},
+        {Qt::Key_PageUp, "Haut de la liste"},
+    };
+    for (const Case& c : cases) {
+        const std::size_t first = spoken.size();
+        const std::string before = Text("pptes");
+        EXPECT_EQ(PressInList(c.key), Said{});
+        const std::vector<QString> expected =
+            *c.said ? std::vector<QString>{QString::fromUtf8(c.said)} : std::vector<QString>{};
+        EXPECT_EQ(Spoken(first), expected) << c.key << " from " << before;
+    }
+}
+
+// The side row opens without a message and the focus goes to its first box:
+// the property's echo over it is said as it appears, once.
+TEST_F(SpeechTest, theSideRowsEchoIsSaidAsTheRowOpens) {
+    for (Kind kind : {Kind::IsoscelesBaseGiven, Kind::IsoscelesApexGiven}) {
+        NewExercise("DEF", kind, 40);
+        const std::size_t first = spoken.size();
+        ASSERT_EQ(PickWithMouse(2), Said{});
+        ASSERT_TRUE(Shown("ppte0"));
+        EXPECT_EQ(Spoken(first), std::vector<QString>{
+                                     "Dans un triangle isocèle, les angles à la base ont la même mesure donc"});
+        EXPECT_EQ(FocusedControl(), "Edit14");
+    }
+}
+
+// A pick that disables the list gives the focus to the row it opens, after
+// its prompt; meanwhile no other control has it, so a screen reader reads no
+// earlier echo (the side row's, left by the isosceles property) on the way.
+TEST_F(SpeechTest, aPickThatDisablesTheListLeavesNoStaleEchoFocused) {
+    NewExercise("DEF", Kind::IsoscelesBaseGiven, 40);
+    PickWithMouse(2);
+    Type("Edit14", "EDF");
+    Type("Edit15", "DEF");
+    Type("Edit16", "40");
+    ASSERT_EQ(Press("valid0"), One(message::kSideRowDone));
+    std::vector<std::string> focused;
+    const auto spy = QObject::connect(qApp, &QApplication::focusChanged, &window, [&](QWidget*, QWidget* now) {
+        focused.push_back(now ? now->objectName().toStdString() : "(none)");
+    });
+    PressInList(Qt::Key_Up);
+    PressInList(Qt::Key_Up);
+    ASSERT_EQ(Text("pptes"), "Dans un triangle, la somme des angles est 180°");
+    focused.clear();
+    ASSERT_EQ(PressInList(Qt::Key_Return), One(message::kContinueEquality));
+    QObject::disconnect(spy);
+    EXPECT_EQ(messages.back().focus, "(none)") << "no control holds the focus behind the prompt";
+    for (const std::string& name : focused) {
+        EXPECT_NE(name, "ppte0");
+        EXPECT_NE(name, "ppte1");
+    }
+    EXPECT_EQ(FocusedControl(), "Edit1");
+}
+
+// The prompt of the measures row asks for clicks above the boxes: once it is
+// closed, the key that draws a hat is said. No other prompt adds anything.
+TEST_F(SpeechTest, theKeysForTheHatsAreSaidAfterThePromptThatAsksForClicks) {
+    NewExercise("RST", Kind::TwoAnglesGiven, 62, 48);
+    PressInList(Qt::Key_Down);
+    std::size_t first = spoken.size();
+    ASSERT_EQ(PressInList(Qt::Key_Return), One(message::kContinueEquality));
+    EXPECT_EQ(Spoken(first), std::vector<QString>{});
+    Type("Edit1", "SRT");
+    Type("Edit2", "RST");
+    Type("Edit3", "STR");
+    Type("Edit4", "180");
+    first = spoken.size();
+    ASSERT_EQ(Press("valid2"), One(message::kContinueSubstitution));
+    EXPECT_EQ(Spoken(first), std::vector<QString>{QString::fromUtf8(speech::kHatsByKeyboard.data(),
+                                                                    speech::kHatsByKeyboard.size())});
+}
+
+// F2 says the statement, then, when the window plays a series, its code
+// one character at a time and the exercise's number in it.
+TEST_F(SpeechTest, f2AddsTheSeriesCodeSpeltOutAndTheExercisesNumber) {
+    const Series series{KindSet::All(), 1234};
+    const std::string code = CodeOf(series);
+    window.SetSeries(series);
+    NewExercise("RST", Kind::TwoAnglesGiven, 62, 48);
+    NewExercise("KLM", Kind::RightOneAcuteGiven, 35);
+    const std::size_t first = spoken.size();
+    Key(Qt::Key_F2);
+    QString spelt;
+    for (char c : code) spelt += (spelt.isEmpty() ? "" : " ") + QString(QChar(c));
+    EXPECT_EQ(Spoken(first),
+              std::vector<QString>{"KLM est rectangle en L tel que : angle LKM = 35°. Calculez l'angle LMK. Série " +
+                                   spelt + ", exercice 2."});
 }
 
 }  // namespace
