@@ -138,14 +138,15 @@ ReplacingFile::ReplacingFile(const std::string& path, Temporary temporary) {
     OpenNamed();
 }
 
-bool ReplacingFile::OpenNamed() {
+// Tries hidden names until `make` creates one that no one else has. Each
+// name is armed for the signal handlers before it exists: a signal in
+// between removes nothing of anyone's, since no one else has this name.
+template <class Make>
+bool ReplacingFile::TakeHiddenName(Make make) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string name = TemporaryName();
-        // Named for the handlers before it exists: a signal in between
-        // removes nothing of anyone's, since no one else has this name.
         Arm(dirFd_, name);
-        fd_ = openat(dirFd_, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd_ >= 0) {
+        if (make(name)) {
             named_ = true;
             tempName_ = name;
             return true;
@@ -157,26 +158,22 @@ bool ReplacingFile::OpenNamed() {
     return false;
 }
 
+bool ReplacingFile::OpenNamed() {
+    return TakeHiddenName([this](const std::string& name) {
+        fd_ = openat(dirFd_, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        return fd_ >= 0;
+    });
+}
+
 // Gives the unnamed file a hidden name, the only way to bring it into the
 // folder; the rename then puts it in place.
 bool ReplacingFile::LinkUnnamed() {
     const std::string self = "/proc/self/fd/" + std::to_string(fd_);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string name = TemporaryName();
-        Arm(dirFd_, name);
-        int linked = linkat(AT_FDCWD, self.c_str(), dirFd_, name.c_str(), AT_SYMLINK_FOLLOW);
+    return TakeHiddenName([this, &self](const std::string& name) {
+        if (linkat(AT_FDCWD, self.c_str(), dirFd_, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
         // Without /proc, a process that may read any file links it directly.
-        if (linked != 0 && errno == ENOENT) linked = linkat(fd_, "", dirFd_, name.c_str(), AT_EMPTY_PATH);
-        if (linked == 0) {
-            named_ = true;
-            tempName_ = name;
-            return true;
-        }
-        Disarm();
-        if (errno != EEXIST) break;
-    }
-    Fail(SystemFault(errno));
-    return false;
+        return errno == ENOENT && linkat(fd_, "", dirFd_, name.c_str(), AT_EMPTY_PATH) == 0;
+    });
 }
 
 std::optional<FileFault> ReplacingFile::Fail(FileFault fault) {

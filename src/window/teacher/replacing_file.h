@@ -56,6 +56,8 @@ private:
     std::optional<FileFault> Fail(FileFault fault);
     bool OpenNamed();
     bool LinkUnnamed();
+    template <class Make>
+    bool TakeHiddenName(Make make);
 
     std::string base_;  // the file's name in its folder
     int dirFd_ = -1;
