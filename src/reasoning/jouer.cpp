@@ -442,7 +442,9 @@ std::vector<std::string> Jouer::AcceptedCalculations() const {
     if (state_.reasoningMode != Reasoning::AngleSum) return AcuteAngleExpressions(e);
     switch (e.kind) {
         case Kind::TwoAnglesGiven:
-        case Kind::RightOneAcuteGiven: return ThirdAngleExpressions(e);
+        case Kind::RightOneAcuteGiven:
+        case Kind::Nature: return ThirdAngleExpressions(e);
+        case Kind::Equilateral: return EquilateralExpressions();
         case Kind::IsoscelesBaseGiven: {
             std::vector<std::string> forms = ApexExpressions(e);
             for (std::string& f : ThirdAngleExpressions(e)) forms.push_back(std::move(f));

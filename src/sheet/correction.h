@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "exercise/exercise.h"
+#include "texts/messages.h"
 
 namespace tribulo {
 
@@ -24,6 +25,8 @@ struct Correction {
     // calculation row, when the row relies on the equal base angles.
     bool justifySubstitution = false;
     bool justifyCalculation = false;
+    // The sentence those citations choose: the equilateral one for its kind.
+    std::string_view justifyWith = kIsoscelesSentence;
 };
 
 Correction CorrectionOf(const Exercise& e);

@@ -23,6 +23,9 @@ inline constexpr std::string_view kNameDescription =
     "Tapez le nom d'un angle. Le programme a déjà dessiné son chapeau.";
 inline constexpr std::string_view kBecause =
     "(car dans un triangle isocèle, les angles à la base ont la même mesure)";
+// The same line when the equilateral property is cited: Label8 says it then.
+inline constexpr std::string_view kBecauseEquilateral =
+    "(car dans un triangle équilatéral, les trois angles ont la même mesure)";
 
 inline constexpr std::string_view kButton1Caption = "Nouvelle consigne";
 inline constexpr std::string_view kButton1Hint = "Clique ici pour commencer un nouvel exercice";

@@ -15,6 +15,9 @@ inline constexpr std::string_view kIsoscelesSentence =
     "Dans un triangle isocèle, les angles à la base ont la même mesure";
 inline constexpr std::array<std::string_view, 3> kPropertySentences = {
     kAngleSumSentence, kRightTriangleSentence, kIsoscelesSentence};
+// The fourth item, in the list only where an equilateral triangle may come.
+inline constexpr std::string_view kEquilateralSentence =
+    "Dans un triangle équilatéral, les trois angles ont la même mesure";
 
 // Every fixed text the program shows in a message box. The near-twins are
 // deliberate and must stay apart ("Continuez :" / "Continuez.", "qui justifie"

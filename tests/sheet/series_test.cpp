@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <set>
 #include <string>
@@ -132,6 +133,89 @@ TEST(Series, aCodeMistypedOrWithLookAlikesIsRefused) {
     }
 }
 
+// The kinds a teacher chooses need a seventh character; their codes are
+// fixed to their exercises like the six-character ones.
+TEST(Series, longCodesGiveTheirFixedExercises) {
+    struct Case {
+        const char* code;
+        std::vector<std::string> exercises;
+    };
+    const Case cases[] = {
+        // Equilateral alone: the letters change, the measures never.
+        {"2223WCF", {"5 APG 60,60,60", "5 KHV 60,60,60", "5 GTW 60,60,60", "5 SCJ 60,60,60",
+                     "5 AKH 60,60,60", "5 EUR 60,60,60"}},
+        // Nature alone.
+        {"22CMSHX", {"6 RFI 61,47,72", "6 VCF 68,68,44", "6 VUP 21,106,53", "6 NFT 93,42,45",
+                     "6 XWD 12,126,42", "6 FXB 108,36,36"}},
+        // Every kind.
+        {"2WRBR9Y", {"4 CHN 112,34,34", "6 KCX 36,134,10", "4 IQT 22,79,79", "3 HZO 3,3,174",
+                     "4 JYA 64,58,58", "4 JKM 32,74,74"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const std::optional<Series> series = SeriesOfCode(c.code);
+        ASSERT_TRUE(series);
+        EXPECT_EQ(Briefs(ExercisesOf(*series, 6)), c.exercises);
+    }
+}
+
+TEST(Series, everyLongCodeReadsBackAndNoSeriesHasTwoCodes) {
+    std::set<std::string> codes;
+    for (unsigned bits = 1; bits <= KindSet::kEveryBits; ++bits) {
+        for (std::uint8_t options = 0; options < (1u << kSeriesOptionBits); ++options) {
+            for (std::uint32_t number : {0u, 1u, 999999u, kSeriesNumbers - 1}) {
+                const Series s{KindSet::FromBits(bits), number, options};
+                const std::string code = CodeOf(s);
+                const bool shortCode = bits <= 0b1111 && options == 0;
+                ASSERT_EQ(code.size(), shortCode ? kCodeLength : kLongCodeLength) << code;
+                EXPECT_EQ(SeriesOfCode(code), s) << code;
+                EXPECT_TRUE(codes.insert(code).second) << code;
+            }
+        }
+    }
+    // Seven characters that would say a series of six are no code: number
+    // 5, no option, the four kinds (written here by the layout: number x 256
+    // + options x 64 + kind bits, six digits of base 31, check weights 1 to 6).
+    std::uint32_t value = 5 * 256 + 0b1111;
+    std::array<int, 6> digits{};
+    for (std::size_t i = 6; i-- > 0; value /= 31) digits[i] = static_cast<int>(value % 31);
+    std::string written;
+    int check = 0;
+    for (std::size_t i = 0; i < 6; ++i) {
+        written += kCodeAlphabet[static_cast<std::size_t>(digits[i])];
+        check += static_cast<int>(i + 1) * digits[i];
+    }
+    written += kCodeAlphabet[static_cast<std::size_t>(check % 31)];
+    EXPECT_FALSE(SeriesOfCode(written)) << written;
+    // The same layout with the equilateral kind added is that series.
+    std::string withEquilateral = CodeOf({KindSet::All().With(Kind::Equilateral), 5});
+    EXPECT_EQ(withEquilateral.substr(0, 4), written.substr(0, 4));
+}
+
+TEST(Series, aLongCodeMistypedIsRefusedAndItsSeedIsItsOwn) {
+    const Series s{KindSet().With(Kind::Equilateral).With(Kind::TwoAnglesGiven), 424242};
+    const std::string code = CodeOf(s);
+    ASSERT_EQ(code.size(), kLongCodeLength);
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        for (char other : kCodeAlphabet) {
+            if (other == code[i]) continue;
+            std::string wrong = code;
+            wrong[i] = other;
+            EXPECT_FALSE(SeriesOfCode(wrong)) << wrong;
+        }
+        if (i + 1 < code.size() && code[i] != code[i + 1]) {
+            std::string swapped = code;
+            std::swap(swapped[i], swapped[i + 1]);
+            EXPECT_FALSE(SeriesOfCode(swapped)) << swapped;
+        }
+    }
+    // A short code with a character added is none either.
+    EXPECT_FALSE(SeriesOfCode(CodeOf({KindSet::All(), 5}) + "2"));
+    // The same number with the four kinds draws other letters from its own seed.
+    EXPECT_NE(ExercisesOf({KindSet::All(), 424242}, 3)[0].triangleName,
+              ExercisesOf({KindSet::Every(), 424242}, 3)[0].triangleName);
+}
+
 TEST(Series, aSheetsCopiesHaveTheirOwnSeriesOfTheSameKinds) {
     const Series first{kIsosceles, 42};
     const Sheet sheet = SheetOf(first, 3, kMaxCopies);
@@ -159,6 +243,9 @@ TEST(KindsOfList, readsTheTeachersWords) {
         {"isocèle-sommet,ISOCÈLE-BASE", 0b1100, ""},
         {"Quelconque,rectangle,isocele-base,isocele-sommet", 0b1111, ""},
         {"rectangle,rectangle", 0b0010, ""},
+        {"équilatéral,Nature", 0b110000, ""},
+        {"equilateral,quelconque", 0b010001, ""},
+        {"equilaterale", std::nullopt, "equilaterale"},
         {"", std::nullopt, ""},
         {"rectangle,", std::nullopt, ""},
         {"rectangle,carré", std::nullopt, "carré"},
