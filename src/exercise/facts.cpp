@@ -156,4 +156,17 @@ std::optional<Vertex> NatureVertex(const Exercise& e) {
     return std::nullopt;
 }
 
+std::array<std::string, 3> NatureReason(const Exercise& e) {
+    const std::vector<Vertex> equal = EqualAngleVertices(e);
+    switch (NatureOf(e)) {
+        case Nature::Right: return {AngleNameAt(e, *RightAngleByMeasure(e)), DegreeText(90), ""};
+        case Nature::Isosceles: return {AngleNameAt(e, equal[0]), AngleNameAt(e, equal[1]), ""};
+        case Nature::RightIsosceles:
+            return {AngleNameAt(e, equal[0]), AngleNameAt(e, equal[1]), DegreeText(45)};
+        case Nature::Equilateral: return {e.angleName1, e.angleName2, e.angleName3};
+        case Nature::Scalene: break;
+    }
+    return {"", "", ""};
+}
+
 }  // namespace tribulo

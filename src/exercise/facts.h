@@ -70,6 +70,10 @@ std::optional<Vertex> NatureVertex(const Exercise& e);
 // The angles whose measures are equal (two; three for equilateral), in vertex
 // order; empty when none are.
 std::vector<Vertex> EqualAngleVertices(const Exercise& e);
+// One reason of the nature, in the nature row's three boxes, as the
+// correction writes it: the right angle and 90°; the equal angles (and 45°
+// when the triangle is right too); the three angles; nothing for scalene.
+std::array<std::string, 3> NatureReason(const Exercise& e);
 // The right angle of any exercise, by its measures.
 std::optional<Vertex> RightAngleByMeasure(const Exercise& e);
 

@@ -24,6 +24,12 @@ Outcome Session::Press(Control button) {
     return After();
 }
 
+Outcome Session::Press(ExtraControl button) {
+    if (button != ExtraControl::validNature) return {};
+    jouer_.validNatureClick();
+    return After();
+}
+
 Outcome Session::ListChanged() {
     jouer_.pptesChange();
     return After();

@@ -1,5 +1,9 @@
 #include "sheet/correction.h"
 
+#include <optional>
+
+#include "exercise/facts.h"
+
 #include "texts/teacher.h"
 #include "screen/layout.h"
 #include "texts/controls.h"
@@ -85,6 +89,11 @@ Correction CorrectionOf(const Exercise& e) {
             c.justifyWith = kEquilateralSentence;
             break;
     }
+    if (e.kind == Kind::Nature) {
+        c.nature = std::string(kNatureWords[static_cast<std::size_t>(NatureOf(e))]);
+        if (const std::optional<Vertex> at = NatureVertex(e)) c.natureVertex = std::string(1, LetterAt(e, *at));
+        c.natureReason = NatureReason(e);
+    }
     return c;
 }
 
@@ -109,6 +118,21 @@ std::vector<CorrectionLine> CorrectionLines(const Exercise& e, const Correction&
     lines.push_back({R::Calculation, {{e.angleName3, true}, {" = " + c.calculation, false}}});
     if (c.justifyCalculation) lines.push_back({R::Justification, because});
     lines.push_back({R::Conclusion, {{e.angleName3, true}, {" = " + c.conclusion, false}}});
+    if (!c.nature.empty()) {
+        // The same words as the nature row: "... est rectangle en T car RTS = 90°."
+        std::string reason;
+        for (const std::string& r : c.natureReason) {
+            if (!r.empty()) reason += (reason.empty() ? "" : " = ") + r;
+        }
+        const std::string en =
+            c.natureVertex.empty() ? "" : Fill(teacher::kCorrectionNatureVertex, {{"sommet", c.natureVertex}});
+        const std::string car = reason.empty() ? "" : Fill(teacher::kCorrectionNatureReason, {{"raison", reason}});
+        lines.push_back({R::Nature, {{Fill(teacher::kCorrectionNature, {{"triangle", e.triangleName},
+                                                                          {"nature", c.nature},
+                                                                          {"en", en},
+                                                                          {"car", car}}),
+                                      false}}});
+    }
     return lines;
 }
 

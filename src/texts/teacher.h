@@ -63,6 +63,10 @@ inline constexpr std::string_view kCorrectionHeading = "Exercice {n} : ";
 inline constexpr std::string_view kCheckOnScreen =
     "Pour vérifier pas à pas à l'écran : tribulo --serie {code}";
 inline constexpr std::string_view kCorrectionProperty = "Propriété : {sentence}.";
+// A question of nature's answer: " en T" where it has a vertex, " car ..." where a reason.
+inline constexpr std::string_view kCorrectionNature = "Le triangle {triangle} est {nature}{en}{car}.";
+inline constexpr std::string_view kCorrectionNatureVertex = " en {sommet}";
+inline constexpr std::string_view kCorrectionNatureReason = " car {raison}";
 
 // The teacher's window.
 inline constexpr std::string_view kTeacherCaption = "Préparer une fiche d'exercices";

@@ -30,7 +30,7 @@
 namespace tribulo {
 
 MainWindow::MainWindow(RandomSource& random, MessagePresenter presenter)
-    : screen_(*this, widgets_, std::move(presenter)), session_(screen_, random) {
+    : screen_(*this, widgets_, std::move(presenter), &extras_), session_(screen_, random) {
     DressMainWindow(*this);
     BuildWindow();
     speech_ = new Speech(*this, widgets_, session_.jouer());
@@ -309,6 +309,12 @@ void MainWindow::WireEvents() {
         // it, as when a pick disables the list): no pick of the pupil's, and a
         // second run of the change for text already handled as typed. Cut that link.
         QObject::disconnect(list->lineEdit(), &QLineEdit::editingFinished, list, nullptr);
+    }
+
+    // The nature row's "valider", for a question of nature.
+    if (auto* validNature = qobject_cast<QPushButton*>(extras_[ExtraControl::validNature])) {
+        connect(validNature, &QPushButton::clicked, this,
+                [this] { Show(session_.Press(ExtraControl::validNature)); });
     }
 
     // "Indice"; F1, F3 and the panel's place in the tab order are HintKeys'.

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "checking/messages.h"
+#include "exercise/facts.h"
 #include "exercise/series.h"
 #include "reasoning/jouer.h"
 #include "sheet/correction.h"
 #include "sheet/sheet.h"
 #include "support/memory_screen.h"
 #include "support/scripted_random.h"
+#include "support/printers.h"
 #include "support/solution.h"
 
 namespace tribulo {
@@ -327,6 +329,67 @@ TEST(Correction, everyRowIsAcceptedByTheReasoning) {
         kinds.insert(want.kind);
     }
     EXPECT_EQ(kinds.size(), 4u);
+}
+
+// The teacher's kinds: every correction row accepted too, the nature row
+// included, over series of the new kinds and every nature.
+TEST(Correction, theTeachersKindsRowsAreAcceptedToo) {
+    std::vector<Exercise> exercises = ExercisesOf({KindSet().With(Kind::Equilateral).With(Kind::Nature), 11}, 60);
+    for (auto [a, b] : std::vector<std::pair<int, int>>{{35, 55}, {90, 10}, {45, 90}, {70, 40}, {60, 60}, {30, 50}}) {
+        exercises.push_back(testing::DrawnExercise("RST", Kind::Nature, a, b));
+    }
+    std::set<Nature> natures;
+    std::set<Kind> kinds;
+    for (const Exercise& want : exercises) {
+        SCOPED_TRACE(Brief(want));
+        MemoryScreen screen;
+        testing::ScriptedRandom random;
+        testing::ScriptExercise(random, want);
+        Jouer jouer(screen, random);
+        jouer.SetKinds(KindSet::Every());
+        jouer.Button1Click();
+        ASSERT_EQ(jouer.exercise(), want);
+        testing::PlayCorrection(CorrectionOf(want), screen, jouer);
+        EXPECT_TRUE(jouer.Solved());
+        const std::set<std::string_view> prompts = {
+            message::kContinueEquality, message::kContinueSubstitution, message::kContinueCalculation,
+            message::kContinueConclusion, message::kThreeEqualAngles, message::kContinueNature, message::kBravo};
+        for (const std::string& m : screen.MessageTexts()) EXPECT_TRUE(prompts.count(m)) << m;
+        kinds.insert(want.kind);
+        if (want.kind == Kind::Nature) natures.insert(NatureOf(want));
+    }
+    EXPECT_EQ(kinds.size(), 2u);
+    EXPECT_EQ(natures.size(), kNatures.size());
+}
+
+TEST(Correction, theTeachersKindsReadAsTheSheetPrintsThem) {
+    struct Case {
+        Kind kind;
+        int a, b;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {Kind::Equilateral, 0, 0,
+         {"Propriété : Dans un triangle, la somme des angles est 180°.", "SRT + RST + STR = 180°",
+          "STR + STR + STR = 180°", "(car dans un triangle équilatéral, les trois angles ont la même mesure)",
+          "STR = 180°/3", "STR = 60°"}},
+        {Kind::Nature, 45, 90,
+         {"Propriété : Dans un triangle, la somme des angles est 180°.", "SRT + RST + STR = 180°",
+          "45° + 90° + STR = 180°", "STR = 180°-45°-90°", "STR = 45°",
+          "Le triangle RST est rectangle et isocèle en S car SRT = STR = 45°."}},
+        {Kind::Nature, 30, 50,
+         {"Propriété : Dans un triangle, la somme des angles est 180°.", "SRT + RST + STR = 180°",
+          "30° + 50° + STR = 180°", "STR = 180°-30°-50°", "STR = 100°", "Le triangle RST est quelconque."}},
+    };
+    for (const Case& c : cases) {
+        const Exercise e = testing::DrawnExercise("RST", c.kind, c.a, c.b);
+        std::vector<std::string> texts;
+        for (const CorrectionLine& l : CorrectionLines(e, CorrectionOf(e))) texts.push_back(PlainText(l.line));
+        EXPECT_EQ(texts, c.lines) << NameOf(c.kind);
+        // The statement prints whole: the equilateral one gives no angle, the
+        // nature one asks no angle.
+        EXPECT_FALSE(StatementLines(e).empty());
+    }
 }
 
 TEST(Correction, linesReadAsTheSheetPrintsThem) {

@@ -79,7 +79,7 @@ double DrawFigure(QPainter& p, const Exercise& e, bool solved, double left, doub
     const EstimatedTextMetrics estimate;
     const FontTextMetrics real(font);
     const Figure figure =
-        LayOutFigure(FactsOf(e), kFigureLayoutSide, CoveringTextMetrics(estimate, real), solved);
+        LayOutFigure(FactsOf(e, solved), kFigureLayoutSide, CoveringTextMetrics(estimate, real), solved);
     const double scale = width / kFigureLayoutSide;
     p.save();
     p.translate(left, top);
