@@ -362,9 +362,8 @@ inline constexpr std::string_view kNaturePoint =
     "Regardez les trois angles de {triangle} : {a1} = {d1}, {a2} = {d2}, {a3} = {d3}. Y a-t-il un "
     "angle droit ? Des angles de même mesure ?";
 inline constexpr std::string_view kNatureTeach =
-    "Un triangle qui a un angle droit est rectangle, en le sommet de cet angle. Deux angles de même "
-    "mesure : il est isocèle, en le sommet du troisième angle. Trois : il est équilatéral. Sinon, il "
-    "est quelconque.";
+    "Un angle droit : le triangle est rectangle, en ce sommet. Deux angles de même mesure : isocèle, "
+    "au sommet du troisième angle. Trois : équilatéral. Sinon : quelconque.";
 // {nature} the nature's word, {en} " en C" or nothing, {raison} the reason or nothing.
 inline constexpr std::string_view kNatureRow = "Choisissez « {nature} »{en}{raison}.";
 inline constexpr std::string_view kNatureRowVertex = ", tapez {sommet} dans la case du sommet";
@@ -373,9 +372,8 @@ inline constexpr std::string_view kNatureRowNoReason = ", et laissez les autres 
 inline constexpr std::string_view kWrongNature =
     "Dans {case}, {saisie} ne convient pas : comparez les mesures de {a1}, {a2} et {a3}.";
 inline constexpr std::string_view kWrongVertex =
-    "Dans {case}, {saisie} : ce n'est pas le sommet qu'il faut. Pour un triangle rectangle, c'est "
-    "le sommet de l'angle droit ; pour un triangle isocèle, celui de l'angle qui n'est pas égal aux "
-    "deux autres.";
+    "Dans {case}, {saisie} n'est pas le bon sommet : pour un triangle rectangle, celui de l'angle "
+    "droit ; pour un triangle isocèle, celui de l'angle différent des deux autres.";
 inline constexpr std::string_view kNoVertex =
     "Dans {case}, {saisie} : un triangle équilatéral ou quelconque n'a pas de sommet à nommer. "
     "Videz cette case.";

@@ -75,26 +75,26 @@ TEST_F(CommandLineTest, aWrongOptionOrValueIsOneLineOnStandardErrorAndStatus2) {
     const Case cases[] = {
         {{"--bogus"}, "tribulo : option inconnue « --bogus ». Voir « tribulo --help »."},
         {{"-x"}, "tribulo : option inconnue « -x ». Voir « tribulo --help »."},
-        {{"--serie"}, "tribulo : l'option --serie attend une valeur : un code de série de 6 caractères."},
+        {{"--serie"}, "tribulo : l'option --serie attend une valeur : un code de série de 6 ou 7 caractères."},
         {{"--types"},
          "tribulo : l'option --types attend une valeur : une liste de types séparés par des virgules "
-         "(quelconque, rectangle, isocele-base, isocele-sommet)."},
+         "(quelconque, rectangle, isocele-base, isocele-sommet, equilateral, nature)."},
         {{"--zoom"}, "tribulo : l'option --zoom attend une valeur : un nombre de 1 à 3."},
         {{"--fiche"}, "tribulo : l'option --fiche attend une valeur : le nom du fichier PDF à écrire."},
         {{"--copies"}, "tribulo : l'option --copies attend une valeur : un nombre de copies de 1 à 40."},
         {{"--serie", "J3B3K0"},
-         "tribulo : --serie : « J3B3K0 » n'est pas un code de série ; un code a 6 caractères pris "
-         "parmi 23456789ABCDEFGHJKMNPQRSTUVWXYZ."},
+         "tribulo : --serie : « J3B3K0 » n'est pas un code de série ; un code a 6 ou 7 caractères "
+         "pris parmi 23456789ABCDEFGHJKMNPQRSTUVWXYZ."},
         // One character changed: the check character refuses it.
         {{"--serie", "J3B4KC"},
-         "tribulo : --serie : « J3B4KC » n'est pas un code de série ; un code a 6 caractères pris "
-         "parmi 23456789ABCDEFGHJKMNPQRSTUVWXYZ."},
+         "tribulo : --serie : « J3B4KC » n'est pas un code de série ; un code a 6 ou 7 caractères "
+         "pris parmi 23456789ABCDEFGHJKMNPQRSTUVWXYZ."},
         {{"--types", "rectangle,carré"},
          "tribulo : --types : « rectangle,carré » n'est pas un type ; types possibles, séparés par "
-         "des virgules : quelconque, rectangle, isocele-base, isocele-sommet."},
+         "des virgules : quelconque, rectangle, isocele-base, isocele-sommet, equilateral, nature."},
         {{"--types", ""},
          "tribulo : --types : «  » n'est pas un type ; types possibles, séparés par des virgules : "
-         "quelconque, rectangle, isocele-base, isocele-sommet."},
+         "quelconque, rectangle, isocele-base, isocele-sommet, equilateral, nature."},
         {{"--types", "rectangle", "--serie", all},
          "tribulo : --types ne correspond pas aux types de la série " + all +
              " ; donnez l'un ou l'autre."},

@@ -120,6 +120,7 @@ public:
                 row.boxes = {{C::Edit11, e.angleName3},
                              {C::Edit12, variant % 2 ? e.measureText3 + " " + kDeg : e.degreeText3}};
                 break;
+            case Step::NatureRow:  // a kind this test does not draw
             case Step::None:
             case Step::Solved: break;
         }

@@ -44,7 +44,7 @@ private:
     void Project();
     void Refresh();
 
-    std::array<QCheckBox*, 4> kinds_{};
+    std::array<QCheckBox*, 6> kinds_{};  // in the order of kAllKinds
     QSpinBox* exercises_ = nullptr;
     QSpinBox* copies_ = nullptr;
     QLabel* code_ = nullptr;
