@@ -588,6 +588,7 @@ void Jouer::valid5Click() {
 }
 
 void Jouer::validNatureClick() {
+    // Its button is not one of the 57: the step alone says whether this is a try.
     Judging judging(*this, C::Button1, false);
     verdict_.tried = step_ == Step::NatureRow;
     if (!verdict_.tried) return;
