@@ -46,8 +46,15 @@ public:
     bool IsReadOnly(Control c) const override { return at(c).readOnly; }
     void Focus(Control) override {}
     void SetListEnabled(bool) override {}
+    void SetListItems(const std::vector<std::string>&) override {}
     void ShowMessage(const std::string&) override {}
     void Close() override {}
+    void SetShown(ExtraControl c, bool shown) override { at(c).shown = shown; }
+    bool IsShown(ExtraControl c) const override { return at(c).shown; }
+    std::string Text(ExtraControl c) const override { return at(c).text; }
+    void SetText(ExtraControl c, const std::string& text) override { at(c).text = text; }
+    void SetReadOnly(ExtraControl c, bool readOnly) override { at(c).readOnly = readOnly; }
+    void Focus(ExtraControl) override {}
 
 private:
     struct State {
@@ -57,7 +64,10 @@ private:
     };
     State& at(Control c) { return controls_[IndexOf(c)]; }
     const State& at(Control c) const { return controls_[IndexOf(c)]; }
+    State& at(ExtraControl c) { return extras_[static_cast<std::size_t>(c)]; }
+    const State& at(ExtraControl c) const { return extras_[static_cast<std::size_t>(c)]; }
     std::array<State, kControlCount> controls_{};
+    std::array<State, kExtraControlCount> extras_{};
 };
 
 // The generator's draws come from the input; once it runs dry, from a
@@ -184,6 +194,8 @@ public:
                 type(C::Edit11, e.angleName3);
                 type(C::Edit12, e.degreeText3);
                 break;
+            // Only the four kinds are drawn here: no question of nature.
+            case Step::NatureRow:
             case Step::None:
             case Step::Solved: return;
         }

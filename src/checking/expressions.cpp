@@ -63,6 +63,11 @@ std::vector<std::string> AcuteAngleExpressions(const Exercise& e) {
     return {"90-" + e.measureText1, "90" + d + "-" + e.measureText1 + d};
 }
 
+std::vector<std::string> EquilateralExpressions() {
+    const std::string d(kDegreeSign);
+    return {"180/3", "180:3", "180" + d + "/3", "180" + d + ":3"};
+}
+
 bool IsThirdAngleExpression(const Exercise& e, std::string_view text) {
     return AnyEquals(text, ThirdAngleExpressions(e));
 }

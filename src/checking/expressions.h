@@ -16,6 +16,8 @@ std::vector<std::string> ThirdAngleExpressions(const Exercise& exercise);
 std::vector<std::string> ApexExpressions(const Exercise& exercise);
 std::vector<std::string> BaseAngleExpressions(const Exercise& exercise);
 std::vector<std::string> AcuteAngleExpressions(const Exercise& exercise);
+// An angle of an equilateral triangle: 180 shared in three, "/3" or ":3".
+std::vector<std::string> EquilateralExpressions();
 
 // 180 minus the two given angles (measureText1, measureText2).
 bool IsThirdAngleExpression(const Exercise& exercise, std::string_view text);

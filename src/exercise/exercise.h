@@ -24,10 +24,18 @@ enum class Kind : std::uint8_t {
     RightOneAcuteGiven = 2,  // right-angled at vertex2: the acute angle at vertex1
     IsoscelesBaseGiven = 3,  // apex vertex3: the base angle at vertex1, the apex asked
     IsoscelesApexGiven = 4,  // apex vertex1: the apex given, the base angle at vertex3 asked
+    // The two a teacher chooses; the pupil's window alone never draws them.
+    Equilateral = 5,         // nothing given: each angle is a third of 180
+    Nature = 6,              // two angles given, as kind 1; then what the triangle is
 };
 
+// The four kinds the pupil's window draws when no teacher chose.
 inline constexpr std::array<Kind, 4> kKinds = {Kind::TwoAnglesGiven, Kind::RightOneAcuteGiven,
                                                Kind::IsoscelesBaseGiven, Kind::IsoscelesApexGiven};
+// Every kind, in the order of Kind.
+inline constexpr std::array<Kind, 6> kAllKinds = {Kind::TwoAnglesGiven,     Kind::RightOneAcuteGiven,
+                                                  Kind::IsoscelesBaseGiven, Kind::IsoscelesApexGiven,
+                                                  Kind::Equilateral,        Kind::Nature};
 
 constexpr bool IsIsosceles(Kind k) {
     return k == Kind::IsoscelesBaseGiven || k == Kind::IsoscelesApexGiven;
@@ -66,9 +74,10 @@ void DrawMeasures(Exercise& e, RandomSource& random);
 // The measures of a kind already chosen: DrawMeasures without its kind draw.
 void DrawMeasuresOfKind(Exercise& e, RandomSource& random, Kind kind);
 
-// The four statement lines and the hats over their angle names. Only kind
-// TwoAnglesGiven has a first given line; the others leave that line hidden
-// and its old text in place.
+// The four statement lines and the hats over their angle names. Only the
+// kinds with two angles given have a first given line; the others leave that
+// line hidden and its old text in place. The equilateral statement gives no
+// angle: its second line is empty.
 struct Statement {
     std::string opening;
     std::optional<std::string> firstGiven;

@@ -1,5 +1,7 @@
 #include "exercise/facts.h"
 
+#include <algorithm>
+
 #include "texts/messages.h"
 
 namespace tribulo {
@@ -26,7 +28,9 @@ std::optional<std::array<Vertex, 2>> BaseAngleVertices(Kind kind) {
 std::array<bool, 3> GivenByStatement(Kind kind) {
     switch (kind) {
         case Kind::None: return {false, false, false};
-        case Kind::TwoAnglesGiven: return {true, true, false};
+        case Kind::TwoAnglesGiven:
+        case Kind::Nature: return {true, true, false};
+        case Kind::Equilateral: return {false, false, false};
         default: return {true, false, false};
     }
 }
@@ -66,6 +70,7 @@ bool PropertyFits(Property property, Kind kind) {
         case Property::AngleSum: return kind != Kind::None;
         case Property::RightTriangle: return RightAngleVertex(kind).has_value();
         case Property::Isosceles: return ApexVertex(kind).has_value();
+        case Property::Equilateral: return kind == Kind::Equilateral;
     }
     return false;
 }
@@ -76,11 +81,12 @@ static_assert(kPropertySentences[static_cast<std::size_t>(Property::RightTriangl
 static_assert(kPropertySentences[static_cast<std::size_t>(Property::Isosceles)] == kIsoscelesSentence);
 
 std::string_view SentenceOf(Property property) {
+    if (property == Property::Equilateral) return kEquilateralSentence;
     return kPropertySentences[static_cast<std::size_t>(property)];
 }
 
 std::optional<Property> PropertyOfSentence(std::string_view text) {
-    for (Property p : kProperties) {
+    for (Property p : kAllProperties) {
         if (SentenceOf(p) == text) return p;
     }
     return std::nullopt;
@@ -92,10 +98,75 @@ std::vector<Drawn> DrawableExercises(Kind kind) {
         for (int a = 1; a <= kAnyTriangleDrawnMax; ++a) {
             for (int b = 1; b <= kAnyTriangleDrawnMax && a + b < kAnyTriangleSumBelow; ++b) all.push_back({a, b});
         }
+    } else if (kind == Kind::Equilateral) {
+        all.push_back({0, 0});
+    } else if (kind == Kind::Nature) {
+        for (int a = kNatureSmallest; a <= 180 - 2 * kNatureSmallest; ++a) {
+            for (int b = kNatureSmallest; 180 - a - b >= kNatureSmallest; ++b) all.push_back({a, b});
+        }
     } else if (kind != Kind::None) {
         for (int a = 1; a <= kDrawnMax; ++a) all.push_back({a, 0});
     }
     return all;
+}
+
+Nature NatureOfMeasures(int m1, int m2, int m3) {
+    const bool right = m1 == 90 || m2 == 90 || m3 == 90;
+    const int equalPairs = (m1 == m2) + (m2 == m3) + (m1 == m3);
+    if (equalPairs == 3) return Nature::Equilateral;
+    if (equalPairs == 1) return right ? Nature::RightIsosceles : Nature::Isosceles;
+    return right ? Nature::Right : Nature::Scalene;
+}
+
+Nature NatureOf(const Exercise& e) { return NatureOfMeasures(e.measure1, e.measure2, e.measure3); }
+
+std::optional<Vertex> RightAngleByMeasure(const Exercise& e) {
+    for (Vertex v = 0; v < 3; ++v) {
+        if (MeasureAt(e, v) == 90) return v;
+    }
+    return std::nullopt;
+}
+
+std::vector<Vertex> EqualAngleVertices(const Exercise& e) {
+    std::vector<Vertex> equal;
+    for (Vertex v = 0; v < 3; ++v) {
+        for (Vertex w = 0; w < 3; ++w) {
+            if (w != v && MeasureAt(e, w) == MeasureAt(e, v)) {
+                equal.push_back(v);
+                break;
+            }
+        }
+    }
+    return equal;
+}
+
+std::optional<Vertex> NatureVertex(const Exercise& e) {
+    switch (NatureOf(e)) {
+        case Nature::Right:
+        case Nature::RightIsosceles: return RightAngleByMeasure(e);
+        case Nature::Isosceles:
+            for (Vertex v = 0; v < 3; ++v) {
+                const std::vector<Vertex> equal = EqualAngleVertices(e);
+                if (std::find(equal.begin(), equal.end(), v) == equal.end()) return v;
+            }
+            break;
+        case Nature::Equilateral:
+        case Nature::Scalene: break;
+    }
+    return std::nullopt;
+}
+
+std::array<std::string, 3> NatureReason(const Exercise& e) {
+    const std::vector<Vertex> equal = EqualAngleVertices(e);
+    switch (NatureOf(e)) {
+        case Nature::Right: return {AngleNameAt(e, *RightAngleByMeasure(e)), DegreeText(90), ""};
+        case Nature::Isosceles: return {AngleNameAt(e, equal[0]), AngleNameAt(e, equal[1]), ""};
+        case Nature::RightIsosceles:
+            return {AngleNameAt(e, equal[0]), AngleNameAt(e, equal[1]), DegreeText(45)};
+        case Nature::Equilateral: return {e.angleName1, e.angleName2, e.angleName3};
+        case Nature::Scalene: break;
+    }
+    return {"", "", ""};
 }
 
 }  // namespace tribulo

@@ -50,16 +50,52 @@ inline constexpr int kAnyTriangleDrawnMax = 150;
 inline constexpr int kAnyTriangleSumBelow = 160;
 
 // Every exercise of the kind the generator can draw, by its draws: kind 1
-// measure1 and measure2; kinds 2 and 3 measure1; kind 4 the asked measure3.
+// measure1 and measure2; kinds 2 and 3 measure1; kind 4 the asked measure3;
+// the equilateral kind its one triangle ({0, 0}); the nature kind, whose
+// draws go through its nature, by its measure1 and measure2.
 struct Drawn {
     int drawn, drawn2;
 };
 std::vector<Drawn> DrawableExercises(Kind kind);
 
-// The properties of the list, in its order.
-enum class Property : std::uint8_t { AngleSum, RightTriangle, Isosceles };
+// What a "nature" exercise's triangle is, by its measures.
+enum class Nature : std::uint8_t { Right, Isosceles, RightIsosceles, Equilateral, Scalene };
+inline constexpr std::array<Nature, 5> kNatures = {Nature::Right, Nature::Isosceles, Nature::RightIsosceles,
+                                                   Nature::Equilateral, Nature::Scalene};
+Nature NatureOfMeasures(int m1, int m2, int m3);
+Nature NatureOf(const Exercise& e);
+// The vertex a nature is said "en": the right angle, the apex (the angle
+// between the two equal ones); none for equilateral and scalene.
+std::optional<Vertex> NatureVertex(const Exercise& e);
+// The angles whose measures are equal (two; three for equilateral), in vertex
+// order; empty when none are.
+std::vector<Vertex> EqualAngleVertices(const Exercise& e);
+// One reason of the nature, in the nature row's three boxes, as the
+// correction writes it: the right angle and 90°; the equal angles (and 45°
+// when the triangle is right too); the three angles; nothing for scalene.
+std::array<std::string, 3> NatureReason(const Exercise& e);
+// The right angle of any exercise, by its measures.
+std::optional<Vertex> RightAngleByMeasure(const Exercise& e);
+
+// The "nature" draw: no measure under kNatureSmallest; the nature out of
+// kNatureDraw, each below its bound (right, isosceles, both, equilateral,
+// then scalene); kNatureIsoscelesBases base angles from kNatureSmallest to
+// 85, without 45 and 60.
+inline constexpr int kNatureSmallest = 10;
+inline constexpr int kNatureDraw = 20;
+inline constexpr int kNatureRightBelow = 5;
+inline constexpr int kNatureIsoscelesBelow = 10;
+inline constexpr int kNatureRightIsoscelesBelow = 12;
+inline constexpr int kNatureEquilateralBelow = 13;
+inline constexpr int kNatureIsoscelesBases = 74;
+
+// The properties of the list, in its order. The list of the four kinds holds
+// the first three; the equilateral sentence is added for the equilateral kind.
+enum class Property : std::uint8_t { AngleSum, RightTriangle, Isosceles, Equilateral };
 inline constexpr std::array<Property, 3> kProperties = {Property::AngleSum, Property::RightTriangle,
                                                         Property::Isosceles};
+inline constexpr std::array<Property, 4> kAllProperties = {Property::AngleSum, Property::RightTriangle,
+                                                           Property::Isosceles, Property::Equilateral};
 // Whether the property applies to a triangle of the kind.
 bool PropertyFits(Property property, Kind kind);
 // The property a sentence of the list states; nothing for any other text

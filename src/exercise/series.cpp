@@ -8,14 +8,31 @@ namespace {
 
 constexpr std::uint32_t kBase = static_cast<std::uint32_t>(kCodeAlphabet.size());  // 31
 constexpr std::size_t kDataLength = kCodeLength - 1;
+constexpr std::size_t kLongDataLength = kLongCodeLength - 1;
 constexpr std::uint32_t kKindSets = 15;
+// A long code's value: the number times kLongField, the options above the kind bits.
+constexpr unsigned kKindBits = 6;
+constexpr std::uint32_t kLongField = 1u << (kKindBits + kSeriesOptionBits);
+static_assert(std::uint64_t{kSeriesNumbers} * kLongField <= 887503681ULL, "31^6 values hold every long code");
+// Past every six-character value, so a long code's seed is never a short one's.
+constexpr std::uint64_t kLongSeedOffset = 28629151;  // 31^5
 // Steps between the numbers of a sheet's copies; prime to kSeriesNumbers, so
 // no two copies of a sheet share a series.
 constexpr std::uint32_t kCopyStep = 1000003;
 // Keeps the generator's seed apart from the small code values.
 constexpr std::uint64_t kSeedSalt = 0x54726962756c6f31ULL;
 
+// Option bit 0 of a long code: easy measures.
+constexpr std::uint32_t kEasyOption = 1;
+std::uint32_t OptionsOf(const Series& s) { return s.measures == Measures::Easy ? kEasyOption : 0; }
+
+// The series a six-character code says: kinds among the four, any measures.
+bool HasShortCode(const Series& s) { return (s.kinds.Bits() & ~0b1111u) == 0 && OptionsOf(s) == 0; }
+
 std::uint32_t CodeValue(const Series& s) { return s.number * kKindSets + (s.kinds.Bits() - 1); }
+std::uint32_t LongCodeValue(const Series& s) {
+    return s.number * kLongField + (OptionsOf(s) << kKindBits) + s.kinds.Bits();
+}
 
 int DigitOf(char c) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -23,12 +40,41 @@ int DigitOf(char c) {
     return at == std::string_view::npos ? -1 : static_cast<int>(at);
 }
 
-// Weights 1 to 5 modulo the prime 31 catch any one wrong character and any
-// two neighbours swapped.
-int CheckDigit(const std::array<int, kDataLength>& digits) {
+// Weights 1 to 5 (6) modulo the prime 31 catch any one wrong character and
+// any two neighbours swapped.
+template <std::size_t N>
+int CheckDigit(const std::array<int, N>& digits) {
     int sum = 0;
-    for (std::size_t i = 0; i < kDataLength; ++i) sum += static_cast<int>(i + 1) * digits[i];
+    for (std::size_t i = 0; i < N; ++i) sum += static_cast<int>(i + 1) * digits[i];
     return sum % static_cast<int>(kBase);
+}
+
+template <std::size_t N>
+std::string Written(std::uint32_t value) {
+    std::array<int, N> digits{};
+    for (std::size_t i = N; i-- > 0;) {
+        digits[i] = static_cast<int>(value % kBase);
+        value /= kBase;
+    }
+    std::string code;
+    for (int d : digits) code += kCodeAlphabet[static_cast<std::size_t>(d)];
+    code += kCodeAlphabet[static_cast<std::size_t>(CheckDigit(digits))];
+    return code;
+}
+
+// The value a code of N data characters and a check carries; nothing when a
+// character is not of the alphabet or the check fails.
+template <std::size_t N>
+std::optional<std::uint32_t> ValueOf(std::string_view code) {
+    std::array<int, N> digits{};
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+        digits[i] = DigitOf(code[i]);
+        if (digits[i] < 0) return std::nullopt;
+        value = value * kBase + static_cast<std::uint32_t>(digits[i]);
+    }
+    if (DigitOf(code[N]) != CheckDigit(digits)) return std::nullopt;
+    return value;
 }
 
 }  // namespace
@@ -59,7 +105,7 @@ std::string FoldedWord(std::string_view word) {
 
 std::vector<Kind> KindSet::Kinds() const {
     std::vector<Kind> kinds;
-    for (Kind k : kKinds) {
+    for (Kind k : kAllKinds) {
         if (Has(k)) kinds.push_back(k);
     }
     return kinds;
@@ -115,37 +161,29 @@ int PortableRandom::Draw(int bound) {
 }
 
 std::string CodeOf(const Series& series) {
-    std::uint32_t value = CodeValue(series);
-    std::array<int, kDataLength> digits{};
-    for (std::size_t i = kDataLength; i-- > 0;) {
-        digits[i] = static_cast<int>(value % kBase);
-        value /= kBase;
-    }
-    std::string code;
-    for (int d : digits) code += kCodeAlphabet[static_cast<std::size_t>(d)];
-    code += kCodeAlphabet[static_cast<std::size_t>(CheckDigit(digits))];
-    if (series.measures == Measures::Easy) code += kEasyMark;
-    return code;
+    if (HasShortCode(series)) return Written<kDataLength>(CodeValue(series));
+    return Written<kLongDataLength>(LongCodeValue(series));
 }
 
 std::optional<Series> SeriesOfCode(std::string_view code) {
-    Measures measures = Measures::Any;
-    if (code.size() == kCodeLength + 1 && DigitOf(code.back()) == DigitOf(kEasyMark)) {
-        measures = Measures::Easy;
-        code.remove_suffix(1);
+    if (code.size() == kCodeLength) {
+        const std::optional<std::uint32_t> value = ValueOf<kDataLength>(code);
+        if (!value) return std::nullopt;
+        const std::uint32_t number = *value / kKindSets;
+        if (number >= kSeriesNumbers) return std::nullopt;
+        return Series{KindSet::FromBits(*value % kKindSets + 1), number, Measures::Any};
     }
-    if (code.size() != kCodeLength) return std::nullopt;
-    std::array<int, kDataLength> digits{};
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < kDataLength; ++i) {
-        digits[i] = DigitOf(code[i]);
-        if (digits[i] < 0) return std::nullopt;
-        value = value * kBase + static_cast<std::uint32_t>(digits[i]);
-    }
-    if (DigitOf(code[kDataLength]) != CheckDigit(digits)) return std::nullopt;
-    const std::uint32_t number = value / kKindSets;
-    if (number >= kSeriesNumbers) return std::nullopt;
-    return Series{KindSet::FromBits(value % kKindSets + 1), number, measures};
+    if (code.size() != kLongCodeLength) return std::nullopt;
+    const std::optional<std::uint32_t> value = ValueOf<kLongDataLength>(code);
+    if (!value) return std::nullopt;
+    const std::uint32_t number = *value / kLongField, field = *value % kLongField;
+    const std::uint32_t options = field >> kKindBits;
+    if ((options & ~kEasyOption) != 0) return std::nullopt;
+    const Series series{KindSet::FromBits(field & KindSet::kEveryBits), number,
+                        (options & kEasyOption) != 0 ? Measures::Easy : Measures::Any};
+    // One code for each series: what six characters say is never said in seven.
+    if (number >= kSeriesNumbers || series.kinds.Empty() || HasShortCode(series)) return std::nullopt;
+    return series;
 }
 
 Series FreshSeries(KindSet kinds, std::uint64_t anyNumber) {
@@ -158,7 +196,10 @@ Series CopySeries(const Series& first, int copy) {
     return {first.kinds, static_cast<std::uint32_t>((first.number + step) % kSeriesNumbers), first.measures};
 }
 
-PortableRandom RandomOf(const Series& series) { return PortableRandom(CodeValue(series) ^ kSeedSalt); }
+PortableRandom RandomOf(const Series& series) {
+    if (HasShortCode(series)) return PortableRandom(CodeValue(series) ^ kSeedSalt);
+    return PortableRandom((kLongSeedOffset + LongCodeValue(series)) ^ kSeedSalt);
+}
 
 std::vector<Exercise> ExercisesOf(const Series& series, int count) {
     PortableRandom random = RandomOf(series);
@@ -177,6 +218,8 @@ std::string_view KindWord(Kind kind) {
         case Kind::RightOneAcuteGiven: return "rectangle";
         case Kind::IsoscelesBaseGiven: return "isocele-base";
         case Kind::IsoscelesApexGiven: return "isocele-sommet";
+        case Kind::Equilateral: return "equilateral";
+        case Kind::Nature: return "nature";
         case Kind::None: break;
     }
     return {};
@@ -184,7 +227,7 @@ std::string_view KindWord(Kind kind) {
 
 std::optional<Kind> KindOfWord(std::string_view word) {
     const std::string folded = FoldedWord(word);
-    for (Kind k : kKinds) {
+    for (Kind k : kAllKinds) {
         if (folded == KindWord(k)) return k;
     }
     return std::nullopt;

@@ -10,13 +10,17 @@
 
 namespace tribulo {
 
-// The kinds a teacher lets "Nouvelle consigne" draw: one bit per kind, never
-// empty once chosen.
+// The kinds a teacher lets "Nouvelle consigne" draw: one bit per kind (bit 0
+// kind 1 ... bit 5 kind 6), never empty once chosen.
 class KindSet {
 public:
     constexpr KindSet() = default;
+    // The four kinds the pupil's window draws when no teacher chose.
     static constexpr KindSet All() { return KindSet(0b1111); }
-    static constexpr KindSet FromBits(unsigned bits) { return KindSet(bits & 0b1111); }
+    // Every kind, the two a teacher chooses included.
+    static constexpr KindSet Every() { return KindSet(kEveryBits); }
+    static constexpr KindSet FromBits(unsigned bits) { return KindSet(bits & kEveryBits); }
+    static constexpr unsigned kEveryBits = 0b111111;
 
     constexpr KindSet With(Kind k) const { return KindSet(bits_ | Bit(k)); }
     constexpr bool Has(Kind k) const { return (bits_ & Bit(k)) != 0; }
@@ -77,6 +81,8 @@ private:
 struct Series {
     KindSet kinds = KindSet::All();
     std::uint32_t number = 0;  // below kSeriesNumbers
+    // Only easy triangles, or any. A series of easy measures has a
+    // seven-character code, where it is option bit 0.
     Measures measures = Measures::Any;
 
     bool operator==(const Series&) const = default;
@@ -85,13 +91,15 @@ struct Series {
 // The code's characters: no 0, O, 1, I or L, which read alike.
 inline constexpr std::string_view kCodeAlphabet = "23456789ABCDEFGHJKMNPQRSTUVWXYZ";
 // Five characters carry the kinds and the number, the sixth catches a
-// mistyped or swapped character.
+// mistyped or swapped character. Those six characters are full (15 sets of
+// the four kinds times the numbers is 31^5 - 1): a series with another kind
+// or easy measures has seven, six that carry number x 256 + options x 64 +
+// kind bits, and a check. Option bit 0 says easy measures; bit 1 is kept for
+// later, and a code with it set is not one.
 inline constexpr std::size_t kCodeLength = 6;
+inline constexpr std::size_t kLongCodeLength = 7;
 inline constexpr std::uint32_t kSeriesNumbers = 1908610;  // 31^5 / 15
-
-// A series of easy measures writes its six characters and this one after
-// them, so that every six-character code keeps its exercises.
-inline constexpr char kEasyMark = 'F';
+inline constexpr unsigned kSeriesOptionBits = 2;
 
 std::string CodeOf(const Series& series);
 // Reads a code in capitals or not; nothing when it is not one.
@@ -112,7 +120,8 @@ std::vector<Exercise> ExercisesOf(const Series& series, int count);
 std::string FoldedWord(std::string_view word);
 
 // The teacher's words for the kinds, in --types: "quelconque", "rectangle",
-// "isocele-base", "isocele-sommet" (accents optional, any case).
+// "isocele-base", "isocele-sommet", "equilateral", "nature" (accents
+// optional, any case).
 std::string_view KindWord(Kind kind);
 std::optional<Kind> KindOfWord(std::string_view word);
 // A comma-separated list of words; nothing when a word is unknown or the

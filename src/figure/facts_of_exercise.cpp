@@ -17,4 +17,15 @@ TriangleFacts FactsOf(const Exercise& e) {
     return facts;
 }
 
+TriangleFacts FactsOf(const Exercise& e, bool solved) {
+    TriangleFacts facts = FactsOf(e);
+    if (e.kind == Kind::Nature) {
+        facts.rightAngle = RightAngleByMeasure(e);
+        const Nature nature = NatureOf(e);
+        if (nature == Nature::Isosceles || nature == Nature::RightIsosceles) facts.apex = NatureVertex(e);
+        facts.marksHidden = !solved;
+    }
+    return facts;
+}
+
 }  // namespace tribulo

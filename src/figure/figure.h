@@ -27,12 +27,18 @@ struct TriangleFacts {
     int asked = 2;
     std::optional<int> rightAngle;  // the vertex the statement calls right
     std::optional<int> apex;        // the vertex the statement calls isosceles
+    // A question of nature's right angle and apex: they shape the drawing,
+    // but their marks wait until the answer is found.
+    bool marksHidden = false;
 
     bool operator==(const TriangleFacts&) const = default;
 };
 
 // The facts of the current exercise's statement.
 TriangleFacts FactsOf(const Exercise& exercise);
+// The same, once solved or not: a question of nature keeps its right angle
+// and its apex to itself until "Bravo !", since they are its answer.
+TriangleFacts FactsOf(const Exercise& exercise, bool solved);
 
 // The figure's box is as wide as its side, which lies in this range, and as
 // high as its drawing, which is never more than its side.

@@ -393,14 +393,14 @@ Figure LayOutFigure(const TriangleFacts& facts, double side, const TextMetrics& 
     const auto build = [&](double scale) {
         Draft draft(shape, drawn.degrees, scale, MarkSizes(side));
         for (int v = 0; v < 3; ++v) {
-            if (facts.rightAngle == v) {
+            if (facts.rightAngle == v && !facts.marksHidden) {
                 draft.AddSquare(v);
             } else {
                 const bool stated = facts.given[v] || v == facts.asked;
                 draft.AddArc(v, !stated);
             }
         }
-        if (facts.apex) {
+        if (facts.apex && !facts.marksHidden) {
             draft.AddTick(Next(*facts.apex));
             draft.AddTick(Other(*facts.apex));
         }

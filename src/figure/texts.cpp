@@ -34,8 +34,10 @@ std::string FigureDescription(const TriangleFacts& facts, bool solved) {
                                                    {"degres", MeasureText(facts, vertex, solved)}}));
     }
     auto at = [&](int vertex) { return std::string(1, facts.letters[static_cast<std::size_t>(vertex)]); };
-    if (facts.rightAngle) parts.push_back(Fill(figure_text::kRightAt, {{"sommet", at(*facts.rightAngle)}}));
-    if (facts.apex) parts.push_back(Fill(figure_text::kIsoscelesAt, {{"sommet", at(*facts.apex)}}));
+    if (facts.rightAngle && !facts.marksHidden) {
+        parts.push_back(Fill(figure_text::kRightAt, {{"sommet", at(*facts.rightAngle)}}));
+    }
+    if (facts.apex && !facts.marksHidden) parts.push_back(Fill(figure_text::kIsoscelesAt, {{"sommet", at(*facts.apex)}}));
     if (AnglesToDraw(facts).freehand) parts.emplace_back(figure_text::kFreehand);
     std::string out;
     for (const std::string& part : parts) {

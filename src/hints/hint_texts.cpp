@@ -58,6 +58,7 @@ std::string ShownCalculation(const TextFacts& f) {
     switch (e.kind) {
         case Kind::IsoscelesBaseGiven: return ApexExpressions(e)[1];  // 180-2x35, the doubling in front
         case Kind::IsoscelesApexGiven: return BaseAngleExpressions(e).front();
+        case Kind::Equilateral: return EquilateralExpressions().front();
         default: return ThirdAngleExpressions(e).front();
     }
 }
@@ -77,6 +78,11 @@ std::string GeneralText(Box box, const Words& w, Kind kind) {
         case Box::Calculation: return w(hint::kGeneralCalculation);
         case Box::ConclusionName:
         case Box::ConclusionMeasure: return w(hint::kGeneralConclusion);
+        case Box::Nature:
+        case Box::NatureVertex:
+        case Box::NatureReason1:
+        case Box::NatureReason2:
+        case Box::NatureReason3: return w(hint::kNatureTeach);
         case Box::Side1:
         case Box::Side2:
         case Box::SideCommon:
@@ -97,6 +103,8 @@ std::string_view BoxName(Box box) {
         hint::kBoxCalculationName, hint::kBoxCalculation,
         hint::kBoxConclusionName, hint::kBoxConclusionMeasure,
         hint::kBoxSide1, hint::kBoxSide2, hint::kBoxSideCommon,
+        hint::kBoxNature, hint::kBoxNatureVertex,
+        hint::kBoxNatureReason1, hint::kBoxNatureReason2, hint::kBoxNatureReason3,
     };
     return kNames[static_cast<std::size_t>(box)];
 }
@@ -130,6 +138,8 @@ std::array<std::string, 3> LevelTexts(Step step, const TextFacts& f) {
             switch (e.kind) {
                 case Kind::TwoAnglesGiven: teach = hint::kChooseTeachAny; break;
                 case Kind::RightOneAcuteGiven: teach = hint::kChooseTeachRight; break;
+                case Kind::Equilateral: teach = hint::kChooseTeachEquilateral; break;
+                case Kind::Nature: teach = hint::kChooseTeachNature; break;
                 default: teach = f.isoscelesUsed ? hint::kChooseTeachIsoscelesUsed : hint::kChooseTeachIsosceles;
             }
             const std::string_view sentence =
@@ -146,7 +156,11 @@ std::array<std::string, 3> LevelTexts(Step step, const TextFacts& f) {
             if (right) return {w(hint::kSubstitutionPoint), w(hint::kSubstitutionTeachRight), w(hint::kSubstitutionRowRight)};
             switch (e.kind) {
                 case Kind::TwoAnglesGiven:
+                case Kind::Nature:
                     return {w(hint::kSubstitutionPoint), w(hint::kSubstitutionTeachAny), w(hint::kSubstitutionRowAny)};
+                case Kind::Equilateral:
+                    return {w(hint::kSubstitutionPoint), w(hint::kSubstitutionTeachEquilateral),
+                            w(hint::kSubstitutionRowEquilateral)};
                 case Kind::RightOneAcuteGiven:
                     return {w(hint::kSubstitutionPoint), w(hint::kSubstitutionTeachRightBySum),
                             w(hint::kSubstitutionRowRightBySum)};
@@ -157,6 +171,10 @@ std::array<std::string, 3> LevelTexts(Step step, const TextFacts& f) {
             }
         }
         case Step::EqualityReason:
+            if (e.kind == Kind::Equilateral) {
+                return {w(hint::kEqualityReasonPointEquilateral), w(hint::kEqualityReasonTeachEquilateral),
+                        w(hint::kChoose, {{"phrase", kEquilateralSentence}})};
+            }
             return {w(base ? hint::kEqualityReasonPointBase : hint::kEqualityReasonPointApex),
                     w(base ? hint::kEqualityReasonTeachBase : hint::kEqualityReasonTeachApex),
                     w(hint::kChoose, {{"phrase", kIsoscelesSentence}})};
@@ -172,12 +190,31 @@ std::array<std::string, 3> LevelTexts(Step step, const TextFacts& f) {
                 teach = hint::kCalculationTeachBase;
             } else if (e.kind == Kind::IsoscelesApexGiven) {
                 teach = hint::kCalculationTeachApex;
+            } else if (e.kind == Kind::Equilateral) {
+                teach = hint::kCalculationTeachEquilateral;
             }
             return {w(hint::kCalculationPoint), w(teach),
                     w(hint::kCalculationRow, {{"forme", ShownCalculation(f)}})};
         }
         case Step::Conclusion:
             return {w(hint::kConclusionPoint), w(hint::kConclusionTeach), w(hint::kConclusionRow)};
+        case Step::NatureRow: {
+            const Nature nature = NatureOf(e);
+            const std::optional<Vertex> at = NatureVertex(e);
+            const std::array<std::string, 3> reason = NatureReason(e);
+            std::string because;
+            for (const std::string& r : reason) {
+                if (r.empty()) continue;
+                because += (because.empty() ? "" : " = ") + r;
+            }
+            const std::string en = at ? w(hint::kNatureRowVertex, {{"sommet", Letter(LetterAt(e, *at))}}) : "";
+            const std::string why = because.empty() ? std::string(hint::kNatureRowNoReason)
+                                                    : w(hint::kNatureRowReason, {{"raison", because}});
+            return {w(hint::kNaturePoint), w(hint::kNatureTeach),
+                    w(hint::kNatureRow, {{"nature", kNatureWords[static_cast<std::size_t>(nature)]},
+                                         {"en", en},
+                                         {"raison", why}})};
+        }
         case Step::None:
         case Step::Solved: break;
     }
@@ -252,6 +289,9 @@ std::string DiagnosisText(const Finding& d, const TextFacts& f) {
         case Fault::WrongConclusionMeasure: return say(hint::kWrongConclusionMeasure);
         case Fault::PropertyDoesNotFit: {
             if (d.justification) return say(hint::kJustificationDoesNotFit);
+            if (PropertyOfSentence(d.entry) == Property::Equilateral) return say(hint::kEquilateralPropertyNotEquilateral);
+            // The teacher's kinds: the property may hold, it only does not serve.
+            if (e.kind == Kind::Equilateral || e.kind == Kind::Nature) return say(hint::kPropertyDoesNotServe);
             if (PropertyOfSentence(d.entry) == Property::RightTriangle) {
                 return say(IsIsosceles(e.kind) ? hint::kRightPropertyForIsosceles : hint::kRightPropertyNotRight);
             }
@@ -260,6 +300,12 @@ std::string DiagnosisText(const Finding& d, const TextFacts& f) {
         }
         case Fault::PropertyAlreadyUsed: return say(hint::kPropertyAlreadyUsed);
         case Fault::NotBaseAngle: return say(hint::kNotBaseAngle);
+        case Fault::PropertyTooEarly: return say(hint::kPropertyTooEarly);
+        case Fault::WrongNature: return say(hint::kWrongNature);
+        case Fault::WrongVertex: return say(hint::kWrongVertex);
+        case Fault::NoVertex: return say(hint::kNoVertex);
+        case Fault::MissingReason: return say(hint::kMissingReason);
+        case Fault::WrongReason: return say(hint::kWrongReason);
         case Fault::Count: break;
     }
     return GeneralText(d.box, w, e.kind);

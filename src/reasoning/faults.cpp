@@ -463,6 +463,21 @@ std::vector<Finding> AskedNameFaults(const Exercise& e, const Boxed& name) {
     return {f};
 }
 
+std::vector<Finding> EquilateralTermFaults(const Exercise& e, const std::vector<Term>& terms) {
+    std::vector<Finding> found;
+    for (const Term& t : terms) {
+        const Reading r = Read(e, t.boxed.text);
+        if (r.measure) {
+            Finding f = Found(Fault::MeasureOfUnknownAngle, t.boxed, AngleNameAt(e, kAskedVertex));
+            f.wantedVertex = kAskedVertex;
+            found.push_back(f);
+            continue;
+        }
+        for (Finding& f : AskedNameFaults(e, t.boxed)) found.push_back(std::move(f));
+    }
+    return found;
+}
+
 std::vector<Finding> CalculationFaults(const Exercise& e, Reasoning mode, const Boxed& calculation,
                                        const std::vector<std::string>& accepted) {
     const std::string_view t = calculation.text;

@@ -51,6 +51,10 @@ std::vector<Finding> SubstitutionTermFaults(const Exercise& e, Reasoning mode,
                                             const std::vector<Term>& terms, std::string_view total);
 std::vector<Finding> HatFaults(const Exercise& e, const std::vector<Term>& terms);
 
+// The measures row of an equilateral triangle: each term the asked angle,
+// whose measure no one gives.
+std::vector<Finding> EquilateralTermFaults(const Exercise& e, const std::vector<Term>& terms);
+
 // A box that must name the asked angle (the calculation's, the conclusion's).
 std::vector<Finding> AskedNameFaults(const Exercise& e, const Boxed& name);
 

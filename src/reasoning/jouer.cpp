@@ -6,9 +6,11 @@
 #include "checking/expressions.h"
 #include "exercise/facts.h"
 #include "reasoning/faults.h"
+#include "reasoning/nature_row.h"
 #include "reasoning/rows.h"
 #include "screen/layout.h"
 #include "screen/screen.h"
+#include "texts/controls.h"
 
 namespace tribulo {
 namespace {
@@ -26,6 +28,7 @@ bool IsTryOf(Step step, Control handled) {
         case Step::Substitution: return handled == C::valid3;
         case Step::Calculation: return handled == C::valid4;
         case Step::Conclusion: return handled == C::valid5;
+        case Step::NatureRow: return false;  // its button is not one of the 57: validNatureClick judges
         case Step::None:
         case Step::Solved: return false;
     }
@@ -123,6 +126,15 @@ void Jouer::FormCreate() { random_.SeedFromClock(); }
 void Jouer::Button1Click() {
     Judging judging(*this, C::Button1, false);
     verdict_.newExercise = true;
+    // The equilateral sentence is in the list wherever an equilateral
+    // triangle may come; the four kinds' list keeps its three sentences.
+    const bool withEquilateral = kinds_.Has(Kind::Equilateral);
+    if (withEquilateral != listHasEquilateral_) {
+        std::vector<std::string> items(kPropertySentences.begin(), kPropertySentences.end());
+        if (withEquilateral) items.emplace_back(kEquilateralSentence);
+        screen_.SetListItems(items);
+        listHasEquilateral_ = withEquilateral;
+    }
     ResetExercise();
     DrawExercise(exercise_, random_, kinds_, measures_);
     ShowStatement(screen_, tables_, StatementOf(exercise_));
@@ -163,6 +175,23 @@ void Jouer::ResetExercise() {
         ShowHat(screen_, tables_, hat, false);
     }
     SetEditsReadOnly(screen_, tables_, kEqualityRow.first.slot, kSideRowLast, false);
+    ShowNatureRow(false);
+    screen_.SetText(ExtraControl::natureList, "");
+    for (ExtraControl box : kNatureBoxes) screen_.SetText(box, "");
+    screen_.SetReadOnly(ExtraControl::natureList, false);
+    for (ExtraControl box : kNatureBoxes) screen_.SetReadOnly(box, false);
+}
+
+void Jouer::ShowNatureRow(bool shown) {
+    for (ExtraControl c : kNatureRow) screen_.SetShown(c, shown);
+}
+
+// "Bravo !": the exercise is over, on to the next one.
+void Jouer::Finish() {
+    solved_ = true;
+    Say(message::kBravo);
+    step_ = Step::Solved;
+    screen_.Focus(C::Button1);
 }
 
 void Jouer::pptesChange() {
@@ -172,8 +201,16 @@ void Jouer::pptesChange() {
     Judging judging(*this, C::pptes, property.has_value());
     if (!property) return;
 
+    if (property == Property::Equilateral) return ChooseEquilateral(chosen);
     if (property == Property::Isosceles) {
-        if (!PropertyFits(Property::Isosceles, exercise_.kind)) {
+        // The teacher's kinds may be isosceles (an equilateral triangle is,
+        // a nature question's may be): the property only does not serve.
+        const bool teachers = exercise_.kind == Kind::Equilateral || exercise_.kind == Kind::Nature;
+        if (teachers && JustificationPending()) {
+            JudgeJustification();
+        } else if (teachers) {
+            RefuseWith(ErrorCode::WrongProperty, {ChoiceFault(Fault::PropertyDoesNotFit, chosen)});
+        } else if (!PropertyFits(Property::Isosceles, exercise_.kind)) {
             Say(message::kNotIsosceles);
             Refuse({ChoiceFault(Fault::PropertyDoesNotFit, chosen)});
         } else if (state_.isoscelesUsed) {
@@ -199,6 +236,21 @@ void Jouer::pptesChange() {
         }
     } else {
         BeginReasoning(Reasoning::AngleSum, chosen);
+    }
+}
+
+// The equilateral sentence: the answer to the measures row's request, and
+// nothing before it.
+void Jouer::ChooseEquilateral(const std::string& chosen) {
+    if (JustificationPending()) {
+        JudgeJustification();
+        if (!JustificationPending()) screen_.SetListEnabled(false);
+    } else if (exercise_.kind != Kind::Equilateral) {
+        Say(message::kNotEquilateral);
+        Refuse({ChoiceFault(Fault::PropertyDoesNotFit, chosen)});
+    } else {
+        Say(message::kPropertyLater);
+        Refuse({ChoiceFault(Fault::PropertyTooEarly, chosen)});
     }
 }
 
@@ -316,13 +368,17 @@ bool Jouer::JustificationPending() const {
 void Jouer::JudgeJustification() {
     const bool equality = state_.equalityReasonPending;
     const std::string chosen = screen_.Text(C::pptes);
-    if (PropertyOfSentence(chosen) != Property::Isosceles) {
+    const Property wanted = exercise_.kind == Kind::Equilateral ? Property::Equilateral : Property::Isosceles;
+    if (PropertyOfSentence(chosen) != wanted) {
         RefuseWith(ErrorCode::WrongProperty, {ChoiceFault(Fault::PropertyDoesNotFit, chosen, true)});
         if (equality) screen_.SetListEnabled(true);
         return;
     }
     if (equality) {
         ShowResultRow(screen_, tables_, true, kCalculationRow);
+        // The line under the row says the property cited.
+        screen_.SetText(C::Label8, std::string(wanted == Property::Equilateral ? control_text::kBecauseEquilateral
+                                                                                : control_text::kBecause));
         screen_.SetShown(C::Label8, true);
         screen_.SetShown(kSubstitutionRow.button, false);
         state_.equalityReasonPending = false;
@@ -395,7 +451,15 @@ void Jouer::valid3Click() {
             return false;
         };
 
-        if (e.kind != Kind::IsoscelesApexGiven) {
+        if (e.kind == Kind::Equilateral) {
+            // No measure is given: the asked angle three times, which its
+            // three equal angles justify.
+            if (!triple(e.angleName3, e.angleName3, e.angleName3)) {
+                return RefuseWith(ErrorCode::WrongSubstitution, EquilateralTermFaults(e, terms));
+            }
+            if (!hatsRight()) return;
+            state_.equalityReasonPending = true;
+        } else if (e.kind != Kind::IsoscelesApexGiven) {
             if (!triple(m1, m2, e.angleName3)) return RefuseWith(ErrorCode::WrongSubstitution, termFaults());
             if (!hatsRight()) return;
             if (e.kind == Kind::IsoscelesBaseGiven) acceptOrWait();
@@ -412,8 +476,9 @@ void Jouer::valid3Click() {
         }
 
         if (state_.equalityReasonPending) {
-            return AskForJustification(e.kind == Kind::IsoscelesBaseGiven ? message::kTwoEqualValues
-                                                                          : message::kTwoEqualAngles,
+            return AskForJustification(e.kind == Kind::Equilateral          ? message::kThreeEqualAngles
+                                       : e.kind == Kind::IsoscelesBaseGiven ? message::kTwoEqualValues
+                                                                            : message::kTwoEqualAngles,
                                        row.first.slot, row.total.slot);
         }
     } else {
@@ -441,7 +506,9 @@ std::vector<std::string> Jouer::AcceptedCalculations() const {
     if (state_.reasoningMode != Reasoning::AngleSum) return AcuteAngleExpressions(e);
     switch (e.kind) {
         case Kind::TwoAnglesGiven:
-        case Kind::RightOneAcuteGiven: return ThirdAngleExpressions(e);
+        case Kind::RightOneAcuteGiven:
+        case Kind::Nature: return ThirdAngleExpressions(e);
+        case Kind::Equilateral: return EquilateralExpressions();
         case Kind::IsoscelesBaseGiven: {
             std::vector<std::string> forms = ApexExpressions(e);
             for (std::string& f : ThirdAngleExpressions(e)) forms.push_back(std::move(f));
@@ -506,15 +573,37 @@ void Jouer::valid5Click() {
     // Glued or spaced, as the statement writes its measures.
     if (measure == exercise_.degreeText3 ||
         measure == exercise_.measureText3 + " " + std::string(kDegreeSign)) {
-        solved_ = true;
-        Say(message::kBravo);
         CloseRow(row.button, row.left.slot, row.right);
-        step_ = Step::Solved;
-        screen_.Focus(C::Button1);  // the exercise is over: on to the next one
+        if (exercise_.kind != Kind::Nature) return Finish();
+        // The third angle found, the question is still to answer.
+        Say(message::kContinueNature);
+        ShowNatureRow(true);
+        screen_.Focus(ExtraControl::natureList);
+        step_ = Step::NatureRow;
     } else {
         Say(measure == exercise_.measureText3 ? message::kForgotUnit : message::kCalculationError);
         Refuse(ConclusionMeasureFaults(exercise_, measureBox));
     }
+}
+
+void Jouer::validNatureClick() {
+    // Its button is not one of the 57: the step alone says whether this is a try.
+    Judging judging(*this, C::Button1, false);
+    verdict_.tried = step_ == Step::NatureRow;
+    if (!verdict_.tried) return;
+    NatureEntries row;
+    row.nature = screen_.Text(ExtraControl::natureList);
+    row.vertex = screen_.Text(ExtraControl::natureVertex);
+    for (std::size_t i = 0; i < 3; ++i) row.reason[i] = screen_.Text(kNatureBoxes[i + 1]);
+    NatureJudgement judged = JudgeNature(exercise_, row);
+    if (!judged.Accepted()) {
+        Say(judged.message);
+        return Refuse(std::move(judged.findings));
+    }
+    screen_.SetShown(ExtraControl::validNature, false);
+    screen_.SetReadOnly(ExtraControl::natureList, true);
+    for (ExtraControl box : kNatureBoxes) screen_.SetReadOnly(box, true);
+    Finish();
 }
 
 void Jouer::valid0Click() {

@@ -47,6 +47,7 @@ public:
     void valid3Click();
     void valid4Click();
     void valid5Click();
+    void validNatureClick();  // the nature row, for a question of nature
 
     const Exercise& exercise() const { return exercise_; }
     const ReasoningState& state() const { return state_; }
@@ -66,8 +67,11 @@ private:
     void Refuse(std::vector<Finding> findings);
     void RefuseWith(ErrorCode code, std::vector<Finding> findings);
     void OpenSideRow(const std::string& chosen);
+    void ChooseEquilateral(const std::string& chosen);
     void BeginReasoning(Reasoning reasoning, const std::string& chosen);
     void CloseRow(Control button, SlotIndex first, SlotIndex last);
+    void ShowNatureRow(bool shown);
+    void Finish();
 
     bool JustificationPending() const;
     void JudgeJustification();
@@ -94,6 +98,7 @@ private:
     Exercise exercise_;
     ReasoningState state_;
     bool solved_ = false;
+    bool listHasEquilateral_ = false;  // the window's list starts with the three sentences
     Step step_ = Step::None;
     Verdict verdict_;
 };

@@ -20,6 +20,7 @@ enum class Step : std::uint8_t {
     Substitution,
     Calculation,
     Conclusion,
+    NatureRow,       // a question of nature: what the triangle is, and why
     Solved,          // "Bravo !" has been said
 };
 
@@ -32,6 +33,7 @@ enum class Box : std::uint8_t {
     CalculationName, Calculation,
     ConclusionName, ConclusionMeasure,
     Side1, Side2, SideCommon,
+    Nature, NatureVertex, NatureReason1, NatureReason2, NatureReason3,
     Count,
 };
 
@@ -76,6 +78,12 @@ enum class Fault : std::uint8_t {
     PropertyDoesNotFit,
     PropertyAlreadyUsed,
     NotBaseAngle,            // the apex in the side row
+    PropertyTooEarly,        // the equilateral sentence before the measures row asks for it
+    WrongNature,             // not what the triangle is (wanted: the right nature's word)
+    WrongVertex,             // not the right angle's or the apex's vertex
+    NoVertex,                // a vertex for a triangle said "en" none
+    MissingReason,
+    WrongReason,             // a name or a measure that does not prove the nature
     Count,
 };
 

@@ -123,6 +123,22 @@ using X = ExtraControl;
 constexpr std::array<ExtraControlLayout, kExtraControlCount> kExtraLayout = {{
     {X::Indice, "Indice", K::Button, 152, 568, 129, 25, W, kIndiceCaption, kIndiceHint, 25, false, "",
      kIndiceDescription},
+    // Under the conclusion, for a question of nature only.
+    {X::natureText, "natureText", K::Label, 136, 532, 0, 0, W, kNatureTextCaption, "", kNoTab, false},
+    {X::natureList, "natureList", K::Choice, 236, 528, 150, 26, W, "", kNatureListHint, 26, false, kNatureListName},
+    {X::natureEn, "natureEn", K::Label, 392, 532, 0, 0, W, kNatureEnCaption, "", kNoTab, false},
+    {X::natureVertex, "natureVertex", K::Edit, 414, 528, 30, 28, A, "", kNatureVertexHint, 27, false,
+     kNatureVertexName},
+    {X::natureCar, "natureCar", K::Label, 452, 532, 0, 0, W, kNatureCarCaption, "", kNoTab, false},
+    {X::natureReason1, "natureReason1", K::Edit, 480, 528, 45, 28, A, "", kNatureReasonHint, 28, false,
+     kNatureReason1Name},
+    {X::natureEquals1, "natureEquals1", K::Label, 529, 528, 8, 23, S, kEqualsCaption, "", kNoTab, false},
+    {X::natureReason2, "natureReason2", K::Edit, 541, 528, 45, 28, A, "", kNatureReasonHint, 29, false,
+     kNatureReason2Name},
+    {X::natureEquals2, "natureEquals2", K::Label, 590, 528, 8, 23, S, kEqualsCaption, "", kNoTab, false},
+    {X::natureReason3, "natureReason3", K::Edit, 602, 528, 50, 28, A, "", kNatureReasonHint, 30, false,
+     kNatureReason3Name},
+    {X::validNature, "validNature", K::Button, 672, 528, 82, 25, W, kValidCaption, "", 31, false},
 }};
 
 constexpr bool ExtraRowsFollowTheEnum() {
@@ -144,7 +160,11 @@ constexpr int TabStopCount() {
 constexpr bool ExtraTabStopsFollow() {
     int next = TabStopCount();
     for (const ExtraControlLayout& row : kExtraLayout) {
-        if (!TakesFocus(row.kind) || row.tab != next++) return false;
+        if (!TakesFocus(row.kind)) {
+            if (row.tab != kNoTab) return false;  // a text or a sign of an added row
+            continue;
+        }
+        if (row.tab != next++) return false;
     }
     return true;
 }

@@ -16,13 +16,14 @@ enum class ControlKind : std::uint8_t {
     Label,      // static text; sized to its text when width is 0
     Picture,    // the hat bitmap, scaled to the box's width
     ClickArea,  // transparent fixed-size label that answers clicks
+    Choice,     // drop-down list of the natures of a triangle, nothing typed
 };
 
 // Controls of these kinds take the keyboard focus, and each has a place in
 // the tab order; the others (texts, pictures, click areas) never do.
 constexpr bool TakesFocus(ControlKind kind) {
     return kind == ControlKind::Button || kind == ControlKind::List || kind == ControlKind::Edit ||
-           kind == ControlKind::Echo;
+           kind == ControlKind::Echo || kind == ControlKind::Choice;
 }
 
 inline constexpr int kNoTab = -1;
@@ -54,8 +55,21 @@ using ControlLayout = LayoutRow<Control>;
 // enum and their count, and built the same way.
 enum class ExtraControl : std::uint8_t {
     Indice,  // asks for a hint on the step in progress
+    // The nature row, under the conclusion: "Le triangle est [nature] en
+    // [vertex] car [reason] = [reason] = [reason]" and its "valider".
+    natureText, natureList, natureEn, natureVertex, natureCar,
+    natureReason1, natureEquals1, natureReason2, natureEquals2, natureReason3, validNature,
 };
-inline constexpr std::size_t kExtraControlCount = 1;
+inline constexpr std::size_t kExtraControlCount = 12;
+// The nature row's controls, all shown and hidden together.
+inline constexpr std::array<ExtraControl, 11> kNatureRow = {
+    ExtraControl::natureText,    ExtraControl::natureList,    ExtraControl::natureEn,
+    ExtraControl::natureVertex,  ExtraControl::natureCar,     ExtraControl::natureReason1,
+    ExtraControl::natureEquals1, ExtraControl::natureReason2, ExtraControl::natureEquals2,
+    ExtraControl::natureReason3, ExtraControl::validNature};
+inline constexpr std::array<ExtraControl, 4> kNatureBoxes = {
+    ExtraControl::natureVertex, ExtraControl::natureReason1, ExtraControl::natureReason2,
+    ExtraControl::natureReason3};
 using ExtraControlLayout = LayoutRow<ExtraControl>;
 
 inline constexpr int kWindowPixelHeight = 13;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "screen/controls.h"
+#include "screen/layout.h"
 
 namespace tribulo {
 
@@ -27,11 +29,22 @@ public:
     // Gives the keyboard focus to a control that is shown and enabled.
     virtual void Focus(Control c) = 0;
     virtual void SetListEnabled(bool enabled) = 0;
+    // Replaces the list's items, leaving its text field as it was.
+    virtual void SetListItems(const std::vector<std::string>& items) = 0;
 
     // A modal box with one OK button; returns once the pupil has dismissed it.
     virtual void ShowMessage(const std::string& text) = 0;
 
     virtual void Close() = 0;
+
+    // The controls the window adds to its 57 (the nature row): the same
+    // calls. The nature list's text is the nature picked, empty for none.
+    virtual void SetShown(ExtraControl c, bool shown) = 0;
+    virtual bool IsShown(ExtraControl c) const = 0;
+    virtual std::string Text(ExtraControl c) const = 0;
+    virtual void SetText(ExtraControl c, const std::string& text) = 0;
+    virtual void SetReadOnly(ExtraControl c, bool readOnly) = 0;
+    virtual void Focus(ExtraControl c) = 0;
 };
 
 }  // namespace tribulo

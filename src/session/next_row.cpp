@@ -15,6 +15,7 @@ std::string ShownCalculation(const Exercise& e, Reasoning mode) {
     switch (e.kind) {
         case Kind::IsoscelesBaseGiven: return ApexExpressions(e)[1];
         case Kind::IsoscelesApexGiven: return BaseAngleExpressions(e).front();
+        case Kind::Equilateral: return EquilateralExpressions().front();
         default: return ThirdAngleExpressions(e).front();
     }
 }
@@ -32,7 +33,7 @@ std::optional<NextRow> NextRowOf(const Exercise& e, Reasoning mode, Step step) {
             return row;
         case Step::EqualityReason:
         case Step::HalvingReason:
-            row.sentence = kIsoscelesSentence;
+            row.sentence = e.kind == Kind::Equilateral ? kEquilateralSentence : kIsoscelesSentence;
             return row;
         case Step::SideRow:
             if (e.kind == Kind::IsoscelesBaseGiven) {
@@ -57,6 +58,9 @@ std::optional<NextRow> NextRowOf(const Exercise& e, Reasoning mode, Step step) {
             if (e.kind == Kind::IsoscelesApexGiven) second = a2;
             if (right) {
                 row.boxes = {{C::Edit6, m1}, {C::Edit7, a3}, {C::Edit8, "90"}};
+            } else if (e.kind == Kind::Equilateral) {
+                // No measure is given: the asked angle three times.
+                row.boxes = {{C::Edit5, a3}, {C::Edit6, a3}, {C::Edit7, a3}, {C::Edit8, "180"}};
             } else {
                 row.boxes = {{C::Edit5, m1}, {C::Edit6, second}, {C::Edit7, a3}, {C::Edit8, "180"}};
             }
@@ -71,6 +75,9 @@ std::optional<NextRow> NextRowOf(const Exercise& e, Reasoning mode, Step step) {
             row.boxes = {{C::Edit11, a3}, {C::Edit12, e.degreeText3}};
             row.button = C::valid5;
             return row;
+        // The nature row's list and boxes are the pupil's own to fill: the
+        // class answers it aloud.
+        case Step::NatureRow:
         case Step::None:
         case Step::Solved: break;
     }

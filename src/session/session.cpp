@@ -30,6 +30,12 @@ Outcome Session::Press(Control button) {
     return After();
 }
 
+Outcome Session::Press(ExtraControl button) {
+    if (button != ExtraControl::validNature) return {};
+    jouer_.validNatureClick();
+    return After();
+}
+
 Outcome Session::ListChanged() {
     jouer_.pptesChange();
     return After();
@@ -101,6 +107,12 @@ Session::Entries Session::EntriesOf(Step step) const {
             break;
         case Step::Calculation: slots(kCalculationRow.left.slot, kCalculationRow.right); break;
         case Step::Conclusion: slots(kConclusionRow.left.slot, kConclusionRow.right); break;
+        case Step::NatureRow:
+            for (ExtraControl c : {ExtraControl::natureList, ExtraControl::natureVertex, ExtraControl::natureReason1,
+                                   ExtraControl::natureReason2, ExtraControl::natureReason3}) {
+                entries.texts.push_back(screen_.Text(c));
+            }
+            break;
         case Step::None:
         case Step::Solved: break;
     }

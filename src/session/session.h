@@ -6,6 +6,7 @@
 
 #include "hints/tutor.h"
 #include "reasoning/jouer.h"
+#include "screen/layout.h"
 
 namespace tribulo {
 
@@ -34,6 +35,8 @@ public:
 
     // A button of the window: "Nouvelle consigne", "Quitter", a "valider".
     Outcome Press(Control button);
+    // A button the window adds: the nature row's "valider".
+    Outcome Press(ExtraControl button);
     // The list's text changed by the pupil (a pick, a keystroke).
     Outcome ListChanged();
     // A click area above the substitution row, or Ctrl+Up in the box below it.

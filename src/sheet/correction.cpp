@@ -1,7 +1,12 @@
 #include "sheet/correction.h"
 
+#include <optional>
+
+#include "exercise/facts.h"
+
 #include "texts/teacher.h"
 #include "screen/layout.h"
+#include "texts/controls.h"
 
 namespace tribulo {
 namespace {
@@ -39,6 +44,7 @@ Correction CorrectionOf(const Exercise& e) {
     switch (e.kind) {
         case Kind::None: break;
         case Kind::TwoAnglesGiven:
+        case Kind::Nature:
             c.property = kAngleSumSentence;
             c.equality = {a1, a2, a3, "180" + kDeg};
             c.substitution = {d1, e.degreeText2, a3, "180" + kDeg};
@@ -70,6 +76,21 @@ Correction CorrectionOf(const Exercise& e) {
             c.calculation = "(180" + kDeg + "-" + d1 + ")/2";
             c.justifyCalculation = true;
             break;
+        case Kind::Equilateral:
+            // The asked angle three times: the equal angles justify it.
+            c.property = kAngleSumSentence;
+            c.equality = {a1, a2, a3, "180" + kDeg};
+            c.substitution = {a3, a3, a3, "180" + kDeg};
+            c.substitutionHats = {true, true, true};
+            c.calculation = "180" + kDeg + "/3";
+            c.justifySubstitution = true;
+            c.justifyWith = kEquilateralSentence;
+            break;
+    }
+    if (e.kind == Kind::Nature) {
+        c.nature = std::string(kNatureWords[static_cast<std::size_t>(NatureOf(e))]);
+        if (const std::optional<Vertex> at = NatureVertex(e)) c.natureVertex = std::string(1, LetterAt(e, *at));
+        c.natureReason = NatureReason(e);
     }
     return c;
 }
@@ -93,7 +114,9 @@ std::string PlainText(const Line& line) {
 std::vector<CorrectionLine> CorrectionLines(const Exercise& e, const Correction& c) {
     using R = CorrectionLine::Role;
     // The window's own line under a justified row.
-    const Line because = {{std::string(Layout()[IndexOf(Control::Label8)].text), false}};
+    const Line because = {{c.justifyWith == kEquilateralSentence ? std::string(control_text::kBecauseEquilateral)
+                                                                 : std::string(Layout()[IndexOf(Control::Label8)].text),
+                           false}};
     std::vector<CorrectionLine> lines;
     lines.push_back({R::Property,
                      {{Fill(teacher::kCorrectionProperty, {{"sentence", c.property}}), false}}});
@@ -103,6 +126,21 @@ std::vector<CorrectionLine> CorrectionLines(const Exercise& e, const Correction&
     lines.push_back({R::Calculation, {{e.angleName3, true}, {" = " + OnPaper(c.calculation), false}}});
     if (c.justifyCalculation) lines.push_back({R::Justification, because});
     lines.push_back({R::Conclusion, {{e.angleName3, true}, {" = " + c.conclusion, false}}});
+    if (!c.nature.empty()) {
+        // The same words as the nature row: "... est rectangle en T car RTS = 90°."
+        std::string reason;
+        for (const std::string& r : c.natureReason) {
+            if (!r.empty()) reason += (reason.empty() ? "" : " = ") + r;
+        }
+        const std::string en =
+            c.natureVertex.empty() ? "" : Fill(teacher::kCorrectionNatureVertex, {{"sommet", c.natureVertex}});
+        const std::string car = reason.empty() ? "" : Fill(teacher::kCorrectionNatureReason, {{"raison", reason}});
+        lines.push_back({R::Nature, {{Fill(teacher::kCorrectionNature, {{"triangle", e.triangleName},
+                                                                          {"nature", c.nature},
+                                                                          {"en", en},
+                                                                          {"car", car}}),
+                                      false}}});
+    }
     return lines;
 }
 
@@ -133,10 +171,15 @@ std::vector<Line> StatementLines(const Exercise& e) {
         return Line{{text.substr(0, 3), hat}, {text.substr(3), false}};
     };
     if (s.firstGiven) lines.push_back(given(*s.firstGiven, s.hats[0]));
-    lines.push_back(given(s.secondGiven, s.hats[1]));
+    // The equilateral statement gives no angle.
+    if (!s.secondGiven.empty()) lines.push_back(given(s.secondGiven, s.hats[1]));
     // The question, its angle's name under a hat: the statement's own line
-    // cut where the name stands.
+    // cut where the name stands; a question of nature names no angle.
     const std::size_t at = s.question.find(e.angleName3);
+    if (at == std::string::npos) {
+        lines.push_back({{s.question, false}});
+        return lines;
+    }
     lines.push_back({{s.question.substr(0, at), false},
                      {e.angleName3, s.hats[2]},
                      {s.question.substr(at + e.angleName3.size()), false}});

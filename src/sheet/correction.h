@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "exercise/exercise.h"
+#include "texts/messages.h"
 
 namespace tribulo {
 
@@ -24,6 +25,13 @@ struct Correction {
     // calculation row, when the row relies on the equal base angles.
     bool justifySubstitution = false;
     bool justifyCalculation = false;
+    // The sentence those citations choose: the equilateral one for its kind.
+    std::string_view justifyWith = kIsoscelesSentence;
+    // A question of nature's answer: the nature's word, its vertex (empty
+    // where it has none) and the reason's three boxes.
+    std::string nature;
+    std::string natureVertex;
+    std::array<std::string, 3> natureReason;
 };
 
 Correction CorrectionOf(const Exercise& e);
@@ -50,7 +58,7 @@ std::string PlainText(const Line& line);
 // the equality, the measures, the calculation, the conclusion, each
 // isosceles justification under the row that needs it.
 struct CorrectionLine {
-    enum class Role { Property, Equality, Substitution, Calculation, Conclusion, Justification };
+    enum class Role { Property, Equality, Substitution, Calculation, Conclusion, Justification, Nature };
     Role role;
     Line line;
 };

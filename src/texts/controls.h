@@ -40,6 +40,9 @@ inline constexpr std::string_view kIndiceDescription =
     "Appuyez sur Espace pour un indice sur l'étape en cours, ou sur F1 depuis n'importe quelle case.";
 inline constexpr std::string_view kBecause =
     "(car dans un triangle isocèle, les angles à la base ont la même mesure)";
+// The same line when the equilateral property is cited: Label8 says it then.
+inline constexpr std::string_view kBecauseEquilateral =
+    "(car dans un triangle équilatéral, les trois angles ont la même mesure)";
 
 inline constexpr std::string_view kButton1Caption = "Nouvelle consigne";
 inline constexpr std::string_view kButton1Hint = "Clique ici pour commencer un nouvel exercice";
@@ -91,6 +94,18 @@ inline constexpr std::string_view kPpte0Name = "Propriété du triangle isocèle
 inline constexpr std::string_view kTallyName = "Exercices réussis";
 inline constexpr std::string_view kIndiceCaption = "Indice";
 inline constexpr std::string_view kIndiceHint = "Cliquez ici pour un indice sur l'étape en cours (touche F1)";
+// The nature row.
+inline constexpr std::string_view kNatureTextCaption = "Le triangle est";
+inline constexpr std::string_view kNatureEnCaption = "en";
+inline constexpr std::string_view kNatureCarCaption = "car";
+inline constexpr std::string_view kNatureListHint = "Choisissez la nature du triangle";
+inline constexpr std::string_view kNatureListName = "Nature du triangle";
+inline constexpr std::string_view kNatureVertexHint = "Tapez la lettre du sommet, ou rien s'il n'y en a pas";
+inline constexpr std::string_view kNatureVertexName = "Nature, case du sommet";
+inline constexpr std::string_view kNatureReasonHint = "Tapez le nom d'un angle ou une mesure";
+inline constexpr std::string_view kNatureReason1Name = "Justification, 1re case";
+inline constexpr std::string_view kNatureReason2Name = "Justification, 2e case";
+inline constexpr std::string_view kNatureReason3Name = "Justification, 3e case";
 inline constexpr std::string_view kChap7TwoTermName = "Chapeau sur la case cachée de la ligne des mesures";
 inline constexpr std::string_view kZone1TwoTermName = "Zone du chapeau sur la case cachée de la ligne des mesures";
 

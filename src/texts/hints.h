@@ -40,6 +40,11 @@ inline constexpr std::string_view kBoxConclusionMeasure = "la case de la mesure,
 inline constexpr std::string_view kBoxSide1 = "la 1re case de la ligne du triangle isocèle";
 inline constexpr std::string_view kBoxSide2 = "la 2e case de la ligne du triangle isocèle";
 inline constexpr std::string_view kBoxSideCommon = "la case de la mesure commune";
+inline constexpr std::string_view kBoxNature = "la liste des natures";
+inline constexpr std::string_view kBoxNatureVertex = "la case du sommet";
+inline constexpr std::string_view kBoxNatureReason1 = "la 1re case de la justification";
+inline constexpr std::string_view kBoxNatureReason2 = "la 2e case de la justification";
+inline constexpr std::string_view kBoxNatureReason3 = "la 3e case de la justification";
 
 // ---- Level 1, 2 and 3 of each step ----
 
@@ -333,5 +338,62 @@ inline constexpr std::string_view kPropertyAlreadyUsed =
 inline constexpr std::string_view kNotBaseAngle =
     "Dans {case}, {saisie} désigne l'angle en {sommet}, le sommet principal : les angles à la base ont "
     "leur sommet en {base1} et en {base2}.";
+
+// ---- The equilateral triangle, and the nature of a triangle ----
+
+inline constexpr std::string_view kChooseTeachEquilateral =
+    "{triangle} est équilatéral : ses trois angles ont la même mesure, et leur somme fait 180. "
+    "Commencez par la propriété qui relie les trois angles.";
+inline constexpr std::string_view kChooseTeachNature =
+    "L'énoncé donne deux angles du triangle {triangle}. Pour connaître sa nature, il faut d'abord "
+    "trouver le troisième angle, {a3} : une propriété de la liste relie les trois angles.";
+inline constexpr std::string_view kSubstitutionTeachEquilateral =
+    "L'énoncé ne donne aucune mesure. Mais {triangle} est équilatéral : {a1} et {a2} ont la même "
+    "mesure que {a3}. Écrivez {a3} à la place de chaque nom, avec un chapeau.";
+inline constexpr std::string_view kSubstitutionRowEquilateral =
+    "Écrivez : {a3} + {a3} + {a3} = 180, avec un chapeau au-dessus de chaque case.";
+inline constexpr std::string_view kEqualityReasonPointEquilateral =
+    "Vous avez écrit trois fois le même angle. Une propriété de la liste le justifie : laquelle parle "
+    "de trois angles de même mesure ?";
+inline constexpr std::string_view kEqualityReasonTeachEquilateral =
+    "{triangle} est équilatéral : ses trois angles ont la même mesure. C'est pour cela que {a3} peut "
+    "remplacer {a1} et {a2}.";
+inline constexpr std::string_view kCalculationTeachEquilateral =
+    "Trois angles de même mesure font 180 : chacun est le tiers de 180. Écrivez la division par 3, "
+    "sans l'effectuer.";
+inline constexpr std::string_view kPropertyTooEarly =
+    "Cette propriété servira pour la ligne des mesures. D'abord, choisissez celle qui relie les "
+    "trois angles de {triangle}.";
+inline constexpr std::string_view kEquilateralPropertyNotEquilateral =
+    "L'énoncé ne dit pas que {triangle} est équilatéral : la propriété du triangle équilatéral ne "
+    "s'applique pas.";
+inline constexpr std::string_view kPropertyDoesNotServe =
+    "Dans {case}, {saisie} ne sert pas ici : choisissez la propriété qui relie les trois angles de "
+    "{triangle}.";
+
+inline constexpr std::string_view kNaturePoint =
+    "Regardez les trois angles de {triangle} : {a1} = {d1}, {a2} = {d2}, {a3} = {d3}. Y a-t-il un "
+    "angle droit ? Des angles de même mesure ?";
+inline constexpr std::string_view kNatureTeach =
+    "Un angle droit : le triangle est rectangle, en ce sommet. Deux angles de même mesure : isocèle, "
+    "au sommet du troisième angle. Trois : équilatéral. Sinon : quelconque.";
+// {nature} the nature's word, {en} " en C" or nothing, {raison} the reason or nothing.
+inline constexpr std::string_view kNatureRow = "Choisissez « {nature} »{en}{raison}.";
+inline constexpr std::string_view kNatureRowVertex = ", tapez {sommet} dans la case du sommet";
+inline constexpr std::string_view kNatureRowReason = ", puis écrivez : car {raison}";
+inline constexpr std::string_view kNatureRowNoReason = ", et laissez les autres cases vides";
+inline constexpr std::string_view kWrongNature =
+    "Dans {case}, {saisie} ne convient pas : comparez les mesures de {a1}, {a2} et {a3}.";
+inline constexpr std::string_view kWrongVertex =
+    "Dans {case}, {saisie} n'est pas le bon sommet : pour un triangle rectangle, celui de l'angle "
+    "droit ; pour un triangle isocèle, celui de l'angle différent des deux autres.";
+inline constexpr std::string_view kNoVertex =
+    "Dans {case}, {saisie} : un triangle équilatéral ou quelconque n'a pas de sommet à nommer. "
+    "Videz cette case.";
+inline constexpr std::string_view kMissingReason =
+    "{Case} est vide : écrivez-y ce qui prouve la nature du triangle, par exemple {attendu}.";
+inline constexpr std::string_view kWrongReason =
+    "Dans {case}, {saisie} ne prouve pas la nature du triangle : il faut l'angle droit et 90°, ou "
+    "les angles de même mesure.";
 
 }  // namespace tribulo::hint

@@ -15,6 +15,9 @@ inline constexpr std::string_view kIsoscelesSentence =
     "Dans un triangle isocèle, les angles à la base ont la même mesure";
 inline constexpr std::array<std::string_view, 3> kPropertySentences = {
     kAngleSumSentence, kRightTriangleSentence, kIsoscelesSentence};
+// The fourth item, in the list only where an equilateral triangle may come.
+inline constexpr std::string_view kEquilateralSentence =
+    "Dans un triangle équilatéral, les trois angles ont la même mesure";
 
 // Every fixed text the program shows in a message box. The near-twins are
 // deliberate and must stay apart ("Continuez :" / "Continuez.", "qui justifie"
@@ -49,6 +52,25 @@ inline constexpr std::string_view kCalculationError = "Erreur de calcul.";
 inline constexpr std::string_view kPropertyAlreadyUsed =
     "Vous avez déjà exploité cette propriété. Sélectionnez-en une autre.";
 inline constexpr std::string_view kNotIsosceles = "Le triangle n'est pas isocèle.";
+// The equilateral kind's: its three equal angles, cited after the measures row.
+inline constexpr std::string_view kThreeEqualAngles =
+    "Vous avez écrit trois angles égaux. Sélectionnez dans la liste la propriété qui le justifie.";
+inline constexpr std::string_view kNotEquilateral = "Le triangle n'est pas équilatéral.";
+inline constexpr std::string_view kPropertyLater =
+    "Cette propriété vous servira plus loin. Commencez par la somme des angles du triangle.";
+
+// The nature row, after the third angle of a question of nature is found.
+inline constexpr std::string_view kContinueNature =
+    "Continuez : quelle est la nature du triangle ? Choisissez-la dans la liste, puis justifiez-la.";
+inline constexpr std::string_view kChooseNature = "Choisissez dans la liste la nature du triangle.";
+inline constexpr std::string_view kWrongNature =
+    "Ce n'est pas la nature de ce triangle. Regardez bien ses trois angles.";
+inline constexpr std::string_view kWrongVertex = "Ce n'est pas le bon sommet.";
+inline constexpr std::string_view kNoVertex =
+    "Ce triangle n'a pas de sommet à nommer : laissez la case du sommet vide.";
+inline constexpr std::string_view kMissingReason =
+    "Justifiez votre réponse : écrivez les angles qui la prouvent.";
+inline constexpr std::string_view kWrongReason = "Cette justification ne convient pas.";
 
 // Written into the list's text field at each new exercise; none of its items.
 inline constexpr std::string_view kListPrompt =
@@ -57,6 +79,10 @@ inline constexpr std::string_view kListPrompt =
 inline constexpr std::string_view kSo = " donc";
 
 }  // namespace message
+
+// The natures of a triangle, in the nature list's order (that of Nature).
+inline constexpr std::array<std::string_view, 5> kNatureWords = {
+    "rectangle", "isocèle", "rectangle et isocèle", "équilatéral", "quelconque"};
 
 // The coded refusals, by their ErrorCode.
 namespace error {

@@ -18,11 +18,18 @@ inline constexpr std::string_view kOpeningIsoscelesApex = "{triangle} est isocè
 inline constexpr std::string_view kGivenGlued = "{angle} = {mesure}°";
 inline constexpr std::string_view kGivenSpaced = "{angle} = {mesure} °";
 inline constexpr std::string_view kQuestion = "Calculez {angle}.";
+// The kinds a teacher chooses: nothing given, or a question of nature.
+inline constexpr std::string_view kOpeningEquilateral = "{triangle} est équilatéral.";
+inline constexpr std::string_view kNatureQuestion = "Quelle est la nature du triangle {triangle} ?";
 
 // Aloud, each name said as an angle since a voice cannot show the hat.
 inline constexpr std::string_view kSpokenOneGiven = "{ouverture} angle {angle1} = {degres1}. Calculez l'angle {angle3}.";
 inline constexpr std::string_view kSpokenTwoGiven =
     "{ouverture} angle {angle1} = {degres1}, angle {angle2} = {degres2}. Calculez l'angle {angle3}.";
+inline constexpr std::string_view kSpokenEquilateral = "{ouverture} Calculez l'angle {angle3}.";
+inline constexpr std::string_view kSpokenNature =
+    "{ouverture} angle {angle1} = {degres1}, angle {angle2} = {degres2}. Quelle est la nature du triangle "
+    "{triangle} ?";
 // Before the opening's colon, when it has none.
 inline constexpr std::string_view kSpokenColon = " :";
 

@@ -15,8 +15,8 @@ constexpr CommandLineTexts kFrench = {
     "      --version        affiche la version et quitte\n"
     "      --types LISTE    les types de triangles à travailler, séparés par des\n"
     "                       virgules : quelconque, rectangle, isocele-base,\n"
-    "                       isocele-sommet (accents permis)\n"
-    "      --serie CODE     la série d'exercices du code (6 caractères) : les\n"
+    "                       isocele-sommet, equilateral, nature (accents permis)\n"
+    "      --serie CODE     la série d'exercices du code (6 ou 7 caractères) : les\n"
     "                       mêmes exercices dans le même ordre sur tous les postes\n"
     "      --zoom F         agrandit la fenêtre de l'élève F fois (de 1 à 3) pour un\n"
     "                       projecteur ; auto : le plus grand zoom que l'écran tient\n"
@@ -49,9 +49,9 @@ constexpr CommandLineTexts kFrench = {
     "tribulo : l'option {option} attend une valeur : {accepts}.",
     "tribulo : argument inattendu « {argument} » ; les options commencent par --. Voir « tribulo --help ».",
     "tribulo : --types : « {value} » n'est pas un type ; types possibles, séparés par des virgules : "
-    "quelconque, rectangle, isocele-base, isocele-sommet.",
-    "tribulo : --serie : « {value} » n'est pas un code de série ; un code a 6 caractères pris "
-    "parmi 23456789ABCDEFGHJKMNPQRSTUVWXYZ, suivis d'un F pour des mesures faciles.",
+    "quelconque, rectangle, isocele-base, isocele-sommet, equilateral, nature.",
+    "tribulo : --serie : « {value} » n'est pas un code de série ; un code a 6 ou 7 caractères "
+    "pris parmi 23456789ABCDEFGHJKMNPQRSTUVWXYZ.",
     "tribulo : {option} : « {value} » n'est pas un nombre entier de {min} à {max}.",
     "tribulo : --zoom : « {value} » n'est pas un nombre de 1 à 3 (par exemple 1.5).",
     "tribulo : --types ne correspond pas aux types de la série {code} ; donnez l'un ou l'autre.",
@@ -59,8 +59,8 @@ constexpr CommandLineTexts kFrench = {
     "tribulo : impossible d'écrire « {file} » : {reason}.",
     "tribulo : fiche écrite dans « {file} » : {copies} copies, {pages} pages, séries {codes}.\n",
     "une liste de types séparés par des virgules (quelconque, rectangle, isocele-base, "
-    "isocele-sommet)",
-    "un code de série de 6 caractères",
+    "isocele-sommet, equilateral, nature)",
+    "un code de série de 6 ou 7 caractères",
     "un nombre de 1 à 3",
     "le nom du fichier PDF à écrire",
     "un nombre d'exercices de 1 à 20",
@@ -95,8 +95,9 @@ constexpr CommandLineTexts kEnglish = {
     "      --types LIST     the kinds of triangle to practise, separated by commas:\n"
     "                       quelconque (any), rectangle (right), isocele-base\n"
     "                       (isosceles, base angle given), isocele-sommet\n"
-    "                       (isosceles, apex given)\n"
-    "      --serie CODE     the series of the code (6 characters): the same\n"
+    "                       (isosceles, apex given), equilateral, nature (the\n"
+    "                       nature of a triangle from two of its angles)\n"
+    "      --serie CODE     the series of the code (6 or 7 characters): the same\n"
     "                       exercises in the same order on every machine\n"
     "      --zoom F         enlarges the pupil's window F times (1 to 3), for a\n"
     "                       projector; auto: the largest zoom the screen holds\n"
@@ -128,17 +129,18 @@ constexpr CommandLineTexts kEnglish = {
     "tribulo: option {option} needs a value: {accepts}.",
     "tribulo: unexpected argument '{argument}'; options start with --. See 'tribulo --help'.",
     "tribulo: --types: '{value}' is not a kind; kinds, separated by commas: "
-    "quelconque, rectangle, isocele-base, isocele-sommet.",
-    "tribulo: --serie: '{value}' is not a series code; a code has 6 characters taken from "
-    "23456789ABCDEFGHJKMNPQRSTUVWXYZ, followed by an F for easy measures.",
+    "quelconque, rectangle, isocele-base, isocele-sommet, equilateral, nature.",
+    "tribulo: --serie: '{value}' is not a series code; a code has 6 or 7 characters taken from "
+    "23456789ABCDEFGHJKMNPQRSTUVWXYZ.",
     "tribulo: {option}: '{value}' is not a whole number from {min} to {max}.",
     "tribulo: --zoom: '{value}' is not a number from 1 to 3 (1.5 for instance).",
     "tribulo: --types does not match the kinds of series {code}; give one or the other.",
     "tribulo: {option} is used only with --fiche.",
     "tribulo: cannot write '{file}': {reason}.",
     "tribulo: sheet written to '{file}': {copies} copies, {pages} pages, series {codes}.\n",
-    "a list of kinds separated by commas (quelconque, rectangle, isocele-base, isocele-sommet)",
-    "a series code of 6 characters",
+    "a list of kinds separated by commas (quelconque, rectangle, isocele-base, isocele-sommet, "
+    "equilateral, nature)",
+    "a series code of 6 or 7 characters",
     "a number from 1 to 3",
     "the name of the PDF file to write",
     "a number of exercises from 1 to 20",

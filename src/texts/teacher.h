@@ -99,6 +99,10 @@ inline constexpr std::string_view kKeyCodes = "Les copies et leurs séries :";
 inline constexpr std::string_view kKeyCode = "Copie {n} : {code}";
 inline constexpr std::string_view kKeyCopy = "Copie {n} – série {code}";
 inline constexpr std::string_view kKeyPage = "Corrigé – page {page}";
+// A question of nature's answer: " en T" where it has a vertex, " car ..." where a reason.
+inline constexpr std::string_view kCorrectionNature = "Le triangle {triangle} est {nature}{en}{car}.";
+inline constexpr std::string_view kCorrectionNatureVertex = " en {sommet}";
+inline constexpr std::string_view kCorrectionNatureReason = " car {raison}";
 
 // The teacher's window.
 inline constexpr std::string_view kTeacherCaption = "Préparer une fiche d'exercices";
@@ -107,6 +111,8 @@ inline constexpr std::string_view kKindTwoAngles = "Triangle quelconque (deux an
 inline constexpr std::string_view kKindRight = "Triangle rectangle (un angle aigu donné)";
 inline constexpr std::string_view kKindIsoscelesBase = "Triangle isocèle (un angle à la base donné)";
 inline constexpr std::string_view kKindIsoscelesApex = "Triangle isocèle (l'angle au sommet donné)";
+inline constexpr std::string_view kKindEquilateral = "Triangle équilatéral (aucun angle donné)";
+inline constexpr std::string_view kKindNature = "Nature d'un triangle (deux angles donnés)";
 inline constexpr std::string_view kExercisesCount = "Nombre d'exercices par copie :";
 inline constexpr std::string_view kCopiesCount = "Nombre de copies :";
 inline constexpr std::string_view kFirstSeries = "Série de la première copie : {code}";
@@ -124,11 +130,10 @@ inline constexpr std::string_view kNoKind = "Cochez au moins un type de triangle
 inline constexpr std::string_view kPreparing = "Préparation des pages…";
 inline constexpr std::string_view kSeriesCodeBox = "Code d'une série :";
 inline constexpr std::string_view kSeriesCodeTip =
-    "Tapez le code d'une série (6 caractères, 7 pour des mesures faciles) pour l'imprimer "
-    "ou la projeter";
+    "Tapez le code d'une série (6 ou 7 caractères) pour l'imprimer ou la projeter";
 inline constexpr std::string_view kBadSeriesCode =
-    "Ce code n'est pas un code de série : 6 caractères pris parmi 23456789ABCDEFGHJKMNPQRSTUVWXYZ, "
-    "suivis d'un F pour des mesures faciles.";
+    "Ce code n'est pas un code de série : 6 ou 7 caractères pris parmi "
+    "23456789ABCDEFGHJKMNPQRSTUVWXYZ.";
 inline constexpr std::string_view kProjectionFailed =
     "La projection n'a pas pu démarrer : {reason}. Relancez Tribulo, puis essayez de nouveau.";
 

@@ -1,5 +1,6 @@
 #include "window/control_factory.h"
 
+#include <QComboBox>
 #include <QFont>
 #include <QLineEdit>
 #include <algorithm>
@@ -49,6 +50,14 @@ QWidget* NewWidget(const Row& row, QWidget* area) {
             ReportAsAnswerBox(list->lineEdit(), list);
             list->SetSpokenName(Q(row.accessibleName));
             return list;
+        }
+        case ControlKind::Choice: {
+            // The one choice of the window: the natures of a triangle.
+            auto* choice = new QComboBox(area);
+            choice->setEditable(false);
+            for (std::string_view item : kNatureWords) choice->addItem(Q(item));
+            choice->setCurrentIndex(-1);
+            return choice;
         }
         case ControlKind::Edit:
         case ControlKind::Echo: {

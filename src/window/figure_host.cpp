@@ -55,7 +55,7 @@ QRect FigureHost::Rect() const { return view_->isHidden() ? QRect() : view_->geo
 
 void FigureHost::Show(const Exercise& e, bool solved) {
     std::optional<TriangleFacts> facts;
-    if (e.kind != Kind::None) facts = FactsOf(e);
+    if (e.kind != Kind::None) facts = FactsOf(e, solved);
     view_->SetFigure(facts, solved);
     // A hidden view asks no one for room, so its first triangle is placed here.
     Place();

@@ -37,7 +37,8 @@ MainWindow::MainWindow(RandomSource& random, MessagePresenter presenter)
               [this, presenter = std::move(presenter)](QWidget* window, const QString& text) {
                   if (presenter) presenter(window, text);
                   if (speech_) speech_->AfterMessage(text);
-              }),
+              },
+              &extras_),
       session_(screen_, random) {
     DressMainWindow(*this);
     BuildWindow();
@@ -375,6 +376,12 @@ void MainWindow::WireEvents() {
         // it, as when a pick disables the list): no pick of the pupil's, and a
         // second run of the change for text already handled as typed. Cut that link.
         QObject::disconnect(list->lineEdit(), &QLineEdit::editingFinished, list, nullptr);
+    }
+
+    // The nature row's "valider", for a question of nature.
+    if (auto* validNature = qobject_cast<QPushButton*>(extras_[ExtraControl::validNature])) {
+        connect(validNature, &QPushButton::clicked, this,
+                [this] { Show(session_.Press(ExtraControl::validNature)); });
     }
 
     // "Indice"; F1, F3 and the panel's place in the tab order are HintKeys'.

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <utility>
 
 #include "screen/layout.h"
@@ -19,8 +20,8 @@ void ShowModalMessage(QWidget* window, const QString& text) {
 }
 
 ScreenAdapter::ScreenAdapter(QWidget& window, const ControlWidgets& widgets,
-                             MessagePresenter presenter)
-    : window_(window), widgets_(widgets), presenter_(std::move(presenter)) {}
+                             MessagePresenter presenter, const ExtraWidgets* extras)
+    : window_(window), widgets_(widgets), presenter_(std::move(presenter)), extras_(extras) {}
 
 void ScreenAdapter::SetShown(Control c, bool shown) {
     if (QWidget* w = widgets_[c]) w->setVisible(shown);
@@ -83,10 +84,63 @@ void ScreenAdapter::SetListEnabled(bool enabled) {
     list->setEnabled(enabled);
 }
 
+void ScreenAdapter::SetListItems(const std::vector<std::string>& items) {
+    auto* list = ControlAs<QComboBox>(widgets_, Control::pptes);
+    if (!list) return;
+    // Not the pupil's change: the list's handler hears nothing of it.
+    const QSignalBlocker quiet(list);
+    const QString field = list->currentText();
+    list->clear();
+    for (const std::string& item : items) list->addItem(QString::fromStdString(item));
+    list->setCurrentIndex(list->findText(field, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    list->setEditText(field);
+}
+
 void ScreenAdapter::ShowMessage(const std::string& text) {
     if (presenter_) presenter_(&window_, QString::fromStdString(text));
 }
 
 void ScreenAdapter::Close() { window_.close(); }
+
+void ScreenAdapter::SetShown(ExtraControl c, bool shown) {
+    if (QWidget* w = Extra(c)) w->setVisible(shown);
+}
+
+bool ScreenAdapter::IsShown(ExtraControl c) const {
+    const QWidget* w = Extra(c);
+    return w && !w->isHidden();
+}
+
+std::string ScreenAdapter::Text(ExtraControl c) const {
+    QWidget* w = Extra(c);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) return edit->text().toStdString();
+    if (auto* combo = qobject_cast<QComboBox*>(w)) return combo->currentText().toStdString();
+    if (auto* label = qobject_cast<QLabel*>(w)) return label->text().toStdString();
+    return {};
+}
+
+void ScreenAdapter::SetText(ExtraControl c, const std::string& text) {
+    QWidget* w = Extra(c);
+    const QString value = QString::fromStdString(text);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+        edit->setText(value);
+    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        // A choice's text is one of its items, or none.
+        combo->setCurrentIndex(combo->findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+        label->setText(value);
+    }
+}
+
+void ScreenAdapter::SetReadOnly(ExtraControl c, bool readOnly) {
+    QWidget* w = Extra(c);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->setReadOnly(readOnly);
+    // A locked choice cannot be changed: the row is done.
+    if (auto* combo = qobject_cast<QComboBox*>(w)) combo->setEnabled(!readOnly);
+}
+
+void ScreenAdapter::Focus(ExtraControl c) {
+    if (QWidget* w = Extra(c)) w->setFocus(Qt::OtherFocusReason);
+}
 
 }  // namespace tribulo

@@ -19,7 +19,8 @@ void ShowModalMessage(QWidget* window, const QString& text);
 class ScreenAdapter final : public Screen {
 public:
     // The widgets are read at each call, so they may be built after this.
-    ScreenAdapter(QWidget& window, const ControlWidgets& widgets, MessagePresenter presenter);
+    ScreenAdapter(QWidget& window, const ControlWidgets& widgets, MessagePresenter presenter,
+                  const ExtraWidgets* extras = nullptr);
 
     void SetShown(Control c, bool shown) override;
     bool IsShown(Control c) const override;
@@ -29,13 +30,22 @@ public:
     bool IsReadOnly(Control edit) const override;
     void Focus(Control c) override;
     void SetListEnabled(bool enabled) override;
+    void SetListItems(const std::vector<std::string>& items) override;
     void ShowMessage(const std::string& text) override;
     void Close() override;
+    void SetShown(ExtraControl c, bool shown) override;
+    bool IsShown(ExtraControl c) const override;
+    std::string Text(ExtraControl c) const override;
+    void SetText(ExtraControl c, const std::string& text) override;
+    void SetReadOnly(ExtraControl c, bool readOnly) override;
+    void Focus(ExtraControl c) override;
 
 private:
     QWidget& window_;
     const ControlWidgets& widgets_;
     MessagePresenter presenter_;
+    const ExtraWidgets* extras_;  // read at each call too; none in a window without them
+    QWidget* Extra(ExtraControl c) const { return extras_ ? (*extras_)[c] : nullptr; }
 };
 
 }  // namespace tribulo

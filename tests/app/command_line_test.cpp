@@ -61,7 +61,7 @@ TEST_F(CommandLineTest, helpAndVersionAnswerOnStandardOutputWithoutAWindow) {
     const std::string help = Run({"--help"}).out;
     for (const char* word : {"--types", "--serie", "--zoom", "--fiche", "--exercices", "--copies",
                              "--enseignant", "--version", "quelconque", "rectangle", "isocele-base",
-                             "isocele-sommet", "--corrige", "a-la-fin", "apres-chaque-copie", "sans", "--titre",
+                             "isocele-sommet", "equilateral", "nature", "--corrige", "a-la-fin", "apres-chaque-copie", "sans", "--titre",
                              "--mesures", "faciles"}) {
         EXPECT_NE(help.find(word), std::string::npos) << word;
     }
@@ -78,36 +78,36 @@ TEST_F(CommandLineTest, aWrongOptionOrValueIsOneLineOnStandardErrorAndStatus2) {
     const Case cases[] = {
         {{"--bogus"}, "tribulo : option inconnue « --bogus ». Voir « tribulo --help »."},
         {{"-x"}, "tribulo : option inconnue « -x ». Voir « tribulo --help »."},
-        {{"--serie"}, "tribulo : l'option --serie attend une valeur : un code de série de 6 caractères."},
+        {{"--serie"}, "tribulo : l'option --serie attend une valeur : un code de série de 6 ou 7 caractères."},
         {{"--types"},
          "tribulo : l'option --types attend une valeur : une liste de types séparés par des virgules "
-         "(quelconque, rectangle, isocele-base, isocele-sommet)."},
+         "(quelconque, rectangle, isocele-base, isocele-sommet, equilateral, nature)."},
         {{"--zoom"}, "tribulo : l'option --zoom attend une valeur : un nombre de 1 à 3."},
         {{"--fiche"}, "tribulo : l'option --fiche attend une valeur : le nom du fichier PDF à écrire."},
         {{"--copies"}, "tribulo : l'option --copies attend une valeur : un nombre de copies de 1 à 40."},
         {{"--serie", "J3B3K0"},
-         "tribulo : --serie : « J3B3K0 » n'est pas un code de série ; un code a 6 caractères pris "
-         "parmi 23456789ABCDEFGHJKMNPQRSTUVWXYZ, suivis d'un F pour des mesures faciles."},
+         "tribulo : --serie : « J3B3K0 » n'est pas un code de série ; un code a 6 ou 7 caractères "
+         "pris parmi 23456789ABCDEFGHJKMNPQRSTUVWXYZ."},
         // One character changed: the check character refuses it.
         {{"--serie", "J3B4KC"},
-         "tribulo : --serie : « J3B4KC » n'est pas un code de série ; un code a 6 caractères pris "
-         "parmi 23456789ABCDEFGHJKMNPQRSTUVWXYZ, suivis d'un F pour des mesures faciles."},
+         "tribulo : --serie : « J3B4KC » n'est pas un code de série ; un code a 6 ou 7 caractères "
+         "pris parmi 23456789ABCDEFGHJKMNPQRSTUVWXYZ."},
         // The bad word alone, spaces after the commas or not.
         {{"--types", "rectangle,carré"},
          "tribulo : --types : « carré » n'est pas un type ; types possibles, séparés par "
-         "des virgules : quelconque, rectangle, isocele-base, isocele-sommet."},
+         "des virgules : quelconque, rectangle, isocele-base, isocele-sommet, equilateral, nature."},
         {{"--types", "rectangle, quelconque, carré"},
          "tribulo : --types : « carré » n'est pas un type ; types possibles, séparés par "
-         "des virgules : quelconque, rectangle, isocele-base, isocele-sommet."},
+         "des virgules : quelconque, rectangle, isocele-base, isocele-sommet, equilateral, nature."},
         {{"--types", "rectangle ,quelconque"},
          "tribulo : --types : « rectangle  » n'est pas un type ; types possibles, séparés par "
-         "des virgules : quelconque, rectangle, isocele-base, isocele-sommet."},
+         "des virgules : quelconque, rectangle, isocele-base, isocele-sommet, equilateral, nature."},
         {{"--types", "rectangle,,quelconque"},
          "tribulo : --types : «  » n'est pas un type ; types possibles, séparés par "
-         "des virgules : quelconque, rectangle, isocele-base, isocele-sommet."},
+         "des virgules : quelconque, rectangle, isocele-base, isocele-sommet, equilateral, nature."},
         {{"--types", ""},
          "tribulo : --types : «  » n'est pas un type ; types possibles, séparés par des virgules : "
-         "quelconque, rectangle, isocele-base, isocele-sommet."},
+         "quelconque, rectangle, isocele-base, isocele-sommet, equilateral, nature."},
         {{"--types", "rectangle", "--serie", all},
          "tribulo : --types ne correspond pas aux types de la série " + all +
              " ; donnez l'un ou l'autre."},
@@ -143,8 +143,8 @@ TEST_F(CommandLineTest, aWrongOptionOrValueIsOneLineOnStandardErrorAndStatus2) {
         {{"--serie", easy, "--mesures", "toutes"},
          "tribulo : --mesures ne correspond pas aux mesures de la série " + easy + " ; donnez l'un ou l'autre."},
         {{"--serie", all + "G"},
-         "tribulo : --serie : « " + all + "G » n'est pas un code de série ; un code a 6 caractères pris "
-         "parmi 23456789ABCDEFGHJKMNPQRSTUVWXYZ, suivis d'un F pour des mesures faciles."},
+         "tribulo : --serie : « " + all + "G » n'est pas un code de série ; un code a 6 ou 7 caractères "
+         "pris parmi 23456789ABCDEFGHJKMNPQRSTUVWXYZ."},
         {{"--corrige", "sans"}, "tribulo : --corrige ne sert qu'avec --fiche."},
         {{"--titre", "Interrogation"}, "tribulo : --titre ne sert qu'avec --fiche."},
         {{"--fiche", "f.pdf", "--corrige", "x"},
@@ -228,17 +228,17 @@ TEST_F(CommandLineTest, aWrongOptionOrValueIsOneLineOnStandardErrorAndStatus2) {
         {{"--zoom", "AUTO"}, "tribulo : --zoom : « AUTO » n'est pas un nombre de 1 à 3 (par exemple 1.5)."},
         // What a line echoes is one line: control characters escaped, 60 characters at most.
         {{"--serie", "a\nb\x1b[31m\t"},
-         "tribulo : --serie : « a\\nb\\x1b[31m\\t » n'est pas un code de série ; un code a 6 caractères pris "
-         "parmi 23456789ABCDEFGHJKMNPQRSTUVWXYZ, suivis d'un F pour des mesures faciles."},
+         "tribulo : --serie : « a\\nb\\x1b[31m\\t » n'est pas un code de série ; un code a 6 ou 7 caractères "
+         "pris parmi 23456789ABCDEFGHJKMNPQRSTUVWXYZ."},
         {{"--serie", "J3B\xe2\x80\xaeKC\xc2\x85"},
-         "tribulo : --serie : « J3B\\u202eKC\\x85 » n'est pas un code de série ; un code a 6 caractères pris "
-         "parmi 23456789ABCDEFGHJKMNPQRSTUVWXYZ, suivis d'un F pour des mesures faciles."},
+         "tribulo : --serie : « J3B\\u202eKC\\x85 » n'est pas un code de série ; un code a 6 ou 7 caractères "
+         "pris parmi 23456789ABCDEFGHJKMNPQRSTUVWXYZ."},
         {{"--serie", std::string(100 * 1024, 'Z')},
-         "tribulo : --serie : « " + std::string(59, 'Z') + "… » n'est pas un code de série ; un code a 6 "
-         "caractères pris parmi 23456789ABCDEFGHJKMNPQRSTUVWXYZ, suivis d'un F pour des mesures faciles."},
+         "tribulo : --serie : « " + std::string(59, 'Z') + "… » n'est pas un code de série ; un code a 6 ou 7 "
+         "caractères pris parmi 23456789ABCDEFGHJKMNPQRSTUVWXYZ."},
         {{"--types", std::string(59, 'e') + "éé"},
          "tribulo : --types : « " + std::string(59, 'e') + "… » n'est pas un type ; types possibles, séparés "
-         "par des virgules : quelconque, rectangle, isocele-base, isocele-sommet."},
+         "par des virgules : quelconque, rectangle, isocele-base, isocele-sommet, equilateral, nature."},
         {{"--fiche", "f.pdf", "--corrige", "sans\x1b[2J"},
          "tribulo : --corrige : « sans\\x1b[2J » n'est pas un choix ; choix possibles : a-la-fin, "
          "apres-chaque-copie, sans."},
@@ -247,7 +247,7 @@ TEST_F(CommandLineTest, aWrongOptionOrValueIsOneLineOnStandardErrorAndStatus2) {
          "toutes, faciles."},
         {{"--types", std::string(58, 'e') + "éé"},
          "tribulo : --types : « " + std::string(58, 'e') + "éé » n'est pas un type ; types possibles, séparés "
-         "par des virgules : quelconque, rectangle, isocele-base, isocele-sommet."},
+         "par des virgules : quelconque, rectangle, isocele-base, isocele-sommet, equilateral, nature."},
         {{"--\x1b]0;x\x07"}, "tribulo : option inconnue « --\\x1b]0;x\\x07 ». Voir « tribulo --help »."},
         {{"carr\x1b[2Jé"},
          "tribulo : argument inattendu « carr\\x1b[2Jé » ; les options commencent par --. Voir « tribulo "

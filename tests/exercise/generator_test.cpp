@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <set>
@@ -8,6 +9,8 @@
 
 #include "exercise/clock_random.h"
 #include "exercise/exercise.h"
+#include "exercise/facts.h"
+#include "exercise/series.h"
 #include "support/environment.h"
 #include "support/memory_screen.h"
 #include "support/scripted_random.h"
@@ -175,8 +178,10 @@ TEST(DrawMeasures, keepsEveryKindInItsRangesOverManyRealDraws) {
                 ASSERT_LE(e.measure3, 80);
                 ASSERT_EQ(e.measure2, e.measure3);
                 break;
+            case Kind::Equilateral:
+            case Kind::Nature:
             case Kind::None:
-                FAIL() << "no kind drawn";
+                FAIL() << "not one of the four kinds";
         }
         ASSERT_TRUE(IsDecimal(e.measureText1, e.measure1));
         ASSERT_TRUE(IsDecimal(e.measureText2, e.measure2));
@@ -300,6 +305,160 @@ TEST(ShowStatement, statesTheSmallestBaseAngleOfKind3) {
     ShowStatement(screen, BindControlTables(), StatementOf(e));
     EXPECT_EQ(screen.Text(C::consigne3), "EDF = 1 °");
     EXPECT_EQ(e.measure3, 178);
+}
+
+// The two kinds a teacher chooses, on screen and aloud.
+TEST(StatementOf, statesTheTeachersKinds) {
+    struct Case {
+        const char* letters;
+        Kind kind;
+        int drawn, drawn2;
+        const char* consigne1;
+        const char* consigne2;  // nullptr: hidden
+        const char* consigne3;
+        const char* consigne4;
+        std::set<C> hats;
+        const char* spoken;
+    };
+    const Case cases[] = {
+        {"CBA", Kind::Equilateral, 0, 0, "CBA est équilatéral.", nullptr, "", "Calculez BAC.", {C::chap3},
+         "CBA est équilatéral. Calculez l'angle BAC."},
+        {"ABC", Kind::Nature, 35, 55, "ABC est tel que :", "BAC = 35°", "ABC = 55 °",
+         "Quelle est la nature du triangle ABC ?", {C::chap1, C::chap2},
+         "ABC est tel que : angle BAC = 35°, angle ABC = 55°. Quelle est la nature du triangle ABC ?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.letters);
+        const Exercise e = DrawnExercise(c.letters, c.kind, c.drawn, c.drawn2);
+        MemoryScreen screen;
+        ShowStatement(screen, BindControlTables(), StatementOf(e));
+        EXPECT_EQ(screen.Text(C::consigne1), c.consigne1);
+        EXPECT_EQ(screen.IsShown(C::consigne2), c.consigne2 != nullptr);
+        if (c.consigne2) {
+            EXPECT_EQ(screen.Text(C::consigne2), c.consigne2);
+        }
+        EXPECT_EQ(screen.Text(C::consigne3), c.consigne3);
+        EXPECT_EQ(screen.Text(C::consigne4), c.consigne4);
+        for (C hat : {C::chap1, C::chap2, C::chap3}) {
+            EXPECT_EQ(screen.IsShown(hat), c.hats.count(hat) == 1) << IndexOf(hat);
+        }
+        EXPECT_EQ(SpokenStatement(e), c.spoken);
+    }
+}
+
+TEST(DrawMeasures, theEquilateralKindDrawsNothingBeyondItsKind) {
+    ScriptedRandom random;
+    random.Then({4});
+    Exercise e;
+    DrawMeasures(e, random, KindSet::Every());
+    EXPECT_EQ(random.Remaining(), 0u);
+    EXPECT_EQ(random.bounds, (std::vector<int>{6}));
+    EXPECT_EQ(std::vector<int>({e.measure1, e.measure2, e.measure3}), std::vector<int>({60, 60, 60}));
+    EXPECT_EQ(e.degreeText3, "60°");
+}
+
+// Each nature by its scripted draws: the nature (out of 20), the vertex
+// that makes it, the measure; 45 and 60 are stepped over where they would
+// make the triangle of another nature.
+TEST(DrawMeasures, eachNatureComesFromItsDraws) {
+    struct Case {
+        const char* name;
+        std::vector<int> draws;
+        std::array<int, 3> measures;
+        Nature nature;
+    };
+    const Case cases[] = {
+        {"right at vertex1, smallest acute", {0, 0, 0}, {90, 10, 80}, Nature::Right},
+        {"right at vertex3, acute steps over 45", {4, 2, 35}, {46, 44, 90}, Nature::Right},
+        {"right at vertex2, largest acute", {4, 1, 69}, {80, 90, 10}, Nature::Right},
+        {"isosceles apex vertex1, smallest base", {5, 0, 0}, {160, 10, 10}, Nature::Isosceles},
+        {"isosceles base steps over 45", {9, 2, 35}, {46, 46, 88}, Nature::Isosceles},
+        {"isosceles base steps over 60", {9, 1, 49}, {61, 58, 61}, Nature::Isosceles},
+        {"isosceles, largest base", {6, 0, 73}, {10, 85, 85}, Nature::Isosceles},
+        {"right and isosceles", {11, 1}, {45, 90, 45}, Nature::RightIsosceles},
+        {"equilateral", {12}, {60, 60, 60}, Nature::Equilateral},
+        {"scalene", {13, 25, 35}, {35, 45, 100}, Nature::Scalene},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedRandom random;
+        random.Then({5});
+        for (int d : c.draws) random.Then({d});
+        Exercise e;
+        DrawMeasures(e, random, KindSet::Every());
+        EXPECT_EQ(random.Remaining(), 0u);
+        EXPECT_FALSE(random.outOfRange);
+        EXPECT_EQ((std::array<int, 3>{e.measure1, e.measure2, e.measure3}), c.measures);
+        EXPECT_EQ(NatureOf(e), c.nature);
+    }
+}
+
+TEST(DrawMeasures, aScaleneDrawThatIsNotScaleneIsDrawnAgain) {
+    // 35 and 55 leave a right angle, 50 and 50 two equal ones, 150 and 25 a
+    // third of 5: each pair is drawn again, then 35 and 65 stand.
+    ScriptedRandom random;
+    random.Then({5, 19, 25, 45, 40, 40, 140, 15, 25, 55});
+    Exercise e;
+    DrawMeasures(e, random, KindSet::Every());
+    EXPECT_EQ(random.Remaining(), 0u);
+    EXPECT_EQ((std::array<int, 3>{e.measure1, e.measure2, e.measure3}), (std::array<int, 3>{35, 65, 80}));
+}
+
+TEST(DrawMeasures, theNatureDrawGivesEachNatureOftenAndNoSmallAngle) {
+    ClockRandom random;
+    random.SeedWith(2026);
+    std::array<int, 5> seen{};
+    for (int i = 0; i < 20000; ++i) {
+        Exercise e;
+        DrawMeasuresOfKind(e, random, Kind::Nature);
+        ASSERT_EQ(e.measure1 + e.measure2 + e.measure3, 180);
+        ASSERT_GE(std::min({e.measure1, e.measure2, e.measure3}), kNatureSmallest);
+        ++seen[static_cast<std::size_t>(NatureOf(e))];
+    }
+    // A quarter right, a quarter isosceles, a tenth both, a twentieth equilateral.
+    EXPECT_NEAR(seen[0], 5000, 400);
+    EXPECT_NEAR(seen[1], 5000, 400);
+    EXPECT_NEAR(seen[2], 2000, 300);
+    EXPECT_NEAR(seen[3], 1000, 200);
+    EXPECT_NEAR(seen[4], 7000, 400);
+}
+
+// Every triangle the nature kind can draw is one its script draws back.
+TEST(DrawableExercises, everyNatureExerciseIsDrawnByItsScript) {
+    const std::vector<Drawn> all = DrawableExercises(Kind::Nature);
+    for (const auto [m1, m2] : all) {
+        const Exercise e = DrawnExercise("ABC", Kind::Nature, m1, m2);
+        ASSERT_EQ(e.measure1, m1);
+        ASSERT_EQ(e.measure2, m2);
+        ASSERT_GE(e.measure3, kNatureSmallest);
+    }
+    EXPECT_EQ(all.size(), 11476u);  // 151 + 150 + ... + 1 pairs: every angle from 10
+}
+
+TEST(NatureOf, namesTheNatureAndItsVertex) {
+    struct Case {
+        std::array<int, 3> measures;
+        Nature nature;
+        std::optional<Vertex> vertex;
+        std::vector<Vertex> equal;
+    };
+    const Case cases[] = {
+        {{35, 55, 90}, Nature::Right, 2, {}},
+        {{90, 35, 55}, Nature::Right, 0, {}},
+        {{70, 40, 70}, Nature::Isosceles, 1, {0, 2}},
+        {{45, 90, 45}, Nature::RightIsosceles, 1, {0, 2}},
+        {{60, 60, 60}, Nature::Equilateral, std::nullopt, {0, 1, 2}},
+        {{30, 50, 100}, Nature::Scalene, std::nullopt, {}},
+    };
+    for (const Case& c : cases) {
+        Exercise e;
+        e.measure1 = c.measures[0];
+        e.measure2 = c.measures[1];
+        e.measure3 = c.measures[2];
+        EXPECT_EQ(NatureOf(e), c.nature) << c.measures[0];
+        EXPECT_EQ(NatureVertex(e), c.vertex) << c.measures[0];
+        EXPECT_EQ(EqualAngleVertices(e), c.equal) << c.measures[0];
+    }
 }
 
 }  // namespace

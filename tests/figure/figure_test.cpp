@@ -422,3 +422,49 @@ TEST(LayOutFigure, takesOnlyTheHeightItsDrawingNeeds) {
 
 }  // namespace
 }  // namespace tribulo
+
+namespace tribulo {
+namespace {
+
+// A question of nature: its right angle and equal sides are its answer, so
+// the figure keeps their marks until "Bravo !", drawn the same way up before
+// and after; then the square and the ticks appear, and the description says them.
+TEST(LayOutFigure, aQuestionOfNatureShowsItsMarksOnlyOnceSolved) {
+    struct Case {
+        const char* name;
+        int a, b;
+        bool square;
+        std::size_t ticks;
+        std::vector<std::string> said;  // in the description once solved
+    };
+    const Case cases[] = {
+        {"right and isosceles at S", 45, 90, true, 2, {"triangle rectangle en S", "triangle isocèle en S"}},
+        {"right at T", 35, 55, true, 0, {"triangle rectangle en T"}},
+        {"isosceles at S", 70, 40, false, 2, {"triangle isocèle en S"}},
+        {"scalene", 30, 50, false, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Exercise e = testing::DrawnExercise("RST", Kind::Nature, c.a, c.b);
+        const Figure before = LayOutFigure(FactsOf(e, false), kFigureMinSide, kMetrics, false);
+        const Figure after = LayOutFigure(FactsOf(e, true), kFigureMinSide, kMetrics, true);
+        // The same triangle the same way up: the marks only move it a little.
+        for (int v = 0; v < 3; ++v) {
+            EXPECT_NEAR(before.vertices[v].x, after.vertices[v].x, 6) << v;
+            EXPECT_NEAR(before.vertices[v].y, after.vertices[v].y, 6) << v;
+        }
+        EXPECT_TRUE(before.ticks.empty());
+        EXPECT_TRUE(std::none_of(before.marks.begin(), before.marks.end(), [](const AngleMark& m) { return m.square; }));
+        EXPECT_EQ(std::any_of(after.marks.begin(), after.marks.end(), [](const AngleMark& m) { return m.square; }),
+                  c.square);
+        EXPECT_EQ(after.ticks.size(), c.ticks);
+        const std::string unsolved = FigureDescription(FactsOf(e, false), false);
+        const std::string solved = FigureDescription(FactsOf(e, true), true);
+        EXPECT_EQ(unsolved.find("rectangle"), std::string::npos) << unsolved;
+        EXPECT_EQ(unsolved.find("isocèle"), std::string::npos) << unsolved;
+        for (const std::string& s : c.said) EXPECT_NE(solved.find(s), std::string::npos) << solved;
+    }
+}
+
+}  // namespace
+}  // namespace tribulo

@@ -127,6 +127,7 @@ public:
                 row.boxes = {{C::Edit11, reading(e.angleName3)},
                              {C::Edit12, coin() ? e.measureText3 + " " + kDeg : e.degreeText3}};
                 break;
+            case Step::NatureRow:  // a kind this test does not draw
             case Step::None:
             case Step::Solved: break;
         }

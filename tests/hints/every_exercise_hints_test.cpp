@@ -49,7 +49,8 @@ Step Landmark(Kind kind, Road road) {
         case Road::AngleSumForRight: return Step::Equality;
         case Road::Hints: break;
     }
-    if (kind == Kind::IsoscelesBaseGiven) return Step::EqualityReason;
+    if (kind == Kind::IsoscelesBaseGiven || kind == Kind::Equilateral) return Step::EqualityReason;
+    if (kind == Kind::Nature) return Step::NatureRow;
     if (kind == Kind::IsoscelesApexGiven) return Step::HalvingReason;
     return Step::Conclusion;
 }
@@ -132,6 +133,19 @@ protected:
 
 TEST_F(EveryExercise, kind1FollowingTheHints) {
     for (const auto [a, b] : DrawableExercises(Kind::TwoAnglesGiven)) Run(Kind::TwoAnglesGiven, a, b, {Road::Hints});
+}
+
+TEST_F(EveryExercise, equilateralFollowingTheHints) { Run(Kind::Equilateral, 0, 0, {Road::Hints}); }
+
+// Every triangle of the nature kind, letters RST: the third angle, then its nature.
+TEST_F(EveryExercise, natureFollowingTheHints) {
+    for (const auto [a, b] : DrawableExercises(Kind::Nature)) {
+        const std::string failure = Play(p_, "RST", Kind::Nature, a, b, Road::Hints);
+        if (!failure.empty() && failures_.size() < 10) {
+            failures_.push_back("drawn " + std::to_string(a) + "/" + std::to_string(b) + ": " + failure);
+        }
+        failureCount_ += !failure.empty();
+    }
 }
 
 TEST_F(EveryExercise, kind2OnEitherProperty) {

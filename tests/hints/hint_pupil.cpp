@@ -61,10 +61,11 @@ Control ButtonOf(Step step) {
 }
 
 bool IsRefusal(const std::string& m) {
-    static const std::array<std::string_view, 10> allowed = {
+    static const std::array<std::string_view, 12> allowed = {
         message::kContinueEquality, message::kContinueSubstitution, message::kContinueCalculation,
         message::kContinueConclusion, message::kSideRowDone, message::kTwoEqualValues,
-        message::kTwoEqualAngles, message::kMultiplication, message::kDivision, message::kBravo};
+        message::kTwoEqualAngles, message::kMultiplication, message::kDivision, message::kBravo,
+        message::kThreeEqualAngles, message::kContinueNature};
     return std::find(allowed.begin(), allowed.end(), m) == allowed.end();
 }
 
@@ -73,6 +74,10 @@ bool ParseRow(std::string_view hint, ShownRow& row) {
     if (!hint.starts_with(kWrite) || !hint.ends_with(".")) return false;
     hint.remove_prefix(kWrite.size());
     hint.remove_suffix(1);
+    // Every cell under a hat: each holds a name.
+    constexpr std::string_view kEvery = ", avec un chapeau au-dessus de chaque case";
+    const bool everyCell = hint.ends_with(kEvery);
+    if (everyCell) hint.remove_suffix(kEvery.size());
     constexpr std::string_view kHats = ", avec un chapeau au-dessus de ";
     std::string_view hats;
     if (const auto at = hint.find(kHats); at != std::string_view::npos) {
@@ -87,7 +92,34 @@ bool ParseRow(std::string_view hint, ShownRow& row) {
     for (const std::string& side : Split(hint, " = ")) {
         for (std::string& cell : Split(side, " + ")) row.cells.push_back(std::move(cell));
     }
+    if (everyCell) row.hats = row.cells;
     return true;
+}
+
+bool ParseNature(std::string_view hint, ShownNature& row) {
+    constexpr std::string_view kChoose = "Choisissez « ";
+    if (!hint.starts_with(kChoose) || !hint.ends_with(".")) return false;
+    hint.remove_prefix(kChoose.size());
+    hint.remove_suffix(1);
+    const std::size_t close = hint.find(" »");
+    if (close == std::string_view::npos) return false;
+    row = {};
+    row.nature = std::string(hint.substr(0, close));
+    hint.remove_prefix(close + 3);
+    constexpr std::string_view kVertex = ", tapez ";
+    if (hint.starts_with(kVertex)) {
+        row.vertex = std::string(hint.substr(kVertex.size(), 1));
+        const std::size_t after = hint.find(" dans la case du sommet");
+        if (after == std::string_view::npos) return false;
+        hint.remove_prefix(after + std::string_view(" dans la case du sommet").size());
+    }
+    constexpr std::string_view kReason = ", puis écrivez : car ";
+    if (hint.starts_with(kReason)) {
+        hint.remove_prefix(kReason.size());
+        row.reason = Split(hint, " = ");
+        return true;
+    }
+    return hint == ", et laissez les autres cases vides";
 }
 
 bool ParseChoice(std::string_view hint, std::string& sentence) {
@@ -111,6 +143,13 @@ std::string HintPupil::FollowLevel3() {
     ShownRow row;
     if (ParseChoice(hint, sentence)) {
         Pick(sentence);
+    } else if (ShownNature nature; step == Step::NatureRow && ParseNature(hint, nature)) {
+        pupil.Type(ExtraControl::natureList, nature.nature);
+        pupil.Type(ExtraControl::natureVertex, nature.vertex);
+        const ExtraControl reasons[] = {ExtraControl::natureReason1, ExtraControl::natureReason2,
+                                        ExtraControl::natureReason3};
+        for (std::size_t i = 0; i < 3; ++i) pupil.Type(reasons[i], i < nature.reason.size() ? nature.reason[i] : "");
+        pupil.Press(ExtraControl::validNature);
     } else if (ParseRow(hint, row)) {
         const std::vector<Control> boxes = BoxesOf(step, pupil.jouer.state().reasoningMode);
         if (row.cells.size() > boxes.size()) return "more cells than boxes in: " + hint;

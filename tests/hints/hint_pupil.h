@@ -51,6 +51,13 @@ struct ShownRow {
 bool ParseRow(std::string_view hint, ShownRow& row);
 // "Choisissez dans la liste : « sentence »."
 bool ParseChoice(std::string_view hint, std::string& sentence);
+// The nature row: "Choisissez « nature », tapez T dans la case du sommet,
+// puis écrivez : car A = B = C." (the vertex and the reason where there are).
+struct ShownNature {
+    std::string nature, vertex;
+    std::vector<std::string> reason;
+};
+bool ParseNature(std::string_view hint, ShownNature& row);
 
 // Characters of a UTF-8 text.
 std::size_t CharacterCount(std::string_view text);

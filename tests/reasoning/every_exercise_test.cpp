@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "checking/messages.h"
 #include "reasoning/pupil.h"
 #include "screen/layout.h"
+#include "texts/controls.h"
 #include "support/solution.h"
 
 namespace tribulo {
@@ -262,10 +264,63 @@ private:
         }
         Type(C::Edit11, s_.variant % 2 ? kAtT : kAtTBack);
         Type(C::Edit12, asked + (s_.variant % 2 ? " °" : kDeg));
+        if (s_.kind == Kind::Nature) {
+            Step(Press(C::valid5), {message::kContinueNature}, "third angle");
+            NatureRow();
+            return;
+        }
         Step(Press(C::valid5), {message::kBravo}, "conclusion");
         if (failure_.empty() && (p_.screen.IsShown(C::valid5) || !p_.screen.IsReadOnly(C::Edit12))) {
             failure_ = "the conclusion row is still open after Bravo";
         }
+    }
+
+    // The nature of RST from its three measures, its vertex and a reason,
+    // the names read either way and the equal ones in either order as the
+    // draw's parity says; first tried with another nature.
+    void NatureRow() {
+        if (!failure_.empty()) return;
+        const int m[3] = {s_.a, s_.b, s_.asked};
+        const std::string names[3] = {kAtR, kAtS, kAtT}, back[3] = {kAtRBack, kAtSBack, kAtTBack};
+        const bool turn = (s_.a + s_.b) % 2;
+        auto name = [&](int v) { return turn ? back[v] : names[v]; };
+        int right = -1;
+        std::vector<int> equal;
+        for (int v = 0; v < 3; ++v) {
+            if (m[v] == 90) right = v;
+            for (int w = 0; w < 3; ++w) {
+                if (w != v && m[w] == m[v]) {
+                    equal.push_back(v);
+                    break;
+                }
+            }
+        }
+        if (turn && equal.size() >= 2) std::swap(equal[0], equal[1]);
+        std::string nature, vertex;
+        std::array<std::string, 3> reason;
+        if (equal.size() == 3) {
+            nature = "équilatéral";
+            reason = {name(0), name(2), turn ? "60°" : name(1)};
+        } else if (equal.size() == 2) {
+            const int apex = 3 - equal[0] - equal[1];
+            vertex = std::string(1, "RST"[apex]);
+            nature = right >= 0 ? "rectangle et isocèle" : "isocèle";
+            reason = {name(equal[0]), name(equal[1]), right >= 0 ? "45°" : (turn ? N(m[equal[0]]) + kDeg : "")};
+        } else if (right >= 0) {
+            nature = "rectangle";
+            vertex = std::string(1, "RST"[right]);
+            reason = {name(right), turn ? "90" : "90°", ""};
+        } else {
+            nature = "quelconque";
+        }
+        p_.Type(ExtraControl::natureList, nature == "quelconque" ? "isocèle" : "quelconque");
+        Step(p_.Press(ExtraControl::validNature), {message::kWrongNature}, "another nature");
+        p_.Type(ExtraControl::natureList, nature);
+        p_.Type(ExtraControl::natureVertex, vertex);
+        p_.Type(ExtraControl::natureReason1, reason[0]);
+        p_.Type(ExtraControl::natureReason2, reason[1]);
+        p_.Type(ExtraControl::natureReason3, reason[2]);
+        Step(p_.Press(ExtraControl::validNature), {message::kBravo}, "nature");
     }
 
     Pupil& p_;
@@ -341,6 +396,106 @@ TEST(EveryExercise, kind4AlongEachRoadToTheIsoscelesProperty) {
     Report(failures);
 }
 
+// The equilateral triangle: the asked angle three times in the measures row,
+// in every reading and either total, every hat drawn; the equilateral
+// property asked for and cited; every form of 180 shared in three.
+TEST(EveryExercise, equilateralByEveryAcceptedRow) {
+    std::vector<std::string> failures;
+    Pupil p;
+    const std::vector<std::array<std::string, 4>> rows = {
+        {kAtT, kAtT, kAtT, "180"}, {kAtTBack, kAtT, kAtTBack, "180°"}, {kAtTBack, kAtTBack, kAtTBack, "180"}};
+    const std::vector<std::string> forms = {"180/3", "180:3", "180°/3", "180°:3"};
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (const std::string& form : forms) {
+            const std::string what = rows[r][0] + rows[r][1] + rows[r][2] + rows[r][3] + " " + form;
+            auto expect = [&](const Said& said, std::initializer_list<std::string_view> want, const char* step) {
+                Said w(want.begin(), want.end());
+                if (said != w) failures.push_back(what + " " + step + ": got " + Join(said));
+            };
+            expect(p.NewExercise("RST", Kind::Equilateral, 0), {}, "new");
+            expect(p.Pick(kSum), {message::kContinueEquality}, "sum");
+            p.Type(C::Edit1, kAtR);
+            p.Type(C::Edit2, kAtS);
+            p.Type(C::Edit3, kAtT);
+            p.Type(C::Edit4, "180");
+            expect(p.Press(C::valid2), {message::kContinueSubstitution}, "equality");
+            const Control boxes[] = {C::Edit5, C::Edit6, C::Edit7, C::Edit8};
+            for (int i = 0; i < 4; ++i) p.Type(boxes[i], rows[r][static_cast<std::size_t>(i)]);
+            for (Control zone : {C::zone1, C::zone2, C::zone3}) p.Click(zone);
+            expect(p.Press(C::valid3), {message::kThreeEqualAngles}, "substitution");
+            expect(p.Pick(kIsosceles), {ErrorText(ErrorCode::WrongProperty)}, "isosceles as the justification");
+            expect(p.Pick(kEquilateralSentence), {message::kContinueCalculation}, "equilateral");
+            if (p.screen.Text(C::Label8) != control_text::kBecauseEquilateral || !p.screen.IsShown(C::Label8)) {
+                failures.push_back(what + ": the line under the row does not cite the equilateral triangle");
+            }
+            p.Type(C::Edit9, kAtT);
+            p.Type(C::Edit10, "60");
+            expect(p.Press(C::valid4), {ErrorText(ErrorCode::WrongExpression)}, "computed");
+            p.Type(C::Edit10, form);
+            expect(p.Press(C::valid4), {message::kContinueConclusion}, "calculation");
+            p.Type(C::Edit11, kAtTBack);
+            p.Type(C::Edit12, "60");
+            expect(p.Press(C::valid5), {message::kForgotUnit}, "bare");
+            p.Type(C::Edit12, "60°");
+            expect(p.Press(C::valid5), {message::kBravo}, "conclusion");
+        }
+    }
+    Report(failures);
+}
+
+// The measures row of an equilateral triangle takes no measure (none is
+// given) and no other angle: each is refused with the row's message, its
+// fault in the box that holds it.
+TEST(EveryExercise, equilateralMeasuresRowRefusesMeasuresAndOtherNames) {
+    struct Case {
+        const char* name;
+        std::array<const char*, 4> row;
+        Box box;
+        Fault fault;
+    };
+    const Case cases[] = {
+        {"the measure no one gave", {"60", "60", "STR", "180"}, Box::Substitution1, Fault::MeasureOfUnknownAngle},
+        {"the names above copied", {"STR", "RST", "STR", "180"}, Box::Substitution2, Fault::OtherAngle},
+        {"a wrong total", {"STR", "STR", "STR", "90"}, Box::SubstitutionTotal, Fault::WrongTotal},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Pupil p;
+        p.NewExercise("RST", Kind::Equilateral, 0);
+        p.Pick(kSum);
+        p.Type(C::Edit1, kAtR);
+        p.Type(C::Edit2, kAtS);
+        p.Type(C::Edit3, kAtT);
+        p.Type(C::Edit4, "180");
+        p.Press(C::valid2);
+        const Control boxes[] = {C::Edit5, C::Edit6, C::Edit7, C::Edit8};
+        for (int i = 0; i < 4; ++i) p.Type(boxes[i], c.row[static_cast<std::size_t>(i)]);
+        for (Control zone : {C::zone1, C::zone2, C::zone3}) p.Click(zone);
+        const Said said = p.Press(C::valid3);
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_NE(said[0], message::kThreeEqualAngles);
+        const Verdict& v = p.jouer.verdict();
+        ASSERT_TRUE(v.Refused());
+        ASSERT_FALSE(v.findings.empty());
+        EXPECT_EQ(v.findings[0].box, c.box);
+        EXPECT_EQ(v.findings[0].fault, c.fault);
+    }
+}
+
+// The nature kind's chain is the any-triangle one, on every triangle it draws.
+TEST(EveryExercise, natureFindsTheThirdAngleOfEveryTriangle) {
+    std::vector<std::string> failures;
+    Pupil p;
+    for (const auto [a, b] : DrawableExercises(Kind::Nature)) {
+        const Solve s{Kind::Nature, a, b, a, b, 180 - a - b, Reasoning::AngleSum, Road::None, "", 0, false};
+        const std::vector<std::string> forms = ThirdAngleForms(a, b);
+        // One form each, in turn: every form over the sweep.
+        const std::size_t i = static_cast<std::size_t>(a + b) % forms.size();
+        SolveAll(p, s, {forms[i]}, {Road::None}, failures);
+    }
+    Report(failures);
+}
+
 // The solutions the benchmarks time: each must reach "Bravo !" with no refusal
 // on the way, or the benchmark would time a refusal instead.
 TEST(SharedSolutions, eachReachesBravoWithTheExpectedPromptsOnly) {
@@ -357,8 +512,10 @@ TEST(SharedSolutions, eachReachesBravoWithTheExpectedPromptsOnly) {
             expected.emplace_back(message::kTwoEqualValues);
         }
         expected.emplace_back(message::kContinueCalculation);
+        if (s.kind == Kind::Equilateral) expected.insert(expected.end() - 1, std::string(message::kThreeEqualAngles));
         if (s.kind == Kind::IsoscelesApexGiven) expected.emplace_back(message::kDivision);
         expected.emplace_back(message::kContinueConclusion);
+        if (s.kind == Kind::Nature) expected.emplace_back(message::kContinueNature);
         expected.emplace_back(message::kBravo);
         EXPECT_EQ(screen.MessageTexts(), expected);
         EXPECT_FALSE(random.outOfRange);

@@ -19,6 +19,8 @@ Pupil::Said Pupil::Since(std::size_t first) const {
 }
 
 Pupil::Said Pupil::NewExercise(const char letters[4], Kind kind, int drawn, int drawn2) {
+    // The teacher's kinds come from a window that draws among all six.
+    if (static_cast<int>(kind) > 4) jouer.SetKinds(KindSet::Every());
     ScriptExercise(random, letters, kind, drawn, drawn2);
     Said said = Press(Control::Button1);
     EXPECT_EQ(random.Remaining(), 0u) << "the exercise did not use its scripted draws";
@@ -99,6 +101,26 @@ Pupil::Said Pupil::Type(Control box, std::string_view text) {
     }
     screen.SetText(box, std::string(text));
     return {};
+}
+
+Pupil::Said Pupil::Type(ExtraControl box, std::string_view text) {
+    const MemoryScreen::ControlState& state = screen.at(box);
+    if (!state.shown || state.readOnly) {
+        ADD_FAILURE() << LayoutOf(box).name << " cannot be typed into now";
+        return {};
+    }
+    screen.SetText(box, std::string(text));
+    return {};
+}
+
+Pupil::Said Pupil::Press(ExtraControl button) {
+    const std::size_t first = screen.messages.size();
+    if (!screen.at(button).shown) {
+        ADD_FAILURE() << LayoutOf(button).name << " is not on screen, so it cannot be pressed";
+        return {};
+    }
+    session.Press(button);
+    return Since(first);
 }
 
 Pupil::Said Pupil::Press(Control button) {

@@ -40,6 +40,9 @@ public:
     Said Type(Control box, std::string_view text);
     Said Press(Control button);
     Said Click(Control zone);
+    // The nature row's boxes and list (a pick is the item's text), and its button.
+    Said Type(ExtraControl box, std::string_view text);
+    Said Press(ExtraControl button);
 
     // Everything a refusal must leave alone: the window and the reasoning state.
     struct Snapshot {

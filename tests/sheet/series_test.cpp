@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <set>
 #include <string>
@@ -15,6 +16,7 @@
 #include "sheet/sheet.h"
 #include "support/memory_screen.h"
 #include "support/scripted_random.h"
+#include "support/printers.h"
 #include "support/solution.h"
 
 namespace tribulo {
@@ -134,6 +136,107 @@ TEST(Series, aCodeMistypedOrWithLookAlikesIsRefused) {
     }
 }
 
+// The kinds a teacher chooses need a seventh character; their codes are
+// fixed to their exercises like the six-character ones.
+TEST(Series, longCodesGiveTheirFixedExercises) {
+    struct Case {
+        const char* code;
+        std::vector<std::string> exercises;
+    };
+    const Case cases[] = {
+        // Equilateral alone: the letters change, the measures never.
+        {"2223WCF", {"5 APG 60,60,60", "5 KHV 60,60,60", "5 GTW 60,60,60", "5 SCJ 60,60,60",
+                     "5 AKH 60,60,60", "5 EUR 60,60,60"}},
+        // Nature alone.
+        {"22CMSHX", {"6 RFI 61,47,72", "6 VCF 68,68,44", "6 VUP 21,106,53", "6 NFT 93,42,45",
+                     "6 XWD 12,126,42", "6 FXB 108,36,36"}},
+        // Every kind.
+        {"2WRBR9Y", {"4 CHN 112,34,34", "6 KCX 36,134,10", "4 IQT 22,79,79", "3 HZO 3,3,174",
+                     "4 JYA 64,58,58", "4 JKM 32,74,74"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const std::optional<Series> series = SeriesOfCode(c.code);
+        ASSERT_TRUE(series);
+        EXPECT_EQ(Briefs(ExercisesOf(*series, 6)), c.exercises);
+    }
+}
+
+// A seven-character code written by hand from its layout: number x 256 +
+// options x 64 + kind bits, six digits of base 31, then a check of weights
+// 1 to 6.
+std::string LongCodeByLayout(std::uint32_t number, unsigned options, unsigned kindBits) {
+    std::uint32_t value = number * 256 + options * 64 + kindBits;
+    std::array<int, 6> digits{};
+    for (std::size_t i = 6; i-- > 0; value /= 31) digits[i] = static_cast<int>(value % 31);
+    std::string written;
+    int check = 0;
+    for (std::size_t i = 0; i < 6; ++i) {
+        written += kCodeAlphabet[static_cast<std::size_t>(digits[i])];
+        check += static_cast<int>(i + 1) * digits[i];
+    }
+    return written + kCodeAlphabet[static_cast<std::size_t>(check % 31)];
+}
+
+TEST(Series, everyLongCodeReadsBackAndNoSeriesHasTwoCodes) {
+    std::set<std::string> codes;
+    for (unsigned bits = 1; bits <= KindSet::kEveryBits; ++bits) {
+        for (Measures measures : {Measures::Any, Measures::Easy}) {
+            for (std::uint32_t number : {0u, 1u, 999999u, kSeriesNumbers - 1}) {
+                const Series s{KindSet::FromBits(bits), number, measures};
+                const std::string code = CodeOf(s);
+                const bool shortCode = bits <= 0b1111 && measures == Measures::Any;
+                ASSERT_EQ(code.size(), shortCode ? kCodeLength : kLongCodeLength) << code;
+                // Easy measures are option bit 0.
+                if (!shortCode) {
+                    EXPECT_EQ(code, LongCodeByLayout(number, measures == Measures::Easy, bits));
+                }
+                EXPECT_EQ(SeriesOfCode(code), s) << code;
+                EXPECT_TRUE(codes.insert(code).second) << code;
+            }
+        }
+    }
+    // Seven characters that would say a series of six (number 5, no option,
+    // the four kinds) are no code.
+    const std::string written = LongCodeByLayout(5, 0, 0b1111);
+    EXPECT_FALSE(SeriesOfCode(written)) << written;
+    // The same layout with the equilateral kind added is that series.
+    std::string withEquilateral = CodeOf({KindSet::All().With(Kind::Equilateral), 5});
+    EXPECT_EQ(withEquilateral.substr(0, 4), written.substr(0, 4));
+    // Option bit 1 is kept for later: a code with it set is none yet, of any
+    // kinds and with bit 0 or not.
+    for (unsigned options : {2u, 3u}) {
+        for (unsigned bits : {0b1u, 0b1111u, 0b110000u, 0b111111u}) {
+            const std::string reserved = LongCodeByLayout(5, options, bits);
+            EXPECT_FALSE(SeriesOfCode(reserved)) << reserved;
+        }
+    }
+}
+
+TEST(Series, aLongCodeMistypedIsRefusedAndItsSeedIsItsOwn) {
+    const Series s{KindSet().With(Kind::Equilateral).With(Kind::TwoAnglesGiven), 424242};
+    const std::string code = CodeOf(s);
+    ASSERT_EQ(code.size(), kLongCodeLength);
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        for (char other : kCodeAlphabet) {
+            if (other == code[i]) continue;
+            std::string wrong = code;
+            wrong[i] = other;
+            EXPECT_FALSE(SeriesOfCode(wrong)) << wrong;
+        }
+        if (i + 1 < code.size() && code[i] != code[i + 1]) {
+            std::string swapped = code;
+            std::swap(swapped[i], swapped[i + 1]);
+            EXPECT_FALSE(SeriesOfCode(swapped)) << swapped;
+        }
+    }
+    // A short code with a character added is none either.
+    EXPECT_FALSE(SeriesOfCode(CodeOf({KindSet::All(), 5}) + "2"));
+    // The same number with the four kinds draws other letters from its own seed.
+    EXPECT_NE(ExercisesOf({KindSet::All(), 424242}, 3)[0].triangleName,
+              ExercisesOf({KindSet::Every(), 424242}, 3)[0].triangleName);
+}
+
 TEST(Series, aSheetsCopiesHaveTheirOwnSeriesOfTheSameKinds) {
     const Series first{kIsosceles, 42};
     const Sheet sheet = SheetOf(first, 3, kMaxCopies);
@@ -161,6 +264,9 @@ TEST(KindsOfList, readsTheTeachersWords) {
         {"isocèle-sommet,ISOCÈLE-BASE", 0b1100, ""},
         {"Quelconque,rectangle,isocele-base,isocele-sommet", 0b1111, ""},
         {"rectangle,rectangle", 0b0010, ""},
+        {"équilatéral,Nature", 0b110000, ""},
+        {"equilateral,quelconque", 0b010001, ""},
+        {"equilaterale", std::nullopt, "equilaterale"},
         {"", std::nullopt, ""},
         {"rectangle,", std::nullopt, ""},
         {"rectangle,carré", std::nullopt, "carré"},
@@ -203,14 +309,15 @@ TEST(DrawMeasures, allFourKindsKeepTheDrawOfFourAndFewerDrawOnlyThose) {
 
 // --- Easy measures ---
 
-TEST(EasyMeasures, aCodeCarriesThemAfterItsSixCharacters) {
+TEST(EasyMeasures, aCodeCarriesThemInItsSevenCharacters) {
     for (unsigned bits : {1u, 6u, 15u}) {
         for (std::uint32_t number : {0u, 424242u, kSeriesNumbers - 1}) {
             const Series any{KindSet::FromBits(bits), number};
             const Series easy{any.kinds, number, Measures::Easy};
             const std::string code = CodeOf(easy);
-            // The same six characters as the series of any measures, then the mark.
-            EXPECT_EQ(code, CodeOf(any) + kEasyMark);
+            // A long code even of the four kinds, never the six characters of any measures.
+            EXPECT_EQ(code.size(), kLongCodeLength) << code;
+            EXPECT_NE(code.substr(0, kCodeLength), CodeOf(any)) << code;
             EXPECT_EQ(SeriesOfCode(code), easy) << code;
             std::string lower = code;
             for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
@@ -218,22 +325,22 @@ TEST(EasyMeasures, aCodeCarriesThemAfterItsSixCharacters) {
         }
     }
     const std::string code = CodeOf({kIsosceles, 123456, Measures::Easy});
-    // Any character of the six mistyped, or the two last swapped, is refused.
-    for (std::size_t i = 0; i < kCodeLength; ++i) {
+    // Any character of the seven mistyped, or two neighbours swapped, is refused.
+    for (std::size_t i = 0; i < code.size(); ++i) {
         for (char other : kCodeAlphabet) {
             if (other == code[i]) continue;
             std::string wrong = code;
             wrong[i] = other;
             EXPECT_FALSE(SeriesOfCode(wrong)) << wrong;
         }
+        if (i + 1 < code.size() && code[i] != code[i + 1]) {
+            std::string swapped = code;
+            std::swap(swapped[i], swapped[i + 1]);
+            EXPECT_FALSE(SeriesOfCode(swapped)) << swapped;
+        }
     }
-    // Another seventh character, or an eighth, is no code.
-    for (char other : kCodeAlphabet) {
-        if (other == kEasyMark) continue;
-        EXPECT_FALSE(SeriesOfCode(code.substr(0, kCodeLength) + other)) << other;
-    }
-    EXPECT_FALSE(SeriesOfCode(code + kEasyMark));
-    EXPECT_FALSE(SeriesOfCode(code + "2"));
+    // An eighth character is no code.
+    for (char other : kCodeAlphabet) EXPECT_FALSE(SeriesOfCode(code + other)) << other;
 }
 
 TEST(EasyMeasures, everyExerciseOfAnEasySeriesIsEasyAndTheKindsAreKept) {
@@ -369,6 +476,67 @@ TEST(Correction, everyRowIsAcceptedByTheReasoning) {
         kinds.insert(want.kind);
     }
     EXPECT_EQ(kinds.size(), 4u);
+}
+
+// The teacher's kinds: every correction row accepted too, the nature row
+// included, over series of the new kinds and every nature.
+TEST(Correction, theTeachersKindsRowsAreAcceptedToo) {
+    std::vector<Exercise> exercises = ExercisesOf({KindSet().With(Kind::Equilateral).With(Kind::Nature), 11}, 60);
+    for (auto [a, b] : std::vector<std::pair<int, int>>{{35, 55}, {90, 10}, {45, 90}, {70, 40}, {60, 60}, {30, 50}}) {
+        exercises.push_back(testing::DrawnExercise("RST", Kind::Nature, a, b));
+    }
+    std::set<Nature> natures;
+    std::set<Kind> kinds;
+    for (const Exercise& want : exercises) {
+        SCOPED_TRACE(Brief(want));
+        MemoryScreen screen;
+        testing::ScriptedRandom random;
+        testing::ScriptExercise(random, want);
+        Jouer jouer(screen, random);
+        jouer.SetKinds(KindSet::Every());
+        jouer.Button1Click();
+        ASSERT_EQ(jouer.exercise(), want);
+        testing::PlayCorrection(CorrectionOf(want), screen, jouer);
+        EXPECT_TRUE(jouer.Solved());
+        const std::set<std::string_view> prompts = {
+            message::kContinueEquality, message::kContinueSubstitution, message::kContinueCalculation,
+            message::kContinueConclusion, message::kThreeEqualAngles, message::kContinueNature, message::kBravo};
+        for (const std::string& m : screen.MessageTexts()) EXPECT_TRUE(prompts.count(m)) << m;
+        kinds.insert(want.kind);
+        if (want.kind == Kind::Nature) natures.insert(NatureOf(want));
+    }
+    EXPECT_EQ(kinds.size(), 2u);
+    EXPECT_EQ(natures.size(), kNatures.size());
+}
+
+TEST(Correction, theTeachersKindsReadAsTheSheetPrintsThem) {
+    struct Case {
+        Kind kind;
+        int a, b;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {Kind::Equilateral, 0, 0,
+         {"Propriété : Dans un triangle, la somme des angles est 180°.", "SRT + RST + STR = 180°",
+          "STR + STR + STR = 180°", "(car dans un triangle équilatéral, les trois angles ont la même mesure)",
+          "STR = 180°/3", "STR = 60°"}},
+        {Kind::Nature, 45, 90,
+         {"Propriété : Dans un triangle, la somme des angles est 180°.", "SRT + RST + STR = 180°",
+          "45° + 90° + STR = 180°", "STR = 180°−45°−90°", "STR = 45°",
+          "Le triangle RST est rectangle et isocèle en S car SRT = STR = 45°."}},
+        {Kind::Nature, 30, 50,
+         {"Propriété : Dans un triangle, la somme des angles est 180°.", "SRT + RST + STR = 180°",
+          "30° + 50° + STR = 180°", "STR = 180°−30°−50°", "STR = 100°", "Le triangle RST est quelconque."}},
+    };
+    for (const Case& c : cases) {
+        const Exercise e = testing::DrawnExercise("RST", c.kind, c.a, c.b);
+        std::vector<std::string> texts;
+        for (const CorrectionLine& l : CorrectionLines(e, CorrectionOf(e))) texts.push_back(PlainText(l.line));
+        EXPECT_EQ(texts, c.lines) << NameOf(c.kind);
+        // The statement prints whole: the equilateral one gives no angle, the
+        // nature one asks no angle.
+        EXPECT_FALSE(StatementLines(e).empty());
+    }
 }
 
 // Each row as the sheet prints it: the degree sign in every row of every

@@ -224,7 +224,8 @@ TEST_F(SheetPdfTest, easyMeasuresPrintTheirCodesAndTrueFigures) {
     const Sheet sheet = SheetOf(first, 12, 4);
     std::string codes;
     for (const SheetCopy& copy : sheet.copies) {
-        EXPECT_EQ(copy.code.back(), kEasyMark);
+        EXPECT_EQ(copy.code.size(), kLongCodeLength);
+        EXPECT_EQ(SeriesOfCode(copy.code), (Series{KindSet::All(), copy.series.number, Measures::Easy}));
         codes += (codes.empty() ? "" : " ") + copy.code;
         for (const Exercise& e : copy.exercises) EXPECT_TRUE(HasEasyMeasures(e)) << copy.code;
     }
@@ -234,6 +235,34 @@ TEST_F(SheetPdfTest, easyMeasuresPrintTheirCodesAndTrueFigures) {
     EXPECT_EQ(text.find(" °"), std::string::npos);
     EXPECT_NE(text.find("180°−"), std::string::npos);
     ExpectEveryRowAccepted(sheet);
+}
+
+// The teacher's kinds on paper: their statements, each correction row, the
+// equilateral justification and the nature's answer in the nature row's words.
+TEST_F(SheetPdfTest, theTeachersKindsPrintWithTheirCorrection) {
+    std::filesystem::create_directories(scratch_ / "tool");
+    const std::string pdf = (scratch_ / "nature.pdf").string();
+    const Series first{KindSet().With(Kind::Equilateral).With(Kind::Nature), 4242};
+    const std::string code = CodeOf(first);
+    ASSERT_EQ(code.size(), kLongCodeLength);
+    const testing::Run run = Tribulo({"--fiche", pdf, "--serie", code, "--exercices", "6"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string text = Squeezed(Tool("pdftotext", {"-layout", "-enc", "UTF-8", pdf, "-"}));
+    EXPECT_NE(text.find("Série " + code), std::string::npos);
+    const std::optional<Series> series = SeriesOfCode(code);
+    std::size_t next = 0;
+    auto expectNext = [&](const std::string& line) {
+        const std::size_t found = text.find(Squeezed(line), next);
+        EXPECT_NE(found, std::string::npos) << "missing after position " << next << ": " << line;
+        if (found != std::string::npos) next = found + 1;
+    };
+    const std::vector<Exercise> exercises = ExercisesOf(*series, 6);
+    for (const Exercise& e : exercises) {
+        for (const Line& l : StatementLines(e)) expectNext(PlainText(l));
+    }
+    for (const Exercise& e : exercises) {
+        for (const CorrectionLine& l : CorrectionLines(e, CorrectionOf(e))) expectNext(PlainText(l.line));
+    }
 }
 
 TEST_F(SheetPdfTest, theKindsChosenAreTheOnlyOnesPrinted) {

@@ -11,6 +11,11 @@ MemoryScreen::MemoryScreen() {
         s.text = std::string(row.text);
         s.readOnly = row.kind == ControlKind::Echo;
     }
+    for (const ExtraControlLayout& row : ExtraLayout()) {
+        ControlState& s = at(row.control);
+        s.shown = row.shownAtStart;
+        s.text = std::string(row.text);
+    }
 }
 
 void MemoryScreen::ShowMessage(const std::string& text) {

@@ -39,8 +39,20 @@ public:
         focusTrail.push_back(c);
     }
     void SetListEnabled(bool enabled) override { listEnabled = enabled; }
+    void SetListItems(const std::vector<std::string>& items) override { listItems = items; }
     void ShowMessage(const std::string& text) override;
     void Close() override { closed = true; }
+
+    void SetShown(ExtraControl c, bool shown) override { at(c).shown = shown; }
+    bool IsShown(ExtraControl c) const override { return at(c).shown; }
+    std::string Text(ExtraControl c) const override { return at(c).text; }
+    void SetText(ExtraControl c, const std::string& text) override { at(c).text = text; }
+    void SetReadOnly(ExtraControl c, bool readOnly) override { at(c).readOnly = readOnly; }
+    void Focus(ExtraControl c) override { extraFocus = c; }
+    ControlState& at(ExtraControl c) { return extras[static_cast<std::size_t>(c)]; }
+    const ControlState& at(ExtraControl c) const { return extras[static_cast<std::size_t>(c)]; }
+    std::array<ControlState, kExtraControlCount> extras;
+    std::optional<ExtraControl> extraFocus;  // the last added control given the focus
 
     // What a pupil can type into: shown, not read-only, and for the list, enabled.
     bool Editable(Control c) const;
@@ -54,6 +66,7 @@ public:
     // Every control given the focus, in order: each one a screen reader speaks.
     std::vector<Control> focusTrail;
     bool listEnabled = true;
+    std::vector<std::string> listItems;  // empty: the three sentences the window starts with
     bool closed = false;
     std::vector<Message> messages;
     // Runs while a message is "on screen", before it is dismissed.

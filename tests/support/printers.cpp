@@ -11,6 +11,8 @@ const char* NameOf(Kind kind) {
         case Kind::RightOneAcuteGiven: return "right, one acute angle given";
         case Kind::IsoscelesBaseGiven: return "isosceles, base angle given";
         case Kind::IsoscelesApexGiven: return "isosceles, apex given";
+        case Kind::Equilateral: return "equilateral";
+        case Kind::Nature: return "nature of the triangle";
     }
     return "?";
 }

@@ -33,7 +33,9 @@ private:
 
 // Appends the draws that make "Nouvelle consigne" give this exercise: the
 // letters, the kind, then the drawn measures (kind 1: measure1 and measure2;
-// kinds 2 and 3: measure1; kind 4: measure3).
+// kinds 2 and 3: measure1; kind 4: measure3; equilateral: none; nature: the
+// draws that give measure1 and measure2). The kind's draw is the kind less
+// one: a Jouer that may draw the teacher's kinds must draw from all six.
 void ScriptExercise(ScriptedRandom& random, const char letters[4], Kind kind, int drawn,
                     int drawn2 = 0);
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "exercise/series.h"
 #include "reasoning/jouer.h"
 #include "screen/layout.h"
 #include "sheet/correction.h"
@@ -45,11 +46,25 @@ const std::vector<Solution>& Solutions() {
         {"kind4", "RST", Kind::IsoscelesApexGiven, 30, 0, kAngleSumSentence,
          {"SRT", "RST", "STR", "180"}, {"120", "RST", "STR", "180"}, {C::zone2, C::zone3},
          "(180-120)/2", "30°"},
+        // The asked angle three times, which the equilateral property justifies.
+        {"equilateral", "RST", Kind::Equilateral, 0, 0, kAngleSumSentence,
+         {"SRT", "RST", "STR", "180"}, {"STR", "RTS", "STR", "180°"}, {C::zone1, C::zone2, C::zone3},
+         "180:3", "60°"},
+        {"nature", "RST", Kind::Nature, 35, 55, kAngleSumSentence,
+         {"SRT", "RST", "STR", "180"}, {"35", "55", "STR", "180"}, {C::zone3}, "180-(35+55)", "90°", {},
+         {"rectangle", "T", "RTS", "90°", ""}},
     };
     return solutions;
 }
 
+// The property a waiting row asks for.
+std::string_view Justification(const Jouer& jouer) {
+    return jouer.exercise().kind == Kind::Equilateral ? kEquilateralSentence : kIsoscelesSentence;
+}
+
 void Solve(const Solution& s, MemoryScreen& screen, ScriptedRandom& random, Jouer& jouer) {
+    // The teacher's kinds come from a Jouer that draws among all six.
+    if (static_cast<int>(s.kind) > 4) jouer.SetKinds(KindSet::Every());
     ScriptExercise(random, s.letters, s.kind, s.drawn, s.drawn2);
     jouer.Button1Click();
     if (!s.sideRow.empty()) {
@@ -67,7 +82,7 @@ void Solve(const Solution& s, MemoryScreen& screen, ScriptedRandom& random, Joue
     for (Control area : s.hatAreas) jouer.zone1Click(area);
     Type(screen, C::Edit5, s.substitution);
     jouer.valid3Click();
-    if (jouer.state().equalityReasonPending) Choose(screen, jouer, kIsoscelesSentence);
+    if (jouer.state().equalityReasonPending) Choose(screen, jouer, Justification(jouer));
 
     screen.SetText(C::Edit9, "STR");
     screen.SetText(C::Edit10, s.expression);
@@ -77,6 +92,11 @@ void Solve(const Solution& s, MemoryScreen& screen, ScriptedRandom& random, Joue
     screen.SetText(C::Edit11, "STR");
     screen.SetText(C::Edit12, s.conclusion);
     jouer.valid5Click();
+    if (!s.natureRow.empty()) {
+        screen.SetText(ExtraControl::natureList, s.natureRow[0]);
+        for (std::size_t i = 0; i < kNatureBoxes.size(); ++i) screen.SetText(kNatureBoxes[i], s.natureRow[i + 1]);
+        jouer.validNatureClick();
+    }
 }
 
 void PlayCorrection(const Correction& c, MemoryScreen& screen, Jouer& jouer) {
@@ -92,16 +112,22 @@ void PlayCorrection(const Correction& c, MemoryScreen& screen, Jouer& jouer) {
     }
     Type(screen, C::Edit5, {c.substitution.begin(), c.substitution.end()});
     jouer.valid3Click();
-    if (c.justifySubstitution) Choose(screen, jouer, kIsoscelesSentence);
+    if (c.justifySubstitution) Choose(screen, jouer, c.justifyWith);
 
     screen.SetText(C::Edit9, asked);
     screen.SetText(C::Edit10, c.calculation);
     jouer.valid4Click();
-    if (c.justifyCalculation) Choose(screen, jouer, kIsoscelesSentence);
+    if (c.justifyCalculation) Choose(screen, jouer, c.justifyWith);
 
     screen.SetText(C::Edit11, asked);
     screen.SetText(C::Edit12, c.conclusion);
     jouer.valid5Click();
+    if (!c.nature.empty()) {
+        screen.SetText(ExtraControl::natureList, c.nature);
+        screen.SetText(ExtraControl::natureVertex, c.natureVertex);
+        for (std::size_t i = 0; i < 3; ++i) screen.SetText(kNatureBoxes[i + 1], c.natureReason[i]);
+        jouer.validNatureClick();
+    }
 }
 
 }  // namespace tribulo::testing

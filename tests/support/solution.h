@@ -33,6 +33,8 @@ struct Solution {
     std::string expression;
     std::string conclusion;
     std::vector<std::string> sideRow = {};  // Edit14, Edit15, Edit16: cited first when given
+    // A question of nature's last row: the nature, the vertex, the three reasons.
+    std::vector<std::string> natureRow = {};
 };
 
 // A solution for each kind and each road to the isosceles property.

@@ -103,7 +103,7 @@ double DrawFigure(QPainter& p, const Exercise& e, bool solved, double left, doub
     const EstimatedTextMetrics estimate;
     const FontTextMetrics real(font);
     const Figure figure =
-        LayOutFigure(FactsOf(e), kFigureLayoutSide, CoveringTextMetrics(estimate, real), solved);
+        LayOutFigure(FactsOf(e, solved), kFigureLayoutSide, CoveringTextMetrics(estimate, real), solved);
     const double scale = std::min(width / kFigureLayoutSide, height / figure.height);
     p.save();
     p.translate(left, top);

@@ -38,13 +38,15 @@ TeacherWindow::TeacherWindow(const Series& first, int exercises, int copies, con
 
     auto* box = new QGroupBox(Q(teacher::kKindsBox));
     auto* boxLayout = new QVBoxLayout(box);
-    const std::array<std::string_view, 4> captions = {teacher::kKindTwoAngles, teacher::kKindRight,
+    const std::array<std::string_view, 6> captions = {teacher::kKindTwoAngles, teacher::kKindRight,
                                                       teacher::kKindIsoscelesBase,
-                                                      teacher::kKindIsoscelesApex};
+                                                      teacher::kKindIsoscelesApex,
+                                                      teacher::kKindEquilateral, teacher::kKindNature};
     for (std::size_t i = 0; i < kinds_.size(); ++i) {
         kinds_[i] = new QCheckBox(Q(captions[i]));
-        kinds_[i]->setObjectName(Q(KindWord(kKinds[i])));
-        kinds_[i]->setChecked(kinds.Empty() || kinds.Has(kKinds[i]));
+        kinds_[i]->setObjectName(Q(KindWord(kAllKinds[i])));
+        // No choice yet checks the four kinds the pupil's window draws alone.
+        kinds_[i]->setChecked(kinds.Empty() ? i < kKinds.size() : kinds.Has(kAllKinds[i]));
         connect(kinds_[i], &QCheckBox::toggled, this, &TeacherWindow::Refresh);
         boxLayout->addWidget(kinds_[i]);
     }
@@ -113,7 +115,7 @@ TeacherWindow::TeacherWindow(const Series& first, int exercises, int copies, con
 Series TeacherWindow::series() const {
     KindSet kinds;
     for (std::size_t i = 0; i < kinds_.size(); ++i) {
-        if (kinds_[i]->isChecked()) kinds = kinds.With(kKinds[i]);
+        if (kinds_[i]->isChecked()) kinds = kinds.With(kAllKinds[i]);
     }
     return {kinds, number_, easy_->isChecked() ? Measures::Easy : Measures::Any};
 }
@@ -155,7 +157,7 @@ void TeacherWindow::CodeTyped(const QString& text) {
     number_ = typed->number;
     for (std::size_t i = 0; i < kinds_.size(); ++i) {
         const QSignalBlocker quiet(kinds_[i]);
-        kinds_[i]->setChecked(typed->kinds.Has(kKinds[i]));
+        kinds_[i]->setChecked(typed->kinds.Has(kAllKinds[i]));
     }
     {
         const QSignalBlocker quiet(easy_);

@@ -48,7 +48,7 @@ private:
     void Refresh();
     void CodeTyped(const QString& text);
 
-    std::array<QCheckBox*, 4> kinds_{};
+    std::array<QCheckBox*, 6> kinds_{};  // in the order of kAllKinds
     QSpinBox* exercises_ = nullptr;
     QSpinBox* copies_ = nullptr;
     QCheckBox* easy_ = nullptr;

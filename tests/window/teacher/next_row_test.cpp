@@ -47,6 +47,7 @@ TEST(NextRow, fillsEachRowAsTheLastHintShowsItAndEveryOneIsAccepted) {
         {"isosceles, the apex given: the halving is justified", Kind::IsoscelesApexGiven, 30, 0, std::nullopt, 6},
         {"isosceles base, the side row the pupil opened", Kind::IsoscelesBaseGiven, 40, 0, kIsoscelesSentence, 6},
         {"isosceles apex, the side row the pupil opened", Kind::IsoscelesApexGiven, 30, 0, kIsoscelesSentence, 6},
+        {"equilateral: the asked angle three times, justified", Kind::Equilateral, 0, 0, std::nullopt, 6},
     };
     for (const Road& road : roads) {
         SCOPED_TRACE(road.name);
@@ -92,6 +93,25 @@ TEST(NextRow, doesNothingBeforeTheFirstExerciseOrOnceSolved) {
     p.session.FillNextRow();
     EXPECT_EQ(testing::Difference(solved, p.Look()), "");
     EXPECT_EQ(p.screen.messages.size(), messages);
+}
+
+// The nature row is the class's to answer: the rows before it fill as on
+// any road, then the button leaves the window as it is.
+TEST(NextRow, fillsTheRowsOfANatureQuestionButNotItsAnswer) {
+    Pupil p;
+    p.NewExercise("RST", Kind::Nature, 45, 90);
+    for (int row = 0; row < 5; ++row) {
+        p.session.FillNextRow();
+        EXPECT_TRUE(p.jouer.verdict().accepted) << row;
+    }
+    ASSERT_EQ(p.jouer.step(), Step::NatureRow);
+    EXPECT_FALSE(NextRowOf(p.jouer.exercise(), p.jouer.state().reasoningMode, Step::NatureRow));
+    const Pupil::Snapshot before = p.Look();
+    const std::size_t messages = p.screen.messages.size();
+    p.session.FillNextRow();
+    EXPECT_EQ(testing::Difference(before, p.Look()), "");
+    EXPECT_EQ(p.screen.messages.size(), messages);
+    EXPECT_EQ(p.jouer.step(), Step::NatureRow);
 }
 
 TEST(NextRow, drawsTheHatsOverTheNamesAndErasesAPupilsHatOverAMeasure) {

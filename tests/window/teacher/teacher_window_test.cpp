@@ -224,7 +224,7 @@ TEST_F(TeacherWindowTest, theSheetsChoicesStartFromTheCommandLineAndFollowTheBox
     EXPECT_EQ(window.sheetOptions(), (SheetOptions{Corrections::None, "Interrogation 5e B"}));
     auto* code = window.findChild<QLabel*>("code");
     EXPECT_EQ(code->text().toStdString(), "Série de la première copie : " + CodeOf(window.series()));
-    EXPECT_EQ(CodeOf(window.series()).back(), kEasyMark);
+    EXPECT_EQ(CodeOf(window.series()).size(), kLongCodeLength);
     // The projected window plays the same easy series.
     EXPECT_EQ(window.ProjectorArguments()[1].toStdString(), CodeOf(window.series()));
 
@@ -293,8 +293,8 @@ TEST_F(TeacherWindowTest, aCodeTypedChoosesTheSeriesToPrintAndProject) {
     const auto* warning = window.findChild<QLabel*>("warning");
     EXPECT_FALSE(warning->isHidden());
     EXPECT_EQ(warning->text().toStdString(),
-              "Ce code n'est pas un code de série : 6 caractères pris parmi 23456789ABCDEFGHJKMNPQRSTUVWXYZ, "
-              "suivis d'un F pour des mesures faciles.");
+              "Ce code n'est pas un code de série : 6 ou 7 caractères pris parmi "
+              "23456789ABCDEFGHJKMNPQRSTUVWXYZ.");
 
     // A box ticked makes a code of its own, which the box then shows.
     window.findChild<QPushButton*>("preview")->setFocus();
@@ -304,9 +304,10 @@ TEST_F(TeacherWindowTest, aCodeTypedChoosesTheSeriesToPrintAndProject) {
     EXPECT_TRUE(window.findChild<QPushButton*>("project")->isEnabled());
 }
 
-// An easy series' code has a seventh character, F: typed in either case, it
-// ticks "Mesures faciles", and a six-character code unticks it; the sheet
-// and the projection follow the code.
+// An easy series' code has seven characters: typed in either case, it ticks
+// "Mesures faciles", and a code of any measures unticks it; the kinds' boxes,
+// the teacher's two kinds included, the sheet and the projection follow the
+// code.
 TEST_F(TeacherWindowTest, aCodeTypedSetsTheEasyMeasures) {
     TeacherWindow window(Series{kRightOnly, 271828}, 4, 2);
     window.show();
@@ -323,16 +324,26 @@ TEST_F(TeacherWindowTest, aCodeTypedSetsTheEasyMeasures) {
         {{kinds, 4242, Measures::Easy}, false},
         {{kinds, 4242, Measures::Any}, false},
         {{kinds, 777, Measures::Easy}, true},
+        {{KindSet::Every(), 31, Measures::Easy}, false},
+        {{KindSet().With(Kind::Equilateral).With(Kind::Nature), 5, Measures::Any}, true},
+        {{KindSet().With(Kind::TwoAnglesGiven).With(Kind::Nature), 6, Measures::Easy}, false},
     };
     for (const Case& c : cases) {
         const QString code = QString::fromStdString(CodeOf(c.typed));
         SCOPED_TRACE(code.toStdString());
-        ASSERT_EQ(code.size(), c.typed.measures == Measures::Easy ? 7 : 6);
+        const bool shortCode = c.typed.kinds.Bits() <= 0b1111 && c.typed.measures == Measures::Any;
+        ASSERT_EQ(code.size(), shortCode ? 6 : 7);
         box->setFocus();
         box->selectAll();
         QTest::keyClicks(box, c.lower ? code.toLower() : code);
         EXPECT_EQ(window.series(), c.typed);
         EXPECT_EQ(easy->isChecked(), c.typed.measures == Measures::Easy);
+        for (Kind k : kAllKinds) {
+            const std::string_view word = KindWord(k);
+            auto* kind = window.findChild<QCheckBox*>(QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size())));
+            ASSERT_NE(kind, nullptr) << word;
+            EXPECT_EQ(kind->isChecked(), c.typed.kinds.Has(k)) << word;
+        }
         EXPECT_TRUE(window.findChild<QLabel*>("warning")->isHidden());
         EXPECT_EQ(window.ProjectorArguments(), (QStringList{"--serie", code, "--projection"}));
         EXPECT_EQ(window.sheet().copies.front().code, code.toStdString());
