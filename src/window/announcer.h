@@ -62,6 +62,10 @@ private:
 // the box brings back the focus the screen reader never saw leave. Without
 // it, Orca said the box's alert, its OK button, the window's name and the
 // focused control again: four utterances for one hint.
+// Tells at once the changes that a released hold still keeps, so that
+// nothing told afterwards overtakes them.
+void TellHeldEvents();
+
 class UnheardMessageBoxes {
 public:
     UnheardMessageBoxes();

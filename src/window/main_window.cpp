@@ -62,59 +62,6 @@ MainWindow::MainWindow(RandomSource& random, MessagePresenter presenter)
     session_.Start();
 }
 
-void MainWindow::SetSeries(const Series& series) {
-    session_.jouer().SetKinds(series.kinds);
-    session_.jouer().SetMeasures(series.measures);
-    seriesCode_ = CodeOf(series);
-    // The code shows from the start, for the teacher to read before the
-    // first exercise.
-    if (!series_) {
-        series_ = new QLabel(this);
-        series_->setObjectName("series");
-        series_->setTextFormat(Qt::PlainText);
-        series_->setContentsMargins(0, 0, 8, 0);
-        statusBar()->setSizeGripEnabled(false);
-        statusBar()->addPermanentWidget(series_);
-    }
-    ShowSeriesLine();
-    PlaceTally(height());
-}
-
-// The status bar's "Série CODE – exercice N", and F2's.
-void MainWindow::ShowSeriesLine() {
-    const int n = session_.exerciseNumber();
-    if (speech_) speech_->SetSeries(seriesCode_, n);
-    if (!series_) return;
-    const QString line = Q(n == 0 ? Fill(teacher::kSeriesLineStart, {{"code", seriesCode_}})
-                                  : Fill(teacher::kSeriesLine, {{"code", seriesCode_}, {"n", std::to_string(n)}}));
-    series_->setText(line);
-    series_->setAccessibleName(line);
-}
-
-void MainWindow::EnableProjection() {
-    if (nextRow_) return;
-    auto* button = new QPushButton(Q(teacher::kNextRow), scroll_->widget());
-    button->setObjectName("nextRow");
-    button->setToolTip(Q(teacher::kNextRowTip));
-    // The teacher's, beside the pupil's two buttons; the pupil's Tab never
-    // reaches it, and a click leaves the focus where it was.
-    const ControlLayout& quit = LayoutOf(Control::Button2);
-    const ControlLayout& draw = LayoutOf(Control::Button1);
-    button->setGeometry(quit.left + (quit.left - draw.left), quit.top, quit.width, quit.height);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->hide();
-    nextRow_ = button;
-    auto fill = [this] {
-        if (nextRow_->isHidden()) return;
-        Show(session_.FillNextRow());
-    };
-    connect(button, &QPushButton::clicked, this, fill);
-    auto* key = new QShortcut(QKeySequence(Qt::Key_PageDown), this);
-    key->setContext(Qt::WindowShortcut);
-    key->setAutoRepeat(false);
-    connect(key, &QShortcut::activated, this, fill);
-}
-
 // The controls go after this body has run, and losing them moves the focus:
 // the figure must not hear of it from a half-destroyed window.
 MainWindow::~MainWindow() { disconnect(qApp, nullptr, this, nullptr); }
@@ -189,33 +136,6 @@ void MainWindow::PlaceExtras() {
     }
 }
 
-void MainWindow::PlaceHintsPanel() {
-    panelRoom_ = HintsPanel::RoomFor(figure_->Rect(), scroll_->widget()->geometry());
-    if (hints_) hints_->Place(figure_->Rect(), scroll_->widget()->geometry());
-}
-
-HintsPanel& MainWindow::Panel() const {
-    if (!hints_) {
-        hints_ = new HintsPanel(scroll_->viewport());
-        connect(hints_, &HintsPanel::hintAdded, this, &MainWindow::hintAdded);
-        connect(hints_, &HintsPanel::endReached, speech_, [this](bool top) {
-            speech_->Say(top ? speech::kHintsTop : speech::kHintsBottom);
-        });
-        // Read-only, after "Indice" in the tab order, to hear the hints again.
-        QWidget::setTabOrder(extras_[ExtraControl::Indice], hints_);
-        hints_->Place(figure_->Rect(), scroll_->widget()->geometry());
-    }
-    return *hints_;
-}
-
-// The tally's line stays off where it alone would push the buttons' row out
-// of a window that holds the whole scroll range without it.
-void MainWindow::PlaceTally(int clientHeight) {
-    if (!tally_ && !series_) return;
-    const int bar = statusBar()->sizeHint().height();
-    statusBar()->setVisible(clientHeight < kAreaHeight || clientHeight >= kAreaHeight + bar);
-}
-
 // Every action of the pupil ends here: the hints, the tally, the figure and
 // the speech are drawn again from what the session says changed.
 void MainWindow::Show(const Outcome& outcome) {
@@ -230,68 +150,6 @@ void MainWindow::Show(const Outcome& outcome) {
     if (solvedNow && !figure_->Rect().isEmpty()) said = speech_->FoundOnFigure();
     for (const std::string& sentence : outcome.speak) said += (said.empty() ? "" : " ") + sentence;
     if (!said.empty()) speech_->Say(said);
-}
-
-void MainWindow::ShowHints(const Outcome& outcome) {
-    extras_[ExtraControl::Indice]->setVisible(outcome.indiceOffered);
-    if (nextRow_) nextRow_->setVisible(outcome.indiceOffered);
-    hintAngle_ = outcome.angleToLight;
-
-    QStringList lines;
-    for (const PanelLine& line : outcome.panel) lines.append(Q(line.text));
-    if (lines.isEmpty() && !hints_) return ShowTally(outcome);
-    HintsPanel& panel = Panel();
-    const QStringList before = panel.lines();
-    panel.SetLines(lines, PanelHasRoom());
-    if (outcome.answer) {
-        if (outcome.answerInMessageBox) {
-            ShowHintInBox(outcome.answer->text);
-        } else if (panel.lines() == before) {
-            // The same answer again (level 3 asked twice): said once more.
-            panel.Repeat(Q(outcome.answer->text));
-        }
-    }
-    ShowTally(outcome);
-}
-
-void MainWindow::ShowTally(const Outcome& outcome) {
-
-    if (outcome.tally) {
-        const QString tally = Q(*outcome.tally);
-        if (!tally_) {
-            // The tally, at the foot of the window from the first exercise on.
-            tally_ = new QLabel(this);
-            tally_->setObjectName("tally");
-            tally_->setAccessibleName(Q(control_text::kTallyName));
-            tally_->setTextFormat(Qt::PlainText);
-            tally_->setContentsMargins(8, 0, 0, 0);
-            statusBar()->setSizeGripEnabled(false);
-            statusBar()->addWidget(tally_, 1);
-            PlaceTally(height());
-        }
-        if (tally_->text() != tally) {
-            tally_->setText(tally);
-            tally_->setAccessibleDescription(tally);
-            emit tallyChanged(tally);
-        }
-    }
-}
-
-// A hint in the program's message box, where the panel has no room. A
-// screen reader hears the hint once, from the speech, and nothing of the box.
-void MainWindow::ShowHintInBox(const std::string& hint) {
-    speech_->Say(Fill(speech::kHintInBox, {{"indice", hint}}));
-    UnheardMessageBoxes unheard;
-    screen_.ShowMessage(hint);
-}
-
-// "Indice", or F1: the answer joins the panel; where the panel has no room,
-// it comes in a message box instead. The focus stays where it was.
-void MainWindow::AskForHint() {
-    const Outcome outcome = session_.AskHint(PanelHasRoom());
-    if (!outcome.answer) return;
-    ShowHints(outcome);
-    RefreshLitAngle();
 }
 
 // The current triangle, once there is one, with its found measure after "Bravo !".

@@ -5,18 +5,14 @@
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QFile>
-#include <QHashSeed>
 #include <algorithm>
-#include <cerrno>
 
 #include "texts/teacher.h"
 #include "figure/figure.h"
 #include "figure/text_metrics.h"
 #include "sheet/correction.h"
 #include "window/figure_view.h"
-#include "window/teacher/pdf_date.h"
+#include "window/teacher/sheet_drawing.h"
 #include "window/text.h"
 
 namespace tribulo {
@@ -47,53 +43,6 @@ constexpr double kCorrectionFigureWidth = 360;
 // The answer key: lines of one size, kKeyLinesPerPage of them to a page.
 constexpr int kKeySize = 30;
 constexpr double kKeyStep = kContentHeight / kKeyLinesPerPage;
-
-QFont SheetFont(int size, bool bold = false) {
-    QFont f(QStringLiteral("Comic Neue"));
-    f.setPixelSize(size);
-    f.setBold(bold);
-    return f;
-}
-
-// The window's hat: a circumflex 5 : 1 over the name's width.
-void DrawHat(QPainter& p, double left, double width, double top) {
-    const double h = width / 5;
-    p.save();
-    p.setPen(QPen(Qt::black, 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(QPolygonF({QPointF(left + width * 0.1, top + h), QPointF(left + width / 2, top),
-                              QPointF(left + width * 0.9, top + h)}));
-    p.restore();
-}
-
-double LineWidth(const Line& line, const QFont& font) {
-    const QFontMetricsF metrics(font);
-    double w = 0;
-    for (const Piece& piece : line) w += metrics.horizontalAdvance(Q(piece.text));
-    return w;
-}
-
-// One written line at its baseline, a hat over each angle name; its width.
-double DrawLine(QPainter& p, const Line& line, double x, double baseline, const QFont& font) {
-    p.setFont(font);
-    const QFontMetricsF metrics(font);
-    const double start = x;
-    for (const Piece& piece : line) {
-        const QString text = Q(piece.text);
-        p.drawText(QPointF(x, baseline), text);
-        const double w = metrics.horizontalAdvance(text);
-        if (piece.hat) DrawHat(p, x, w, baseline - metrics.ascent() - w / 5 - 2);
-        x += w;
-    }
-    return x - start;
-}
-
-double DrawText(QPainter& p, std::string_view text, double x, double baseline, const QFont& font) {
-    return DrawLine(p, {{std::string(text), false}}, x, baseline, font);
-}
-
-void DrawTextRight(QPainter& p, std::string_view text, double right, double baseline, const QFont& font) {
-    DrawText(p, text, right - LineWidth({{std::string(text), false}}, font), baseline, font);
-}
 
 // The figure of the exercise within `width` by `height`, its top left at
 // (left, top); its height.
@@ -334,34 +283,6 @@ void PaintSheet(QPagedPaintDevice& device, const Sheet& sheet, const std::functi
             progress(++done);
         }
     }
-}
-
-std::optional<FileFault> WriteSheetPdf(const std::string& path, const Sheet& sheet) {
-    // Qt's hashes are seeded afresh in each run, and the PDF lists its fonts
-    // in the order of one: a fixed seed gives them a fixed order.
-    QHashSeed::setDeterministicGlobalSeed();
-    ReplacingFile file(path);
-    if (file.fault()) return file.fault();
-    {
-        QFile out;
-        if (!out.open(file.descriptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
-            return FileFault{FileFault::Kind::System, EIO, {}};
-        }
-        {
-            QPdfWriter writer(&out);
-            writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-            writer.setResolution(300);
-            writer.setTitle(Q(teacher::kSheetTitle));
-            writer.setCreator(QStringLiteral("Tribulo"));
-            PaintSheet(writer, sheet);
-        }
-        // A write refused on the way (a full disk) is Qt's to word.
-        if (!out.flush() || out.error() != QFileDevice::NoError) {
-            return FileFault{FileFault::Kind::System, 0, out.errorString().toStdString()};
-        }
-    }
-    if (!SetPdfDate(file.descriptor(), SheetDate())) return FileFault{FileFault::Kind::System, errno != 0 ? errno : EIO, {}};
-    return file.Commit();
 }
 
 }  // namespace tribulo

@@ -1,0 +1,46 @@
+// The sheet as a PDF file: painted into the file that replaces the one named,
+// dated so that the same sheet is the same bytes.
+#include "window/teacher/sheet_painter.h"
+
+#include <QFile>
+#include <QHashSeed>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <cerrno>
+
+#include "texts/teacher.h"
+#include "window/teacher/pdf_date.h"
+#include "window/text.h"
+
+namespace tribulo {
+
+std::optional<FileFault> WriteSheetPdf(const std::string& path, const Sheet& sheet) {
+    // Qt's hashes are seeded afresh in each run, and the PDF lists its fonts
+    // in the order of one: a fixed seed gives them a fixed order.
+    QHashSeed::setDeterministicGlobalSeed();
+    ReplacingFile file(path);
+    if (file.fault()) return file.fault();
+    {
+        QFile out;
+        if (!out.open(file.descriptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
+            return FileFault{FileFault::Kind::System, EIO, {}};
+        }
+        {
+            QPdfWriter writer(&out);
+            writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+            writer.setResolution(300);
+            writer.setTitle(Q(teacher::kSheetTitle));
+            writer.setCreator(QStringLiteral("Tribulo"));
+            PaintSheet(writer, sheet);
+        }
+        // A write refused on the way (a full disk) is Qt's to word.
+        if (!out.flush() || out.error() != QFileDevice::NoError) {
+            return FileFault{FileFault::Kind::System, 0, out.errorString().toStdString()};
+        }
+    }
+    if (!SetPdfDate(file.descriptor(), SheetDate())) return FileFault{FileFault::Kind::System, errno != 0 ? errno : EIO, {}};
+    return file.Commit();
+}
+
+}  // namespace tribulo
