@@ -184,6 +184,15 @@ void Jouer::ResetExercise() {
 
 void Jouer::ShowNatureRow(bool shown) {
     for (ExtraControl c : kNatureRow) screen_.SetShown(c, shown);
+    natureReasonChange();
+}
+
+void Jouer::natureReasonChange() {
+    const bool rowShown = exercise_.kind == Kind::Nature && screen_.IsShown(ExtraControl::natureText);
+    for (std::size_t i = 0; i < kNatureHats.size(); ++i) {
+        const std::string text = screen_.Text(kNatureReasonBoxes[i]);
+        screen_.SetShown(kNatureHats[i], rowShown && VertexNamedBy(exercise_, text).has_value());
+    }
 }
 
 // "Bravo !": the exercise is over, on to the next one.
@@ -594,7 +603,7 @@ void Jouer::validNatureClick() {
     NatureEntries row;
     row.nature = screen_.Text(ExtraControl::natureList);
     row.vertex = screen_.Text(ExtraControl::natureVertex);
-    for (std::size_t i = 0; i < 3; ++i) row.reason[i] = screen_.Text(kNatureBoxes[i + 1]);
+    for (std::size_t i = 0; i < 3; ++i) row.reason[i] = screen_.Text(kNatureReasonBoxes[i]);
     NatureJudgement judged = JudgeNature(exercise_, row);
     if (!judged.Accepted()) {
         Say(judged.message);

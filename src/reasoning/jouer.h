@@ -48,6 +48,9 @@ public:
     void valid4Click();
     void valid5Click();
     void validNatureClick();  // the nature row, for a question of nature
+    // A reason box of the nature row changed: the hat over it shows while it
+    // names an angle of the triangle, in either reading, as written on paper.
+    void natureReasonChange();
 
     const Exercise& exercise() const { return exercise_; }
     const ReasoningState& state() const { return state_; }

@@ -121,24 +121,27 @@ using X = ExtraControl;
 // Left of "Nouvelle consigne", in the row of the two buttons, with their
 // size and font; hidden until there is an exercise to ask about.
 constexpr std::array<ExtraControlLayout, kExtraControlCount> kExtraLayout = {{
-    {X::Indice, "Indice", K::Button, 152, 568, 129, 25, W, kIndiceCaption, kIndiceHint, 25, false, "",
+    {X::Indice, "Indice", K::Button, 152, 568, 129, 25, W, kIndiceCaption, kIndiceHint, 31, false, "",
      kIndiceDescription},
     // Under the conclusion, for a question of nature only.
     {X::natureText, "natureText", K::Label, 136, 532, 0, 0, W, kNatureTextCaption, "", kNoTab, false},
-    {X::natureList, "natureList", K::Choice, 236, 528, 150, 26, W, "", kNatureListHint, 26, false, kNatureListName},
+    {X::natureList, "natureList", K::Choice, 236, 528, 150, 26, W, "", kNatureListHint, 25, false, kNatureListName},
     {X::natureEn, "natureEn", K::Label, 392, 532, 0, 0, W, kNatureEnCaption, "", kNoTab, false},
-    {X::natureVertex, "natureVertex", K::Edit, 414, 528, 30, 28, A, "", kNatureVertexHint, 27, false,
+    {X::natureVertex, "natureVertex", K::Edit, 414, 528, 30, 28, A, "", kNatureVertexHint, 26, false,
      kNatureVertexName},
     {X::natureCar, "natureCar", K::Label, 452, 532, 0, 0, W, kNatureCarCaption, "", kNoTab, false},
-    {X::natureReason1, "natureReason1", K::Edit, 480, 528, 45, 28, A, "", kNatureReasonHint, 28, false,
-     kNatureReason1Name},
+    {X::natureReason1, "natureReason1", K::Edit, 480, 528, 45, 28, A, "", kNatureReasonHint, 27, false,
+     kNatureReason1Name, kNatureReasonDescription},
     {X::natureEquals1, "natureEquals1", K::Label, 529, 528, 8, 23, S, kEqualsCaption, "", kNoTab, false},
-    {X::natureReason2, "natureReason2", K::Edit, 541, 528, 45, 28, A, "", kNatureReasonHint, 29, false,
-     kNatureReason2Name},
+    {X::natureReason2, "natureReason2", K::Edit, 541, 528, 45, 28, A, "", kNatureReasonHint, 28, false,
+     kNatureReason2Name, kNatureReasonDescription},
     {X::natureEquals2, "natureEquals2", K::Label, 590, 528, 8, 23, S, kEqualsCaption, "", kNoTab, false},
-    {X::natureReason3, "natureReason3", K::Edit, 602, 528, 50, 28, A, "", kNatureReasonHint, 30, false,
-     kNatureReason3Name},
-    {X::validNature, "validNature", K::Button, 672, 528, 82, 25, W, kValidCaption, "", 31, false},
+    {X::natureReason3, "natureReason3", K::Edit, 602, 528, 50, 28, A, "", kNatureReasonHint, 29, false,
+     kNatureReason3Name, kNatureReasonDescription},
+    {X::validNature, "validNature", K::Button, 672, 528, 82, 25, W, kValidCaption, "", 30, false},
+    {X::natureHat1, "natureHat1", K::Picture, 480, 518, 41, 9, W, "", "", kNoTab, false, kNatureHat1Name},
+    {X::natureHat2, "natureHat2", K::Picture, 541, 518, 41, 9, W, "", "", kNoTab, false, kNatureHat2Name},
+    {X::natureHat3, "natureHat3", K::Picture, 602, 518, 41, 9, W, "", "", kNoTab, false, kNatureHat3Name},
 }};
 
 constexpr bool ExtraRowsFollowTheEnum() {
@@ -155,20 +158,26 @@ constexpr int TabStopCount() {
     return stops;
 }
 
-// The added controls come after all of the 57 in the tab order, in the
-// order of their table, each taking focus and none overlapping a control.
+// The added controls that take focus have the tab places after all of the
+// 57's, one each (the nature row's, then "Indice"); none overlaps a control.
 constexpr bool ExtraTabStopsFollow() {
-    int next = TabStopCount();
+    const int first = TabStopCount();
+    int stops = 0;
     for (const ExtraControlLayout& row : kExtraLayout) {
         if (!TakesFocus(row.kind)) {
-            if (row.tab != kNoTab) return false;  // a text or a sign of an added row
+            if (row.tab != kNoTab) return false;  // a text, a sign or a hat of an added row
             continue;
         }
-        if (row.tab != next++) return false;
+        ++stops;
     }
-    return true;
+    for (int place = first; place < first + stops; ++place) {
+        int holders = 0;
+        for (const ExtraControlLayout& row : kExtraLayout) holders += row.tab == place ? 1 : 0;
+        if (holders != 1) return false;
+    }
+    return kExtraLayout[static_cast<std::size_t>(ExtraControl::Indice)].tab == first + stops - 1;
 }
-static_assert(ExtraTabStopsFollow(), "added controls take the tab places after the 57's, in order");
+static_assert(ExtraTabStopsFollow(), "added controls take the tab places after the 57's, one each, \"Indice\" last");
 
 constexpr bool Overlap(int l1, int t1, int w1, int h1, int l2, int t2, int w2, int h2) {
     return l1 < l2 + w2 && l2 < l1 + w1 && t1 < t2 + h2 && t2 < t1 + h1;

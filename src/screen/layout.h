@@ -59,8 +59,10 @@ enum class ExtraControl : std::uint8_t {
     // [vertex] car [reason] = [reason] = [reason]" and its "valider".
     natureText, natureList, natureEn, natureVertex, natureCar,
     natureReason1, natureEquals1, natureReason2, natureEquals2, natureReason3, validNature,
+    // The hats over the reason boxes, each shown while its box names an angle.
+    natureHat1, natureHat2, natureHat3,
 };
-inline constexpr std::size_t kExtraControlCount = 12;
+inline constexpr std::size_t kExtraControlCount = 15;
 // The nature row's controls, all shown and hidden together.
 inline constexpr std::array<ExtraControl, 11> kNatureRow = {
     ExtraControl::natureText,    ExtraControl::natureList,    ExtraControl::natureEn,
@@ -70,6 +72,10 @@ inline constexpr std::array<ExtraControl, 11> kNatureRow = {
 inline constexpr std::array<ExtraControl, 4> kNatureBoxes = {
     ExtraControl::natureVertex, ExtraControl::natureReason1, ExtraControl::natureReason2,
     ExtraControl::natureReason3};
+inline constexpr std::array<ExtraControl, 3> kNatureReasonBoxes = {
+    ExtraControl::natureReason1, ExtraControl::natureReason2, ExtraControl::natureReason3};
+inline constexpr std::array<ExtraControl, 3> kNatureHats = {
+    ExtraControl::natureHat1, ExtraControl::natureHat2, ExtraControl::natureHat3};
 using ExtraControlLayout = LayoutRow<ExtraControl>;
 
 inline constexpr int kWindowPixelHeight = 13;
@@ -110,7 +116,8 @@ struct ShapeName {
 // names are those of the full rows.
 const std::array<ShapeName, 12>& TwoTermRowNames();
 
-// The added controls; their tab places follow the 57's.
+// The added controls; their tab places follow the 57's, the nature row's
+// before "Indice", which comes last.
 const std::array<ExtraControlLayout, kExtraControlCount>& ExtraLayout();
 
 const ExtraControlLayout& LayoutOf(ExtraControl c);

@@ -41,6 +41,8 @@ public:
     Outcome ListChanged();
     // A click area above the substitution row, or Ctrl+Up in the box below it.
     Outcome HatArea(Control zone);
+    // A reason box of the nature row changed: its hat follows it.
+    void NatureReasonChanged() { jouer_.natureReasonChange(); }
     // "Indice" or F1. Where the window has no room for the panel, the
     // answer is to be shown in a message box.
     Outcome AskHint(bool panelHasRoom = true);

@@ -127,19 +127,32 @@ std::vector<CorrectionLine> CorrectionLines(const Exercise& e, const Correction&
     if (c.justifyCalculation) lines.push_back({R::Justification, because});
     lines.push_back({R::Conclusion, {{e.angleName3, true}, {" = " + c.conclusion, false}}});
     if (!c.nature.empty()) {
-        // The same words as the nature row: "... est rectangle en T car RTS = 90°."
-        std::string reason;
-        for (const std::string& r : c.natureReason) {
-            if (!r.empty()) reason += (reason.empty() ? "" : " = ") + r;
-        }
+        // The same words as the nature row, a hat over each angle's name:
+        // "... est rectangle en T car RTS = 90°." The line is cut where the
+        // reason stands, so that its names can wear their hats.
         const std::string en =
             c.natureVertex.empty() ? "" : Fill(teacher::kCorrectionNatureVertex, {{"sommet", c.natureVertex}});
-        const std::string car = reason.empty() ? "" : Fill(teacher::kCorrectionNatureReason, {{"raison", reason}});
-        lines.push_back({R::Nature, {{Fill(teacher::kCorrectionNature, {{"triangle", e.triangleName},
-                                                                          {"nature", c.nature},
-                                                                          {"en", en},
-                                                                          {"car", car}}),
-                                      false}}});
+        const std::string whole = Fill(teacher::kCorrectionNature, {{"triangle", e.triangleName},
+                                                                     {"nature", c.nature},
+                                                                     {"en", en},
+                                                                     {"car", "{car}"}});
+        const std::size_t at = whole.find("{car}");
+        Line line;
+        line.push_back({whole.substr(0, at), false});
+        bool first = true;
+        for (const std::string& r : c.natureReason) {
+            if (r.empty()) continue;
+            if (first) {
+                const std::string car = Fill(teacher::kCorrectionNatureReason, {{"raison", "{raison}"}});
+                line.push_back({car.substr(0, car.find("{raison}")), false});
+            } else {
+                line.push_back({" = ", false});
+            }
+            first = false;
+            line.push_back({r, VertexNamedBy(e, r).has_value()});
+        }
+        line.push_back({whole.substr(at + std::string_view("{car}").size()), false});
+        lines.push_back({R::Nature, line});
     }
     return lines;
 }

@@ -106,6 +106,13 @@ inline constexpr std::string_view kNatureReasonHint = "Tapez le nom d'un angle o
 inline constexpr std::string_view kNatureReason1Name = "Justification, 1re case";
 inline constexpr std::string_view kNatureReason2Name = "Justification, 2e case";
 inline constexpr std::string_view kNatureReason3Name = "Justification, 3e case";
+// The program puts the hat over an angle's name typed in a reason box; a
+// pupil who cannot see it hears so on entering the box.
+inline constexpr std::string_view kNatureReasonDescription =
+    "Tapez le nom d'un angle ou une mesure. Le programme dessine le chapeau sur un nom d'angle.";
+inline constexpr std::string_view kNatureHat1Name = "Chapeau sur la 1re case de la justification";
+inline constexpr std::string_view kNatureHat2Name = "Chapeau sur la 2e case de la justification";
+inline constexpr std::string_view kNatureHat3Name = "Chapeau sur la 3e case de la justification";
 inline constexpr std::string_view kChap7TwoTermName = "Chapeau sur la case cachée de la ligne des mesures";
 inline constexpr std::string_view kZone1TwoTermName = "Zone du chapeau sur la case cachée de la ligne des mesures";
 

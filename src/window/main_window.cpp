@@ -170,6 +170,9 @@ void MainWindow::RefreshLitAngle() {
                 break;
             }
         }
+        for (ExtraControl box : kNatureReasonBoxes) {
+            if (extras_[box] == focused) typed = screen_.Text(box);
+        }
     }
     if (e.kind != Kind::None && (!typed || !AngleNamedBy(FactsOf(e), *typed))) {
         typed = hintAngle_;
@@ -240,6 +243,15 @@ void MainWindow::WireEvents() {
     if (auto* validNature = qobject_cast<QPushButton*>(extras_[ExtraControl::validNature])) {
         connect(validNature, &QPushButton::clicked, this,
                 [this] { Show(session_.Press(ExtraControl::validNature)); });
+    }
+    // Its reason boxes: the hat over a name, and the figure's lit angle.
+    for (ExtraControl box : kNatureReasonBoxes) {
+        if (auto* edit = qobject_cast<QLineEdit*>(extras_[box])) {
+            connect(edit, &QLineEdit::textChanged, this, [this] {
+                session_.NatureReasonChanged();
+                RefreshLitAngle();
+            });
+        }
     }
 
     // "Indice"; F1, F3 and the panel's place in the tab order are HintKeys'.

@@ -514,25 +514,40 @@ TEST(Correction, theTeachersKindsReadAsTheSheetPrintsThem) {
         Kind kind;
         int a, b;
         std::vector<std::string> lines;
+        std::vector<std::string> lastLineHats;  // the names under a hat in the last line
     };
     const Case cases[] = {
         {Kind::Equilateral, 0, 0,
          {"Propriété : Dans un triangle, la somme des angles est 180°.", "SRT + RST + STR = 180°",
           "STR + STR + STR = 180°", "(car dans un triangle équilatéral, les trois angles ont la même mesure)",
-          "STR = 180°/3", "STR = 60°"}},
+          "STR = 180°/3", "STR = 60°"},
+         {"STR"}},
         {Kind::Nature, 45, 90,
          {"Propriété : Dans un triangle, la somme des angles est 180°.", "SRT + RST + STR = 180°",
           "45° + 90° + STR = 180°", "STR = 180°−45°−90°", "STR = 45°",
-          "Le triangle RST est rectangle et isocèle en S car SRT = STR = 45°."}},
+          "Le triangle RST est rectangle et isocèle en S car SRT = STR = 45°."},
+         {"SRT", "STR"}},
+        {Kind::Nature, 35, 55,
+         {"Propriété : Dans un triangle, la somme des angles est 180°.", "SRT + RST + STR = 180°",
+          "35° + 55° + STR = 180°", "STR = 180°−35°−55°", "STR = 90°",
+          "Le triangle RST est rectangle en T car STR = 90°."},
+         {"STR"}},
         {Kind::Nature, 30, 50,
          {"Propriété : Dans un triangle, la somme des angles est 180°.", "SRT + RST + STR = 180°",
-          "30° + 50° + STR = 180°", "STR = 180°−30°−50°", "STR = 100°", "Le triangle RST est quelconque."}},
+          "30° + 50° + STR = 180°", "STR = 180°−30°−50°", "STR = 100°", "Le triangle RST est quelconque."},
+         {}},
     };
     for (const Case& c : cases) {
         const Exercise e = testing::DrawnExercise("RST", c.kind, c.a, c.b);
         std::vector<std::string> texts;
         for (const CorrectionLine& l : CorrectionLines(e, CorrectionOf(e))) texts.push_back(PlainText(l.line));
         EXPECT_EQ(texts, c.lines) << NameOf(c.kind);
+        const std::vector<CorrectionLine> lines = CorrectionLines(e, CorrectionOf(e));
+        std::vector<std::string> hats;
+        for (const Piece& p : lines.back().line) {
+            if (p.hat) hats.push_back(p.text);
+        }
+        EXPECT_EQ(hats, c.lastLineHats) << NameOf(c.kind) << " " << texts.back();
         // The statement prints whole: the equilateral one gives no angle, the
         // nature one asks no angle.
         EXPECT_FALSE(StatementLines(e).empty());

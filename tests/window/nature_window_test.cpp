@@ -5,12 +5,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 
 #include "support/window_support.h"
 #include "texts/controls.h"
 #include "texts/messages.h"
+#include "window/figure_view.h"
 #include "window/window_pupil.h"
 
 namespace tribulo {
@@ -29,6 +31,27 @@ protected:
         QStringList items;
         for (int i = 0; i < List()->count(); ++i) items << List()->itemText(i);
         return items;
+    }
+    // RST with 35° and 55°, solved to its nature row by the angle sum.
+    Said SolveToNatureRow() {
+    PickWithMouse(0);
+    Type("Edit1", "SRT");
+    Type("Edit2", "RST");
+    Type("Edit3", "STR");
+    Type("Edit4", "180");
+    Press("valid2");
+    Type("Edit5", "35");
+    Type("Edit6", "55");
+    Type("Edit7", "STR");
+    ClickZone("zone3");
+    Type("Edit8", "180");
+    Press("valid3");
+    Type("Edit9", "STR");
+    Type("Edit10", "180-(35+55)");
+    Press("valid4");
+    Type("Edit11", "STR");
+    Type("Edit12", "90°");
+        return Press("valid5");
     }
 };
 
@@ -50,24 +73,7 @@ TEST_F(NatureWindowTest, aQuestionOfNatureEndsOnItsRowAnsweredFromTheKeyboard) {
     for (const char* name : {"natureList", "natureVertex", "natureReason1", "validNature"}) {
         EXPECT_FALSE(Shown(name)) << name;
     }
-    PickWithMouse(0);
-    Type("Edit1", "SRT");
-    Type("Edit2", "RST");
-    Type("Edit3", "STR");
-    Type("Edit4", "180");
-    Press("valid2");
-    Type("Edit5", "35");
-    Type("Edit6", "55");
-    Type("Edit7", "STR");
-    ClickZone("zone3");
-    Type("Edit8", "180");
-    Press("valid3");
-    Type("Edit9", "STR");
-    Type("Edit10", "180-(35+55)");
-    Press("valid4");
-    Type("Edit11", "STR");
-    Type("Edit12", "90°");
-    const Said said = Press("valid5");
+    const Said said = SolveToNatureRow();
     ASSERT_EQ(said, Said{std::string(message::kContinueNature)});
     EXPECT_TRUE(Shown("natureList"));
     EXPECT_EQ(Focused(), "natureList");
@@ -88,6 +94,66 @@ TEST_F(NatureWindowTest, aQuestionOfNatureEndsOnItsRowAnsweredFromTheKeyboard) {
     EXPECT_EQ(Press("validNature"), Said{std::string(message::kBravo)});
     EXPECT_FALSE(Shown("validNature"));
     EXPECT_TRUE(window.findChild<QLineEdit*>("natureReason1")->isReadOnly());
+}
+
+// A name typed in a reason box wears its hat at once, as on paper; a
+// measure or anything else does not. Tab then goes along the row, and on to
+// "Indice" after its "valider".
+TEST_F(NatureWindowTest, theReasonBoxesWearAHatOverAnAnglesNameAndTabGoesAlongTheRowToIndice) {
+    Choose(KindSet::Every());
+    NewExercise("RST", Kind::Nature, 35, 55);
+    ASSERT_EQ(SolveToNatureRow(), Said{std::string(message::kContinueNature)});
+    for (const char* hat : {"natureHat1", "natureHat2", "natureHat3"}) EXPECT_FALSE(Shown(hat)) << hat;
+    EXPECT_EQ(Find("natureHat1")->accessibleName().toStdString(), control_text::kNatureHat1Name);
+    EXPECT_EQ(Find("natureReason1")->accessibleDescription().toStdString(),
+              control_text::kNatureReasonDescription);
+
+    const struct {
+        const char* typed;
+        bool hat;
+    } entries[] = {
+        {"STR", true}, {"RTS", true},  {"SRT", true},  {"90°", false}, {"str", false},
+        {"ABC", false}, {"SSR", false}, {"STR ", false}, {"", false},
+    };
+    for (const auto& entry : entries) {
+        for (const char* box : {"natureReason1", "natureReason2", "natureReason3"}) {
+            Type(box, entry.typed);
+            const std::string hat = std::string("natureHat") + box[std::string_view("natureReason").size()];
+            EXPECT_EQ(Shown(hat.c_str()), entry.hat) << box << " " << entry.typed;
+        }
+    }
+
+    // The figure lights the angle a reason box names, as in the rows above,
+    // where the window has room for it.
+    window.setWindowState(Qt::WindowNoState);
+    window.resize(1280, 990);
+    QApplication::processEvents();
+    ASSERT_TRUE(window.figure().isVisible());
+    auto picture = [this] { return const_cast<FigureView&>(window.figure()).grab().toImage(); };
+    Type("natureReason1", "90°");
+    const QImage plain = picture();
+    Type("natureReason1", "RTS");
+    EXPECT_NE(picture(), plain);
+    Type("natureReason1", "90°");
+    EXPECT_EQ(picture(), plain);
+
+    Find("natureList")->setFocus(Qt::TabFocusReason);
+    for (const char* next : {"natureVertex", "natureReason1", "natureReason2", "natureReason3", "validNature", "Indice"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(Focused(), next);
+    }
+
+    // Solved, the hats stay over the names; the next exercise takes them away.
+    QTest::keyClicks(Find("natureList"), "r");
+    Type("natureVertex", "T");
+    Type("natureReason1", "STR");
+    Type("natureReason2", "90°");
+    Type("natureReason3", "");
+    ASSERT_EQ(Press("validNature"), Said{std::string(message::kBravo)});
+    EXPECT_TRUE(Shown("natureHat1"));
+    EXPECT_FALSE(Shown("natureHat2"));
+    NewExercise("RST", Kind::Nature, 50, 50);
+    EXPECT_FALSE(Shown("natureHat1"));
 }
 
 }  // namespace

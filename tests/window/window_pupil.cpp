@@ -79,6 +79,8 @@ WindowPupil::Said WindowPupil::Type(const char* box, const QString& text) {
     const std::size_t first = messages.size();
     QTest::mouseClick(edit, Qt::LeftButton);
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    // Nothing to type: the selection is deleted, as a pupil empties a box.
+    if (text.isEmpty()) QTest::keyClick(edit, Qt::Key_Delete);
     TypeKeys(edit, text);
     EXPECT_EQ(edit->text(), text) << box;
     return Since(first);
