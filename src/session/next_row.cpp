@@ -1,6 +1,7 @@
 #include "session/next_row.h"
 
 #include "checking/expressions.h"
+#include "exercise/facts.h"
 #include "texts/messages.h"
 
 namespace tribulo {
@@ -75,9 +76,14 @@ std::optional<NextRow> NextRowOf(const Exercise& e, Reasoning mode, Step step) {
             row.boxes = {{C::Edit11, a3}, {C::Edit12, e.degreeText3}};
             row.button = C::valid5;
             return row;
-        // The nature row's list and boxes are the pupil's own to fill: the
-        // class answers it aloud.
-        case Step::NatureRow:
+        case Step::NatureRow: {
+            const std::optional<Vertex> at = NatureVertex(e);
+            const std::array<std::string, 3> reason = NatureReason(e);
+            row.natureRow = {{ExtraControl::natureList, std::string(kNatureWords[static_cast<std::size_t>(NatureOf(e))])},
+                             {ExtraControl::natureVertex, at ? std::string(1, LetterAt(e, *at)) : std::string()}};
+            for (std::size_t i = 0; i < reason.size(); ++i) row.natureRow.emplace_back(kNatureReasonBoxes[i], reason[i]);
+            return row;
+        }
         case Step::None:
         case Step::Solved: break;
     }

@@ -75,6 +75,11 @@ Outcome Session::FillNextRow() {
         screen_.SetText(Control::pptes, std::string(*row->sentence));
         return ListChanged();
     }
+    if (!row->natureRow.empty()) {
+        for (const auto& [control, text] : row->natureRow) screen_.SetText(control, text);
+        jouer_.natureReasonChange();
+        return Press(ExtraControl::validNature);
+    }
     const Exercise& e = jouer_.exercise();
     for (const auto& [box, text] : row->boxes) screen_.SetText(box, text);
     if (row->button == Control::valid3) {

@@ -3,6 +3,7 @@
 // accepted, until "Bravo !".
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -95,23 +96,44 @@ TEST(NextRow, doesNothingBeforeTheFirstExerciseOrOnceSolved) {
     EXPECT_EQ(p.screen.messages.size(), messages);
 }
 
-// The nature row is the class's to answer: the rows before it fill as on
-// any road, then the button leaves the window as it is.
-TEST(NextRow, fillsTheRowsOfANatureQuestionButNotItsAnswer) {
-    Pupil p;
-    p.NewExercise("RST", Kind::Nature, 45, 90);
-    for (int row = 0; row < 5; ++row) {
+// A question of nature, for each nature: the rows of the angle sum, then
+// the nature row as its last hint says it, hats over the names of its
+// reason, and "Bravo !".
+TEST(NextRow, fillsTheNatureRowOfEachNatureAsItsLastHintSaysIt) {
+    struct Case {
+        const char* name;
+        int m1, m2;
+        std::string_view nature, vertex;
+        std::array<std::string_view, 3> reason;
+        std::array<bool, 3> hats;
+    };
+    const Case cases[] = {
+        {"right", 35, 55, "rectangle", "T", {"STR", "90°", ""}, {true, false, false}},
+        {"isosceles", 50, 50, "isocèle", "T", {"SRT", "RST", ""}, {true, true, false}},
+        {"right and isosceles", 45, 90, "rectangle et isocèle", "S", {"SRT", "STR", "45°"}, {true, true, false}},
+        {"equilateral", 60, 60, "équilatéral", "", {"SRT", "RST", "STR"}, {true, true, true}},
+        {"scalene", 50, 70, "quelconque", "", {"", "", ""}, {false, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Pupil p;
+        p.NewExercise("RST", Kind::Nature, c.m1, c.m2);
+        for (int row = 0; row < 5; ++row) p.session.FillNextRow();
+        ASSERT_EQ(p.jouer.step(), Step::NatureRow);
+        const std::string lastHint = LevelsOf(ViewOf(p.jouer, p.screen), Step::NatureRow)[2];
+        EXPECT_NE(lastHint.find("« " + std::string(c.nature) + " »"), std::string::npos) << lastHint;
+
         p.session.FillNextRow();
-        EXPECT_TRUE(p.jouer.verdict().accepted) << row;
+        EXPECT_TRUE(p.jouer.verdict().accepted) << lastHint;
+        EXPECT_TRUE(p.jouer.Solved());
+        EXPECT_EQ(p.screen.MessageTexts().back(), message::kBravo);
+        EXPECT_EQ(p.screen.Text(ExtraControl::natureList), c.nature);
+        EXPECT_EQ(p.screen.Text(ExtraControl::natureVertex), c.vertex);
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(p.screen.Text(kNatureReasonBoxes[i]), c.reason[i]) << i;
+            EXPECT_EQ(p.screen.IsShown(kNatureHats[i]), c.hats[i]) << i;
+        }
     }
-    ASSERT_EQ(p.jouer.step(), Step::NatureRow);
-    EXPECT_FALSE(NextRowOf(p.jouer.exercise(), p.jouer.state().reasoningMode, Step::NatureRow));
-    const Pupil::Snapshot before = p.Look();
-    const std::size_t messages = p.screen.messages.size();
-    p.session.FillNextRow();
-    EXPECT_EQ(testing::Difference(before, p.Look()), "");
-    EXPECT_EQ(p.screen.messages.size(), messages);
-    EXPECT_EQ(p.jouer.step(), Step::NatureRow);
 }
 
 TEST(NextRow, drawsTheHatsOverTheNamesAndErasesAPupilsHatOverAMeasure) {
