@@ -34,23 +34,9 @@ protected:
     }
     // RST with 35° and 55°, solved to its nature row by the angle sum.
     Said SolveToNatureRow() {
-    PickWithMouse(0);
-    Type("Edit1", "SRT");
-    Type("Edit2", "RST");
-    Type("Edit3", "STR");
-    Type("Edit4", "180");
-    Press("valid2");
-    Type("Edit5", "35");
-    Type("Edit6", "55");
-    Type("Edit7", "STR");
-    ClickZone("zone3");
-    Type("Edit8", "180");
-    Press("valid3");
-    Type("Edit9", "STR");
-    Type("Edit10", "180-(35+55)");
-    Press("valid4");
-    Type("Edit11", "STR");
-    Type("Edit12", "90°");
+        WorkRSTToConclusionRow(35, 55);
+        Type("Edit11", "STR");
+        Type("Edit12", "90°");
         return Press("valid5");
     }
 };

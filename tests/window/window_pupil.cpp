@@ -194,21 +194,22 @@ WindowPupil::Said WindowPupil::LeaveList() {
     return Since(first);
 }
 
-void WindowPupil::WorkRSTToConclusionRow() {
+void WindowPupil::WorkRSTToConclusionRow(int given1, int given2) {
+    const std::string m1 = std::to_string(given1), m2 = std::to_string(given2);
     PickWithMouse(0);
     Type("Edit1", "SRT");
     Type("Edit2", "RST");
     Type("Edit3", "STR");
     Type("Edit4", "180");
     Press("valid2");
-    Type("Edit5", "62");
-    Type("Edit6", "48");
+    Type("Edit5", QString::fromStdString(m1));
+    Type("Edit6", QString::fromStdString(m2));
     Type("Edit7", "STR");
     ClickZone("zone3");
     Type("Edit8", "180");
     Press("valid3");
     Type("Edit9", "STR");
-    Type("Edit10", "180-62-48");
+    Type("Edit10", QString::fromStdString("180-" + m1 + "-" + m2));
     Press("valid4");
 }
 

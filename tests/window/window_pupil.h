@@ -50,8 +50,9 @@ protected:
     // field loses the focus (a choice disables the list).
     Said TypeInList(const QString& text, bool replace = true);
     Said PickWithMouse(int item);       // the arrow, then a click on the item
-    // RST (SRT 62°, RST 48°) from the list to its open conclusion row.
-    void WorkRSTToConclusionRow();
+    // RST (SRT 62°, RST 48°, or the measures given) from the list to its
+    // open conclusion row, by the angle sum.
+    void WorkRSTToConclusionRow(int given1 = 62, int given2 = 48);
     Said PickWithPopupKeys(int item);   // F4, the arrow keys in the drop-down, Enter
     Said PressInList(int key);          // a key in the closed list's field
     Said LeaveList();                   // the focus moves on with a click elsewhere
