@@ -89,6 +89,16 @@ TEST(Series, fixedCodesGiveTheirFixedExercises) {
         // Right and isosceles-apex, the last number of all.
         {"ZZZZTK", {"4 MTI 106,37,37", "4 BEW 30,75,75", "4 HOQ 126,27,27", "4 RAP 128,26,26",
                     "2 BQS 27,90,63", "2 DOK 12,90,78"}},
+        // The kinds a teacher chooses take a seventh character.
+        // Equilateral alone: the letters change, the measures never.
+        {"2223WCF", {"5 APG 60,60,60", "5 KHV 60,60,60", "5 GTW 60,60,60", "5 SCJ 60,60,60",
+                     "5 AKH 60,60,60", "5 EUR 60,60,60"}},
+        // Nature alone.
+        {"22CMSHX", {"6 RFI 61,47,72", "6 VCF 68,68,44", "6 VUP 21,106,53", "6 NFT 93,42,45",
+                     "6 XWD 12,126,42", "6 FXB 108,36,36"}},
+        // Every kind.
+        {"2WRBR9Y", {"4 CHN 112,34,34", "6 KCX 36,134,10", "4 IQT 22,79,79", "3 HZO 3,3,174",
+                     "4 JYA 64,58,58", "4 JKM 32,74,74"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -133,32 +143,6 @@ TEST(Series, aCodeMistypedOrWithLookAlikesIsRefused) {
     for (const char* bad : {"", "ABCDE", "ABCDEFG", "0BCDEF", "OBCDEF", "1BCDEF", "IBCDEF", "LBCDEF",
                             "AB CDE", "ABCDÉ"}) {
         EXPECT_FALSE(SeriesOfCode(bad)) << bad;
-    }
-}
-
-// The kinds a teacher chooses need a seventh character; their codes are
-// fixed to their exercises like the six-character ones.
-TEST(Series, longCodesGiveTheirFixedExercises) {
-    struct Case {
-        const char* code;
-        std::vector<std::string> exercises;
-    };
-    const Case cases[] = {
-        // Equilateral alone: the letters change, the measures never.
-        {"2223WCF", {"5 APG 60,60,60", "5 KHV 60,60,60", "5 GTW 60,60,60", "5 SCJ 60,60,60",
-                     "5 AKH 60,60,60", "5 EUR 60,60,60"}},
-        // Nature alone.
-        {"22CMSHX", {"6 RFI 61,47,72", "6 VCF 68,68,44", "6 VUP 21,106,53", "6 NFT 93,42,45",
-                     "6 XWD 12,126,42", "6 FXB 108,36,36"}},
-        // Every kind.
-        {"2WRBR9Y", {"4 CHN 112,34,34", "6 KCX 36,134,10", "4 IQT 22,79,79", "3 HZO 3,3,174",
-                     "4 JYA 64,58,58", "4 JKM 32,74,74"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.code);
-        const std::optional<Series> series = SeriesOfCode(c.code);
-        ASSERT_TRUE(series);
-        EXPECT_EQ(Briefs(ExercisesOf(*series, 6)), c.exercises);
     }
 }
 
