@@ -10,7 +10,8 @@
 //   - a right row, in any of its forms, moves the pupil on;
 //   - a refused try has a finding, and every finding is a box of that row;
 //   - a refusal leaves every box of the row as typed, and the nature row open;
-//   - a finding keeps the box's entry as typed, and quotes only a part of it;
+//   - a finding keeps the box's entry as typed, and quotes only a part of
+//     it; one that says the box is empty is of an empty box;
 //   - an accepted nature row names the triangle's nature and vertex, and
 //     ends the exercise;
 //   - the first hint after a refusal is its diagnosis, whole, and quotes
@@ -432,6 +433,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string held = p.Text(of->second);
         if (f.entry != held.substr(0, kKeptOfEntry)) Broken("a finding that does not keep the entry as typed", p, boxes, "");
         if (held.find(f.quoted) == std::string::npos) Broken("a finding that quotes what is not in the entry", p, boxes, "");
+        // Their hints say the box is empty.
+        if ((f.fault == Fault::EmptyBox || f.fault == Fault::MissingReason) && !held.empty()) {
+            Broken("an empty box's finding on a box that holds something", p, boxes, "");
+        }
     }
 
     const std::optional<PanelLine> answer = p.session().AskHint().answer;
