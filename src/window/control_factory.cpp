@@ -53,7 +53,7 @@ QWidget* NewWidget(const Row& row, QWidget* area) {
         }
         case ControlKind::Choice: {
             // The one choice of the window: the natures of a triangle.
-            auto* choice = new QComboBox(area);
+            auto* choice = new ChoiceList(area);
             choice->setEditable(false);
             for (std::string_view item : kNatureWords) choice->addItem(Q(item));
             choice->setCurrentIndex(-1);

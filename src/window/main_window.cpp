@@ -254,6 +254,14 @@ void MainWindow::WireEvents() {
         }
     }
 
+    // The natures the arrows reach, which the screen reader does not hear of.
+    if (auto* natures = qobject_cast<ChoiceList*>(extras_[ExtraControl::natureList])) {
+        connect(natures, &ChoiceList::itemReached, speech_,
+                [this](const QString& item) { speech_->Say(item.toStdString()); });
+        connect(natures, &ChoiceList::endReached, speech_,
+                [this](bool top) { speech_->Say(top ? speech::kListTop : speech::kListBottom); });
+    }
+
     // "Indice"; F1, F3 and the panel's place in the tab order are HintKeys'.
     auto* indice = qobject_cast<QPushButton*>(extras_[ExtraControl::Indice]);
     connect(indice, &QPushButton::clicked, this, [this] { AskForHint(); });

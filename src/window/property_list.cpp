@@ -2,13 +2,14 @@
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
-#include <QAccessible>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
+
+#include "window/widgets.h"
 
 namespace tribulo {
 
@@ -55,16 +56,8 @@ void PropertyList::hidePopup() {
     });
 }
 
-// The drop-down opens on the item the field shows, but a screen reader hears
-// only "list" and its length: the item under the cursor is told as focused.
-void PropertyList::SayCurrentItem() {
-    QAbstractItemView* items = view();
-    const QModelIndex current = items->currentIndex();
-    if (!items->isVisible() || !current.isValid()) return;
-    QAccessibleEvent focused(items, QAccessible::Focus);
-    focused.setChild(current.row());
-    QAccessible::updateAccessibility(&focused);
-}
+// The drop-down opens on the item the field shows, told as focused.
+void PropertyList::SayCurrentItem() { TellCurrentItem(*view()); }
 
 // Qt's drop-down picks its current item on Return's ShortcutOverride, which
 // comes before the key press itself. Under a screen reader, Qt's

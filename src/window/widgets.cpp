@@ -1,8 +1,11 @@
 #include "window/widgets.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <utility>
 
 #include "screen/layout.h"
@@ -40,6 +43,40 @@ void Button::keyPressEvent(QKeyEvent* event) {
 void HatBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, HatPixmap(width(), devicePixelRatioF()));
+}
+
+void ChoiceList::showPopup() {
+    QComboBox::showPopup();
+    QTimer::singleShot(0, this, [this] { TellCurrentItem(*view()); });
+}
+
+void ChoiceList::keyPressEvent(QKeyEvent* event) {
+    const int before = currentIndex();
+    QComboBox::keyPressEvent(event);
+    // The drop-down's items are heard as they take the focus.
+    if (view()->isVisible()) return;
+    if (currentIndex() != before) {
+        emit itemReached(currentText());
+        return;
+    }
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return;
+    switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_PageUp:
+        case Qt::Key_Home: emit endReached(true); break;
+        case Qt::Key_Down:
+        case Qt::Key_PageDown:
+        case Qt::Key_End: emit endReached(false); break;
+        default: break;
+    }
+}
+
+void TellCurrentItem(QAbstractItemView& items) {
+    const QModelIndex current = items.currentIndex();
+    if (!items.isVisible() || !current.isValid()) return;
+    QAccessibleEvent focused(&items, QAccessible::Focus);
+    focused.setChild(current.row());
+    QAccessible::updateAccessibility(&focused);
 }
 
 QSize FixedRowHeight::sizeHint(const QStyleOptionViewItem& option,

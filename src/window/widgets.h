@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QWidget>
+
+class QAbstractItemView;
 
 namespace tribulo {
 
@@ -46,6 +49,35 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+// A list that cannot be typed in, as the natures of a triangle. Qt 6.4
+// tells a screen reader nothing of the item the arrow keys (or a letter)
+// reach on the closed list: each one is reported here for the window to
+// say, and so is an arrow that moves nothing, at an end of the list. Its
+// drop-down opens heard on the item under the cursor, not as a bare list.
+// (The list is named by the item it shows, so that a screen reader says
+// that item when the focus comes back; its description says what it is for.)
+class ChoiceList : public QComboBox {
+    Q_OBJECT
+
+public:
+    using QComboBox::QComboBox;
+
+    void showPopup() override;
+
+signals:
+    void itemReached(const QString& item);
+    // Up (or Page Up, Home) on the first item or on none; Down (Page Down,
+    // End) on the last.
+    void endReached(bool top);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// Tells a screen reader, as focused, the item under the cursor of a list's
+// open drop-down: it hears only "list" and its length otherwise.
+void TellCurrentItem(QAbstractItemView& items);
 
 // The list's rows are 18 pixels high, whatever height the style would give them.
 class FixedRowHeight : public QStyledItemDelegate {

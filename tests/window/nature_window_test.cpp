@@ -1,7 +1,7 @@
 // The teacher's kinds in the real window: the equilateral sentence in the
 // list only when the teacher chose that kind, and a question of nature's
 // last row, reached and answered from the keyboard, its controls named for
-// a screen reader.
+// a screen reader, and the natures said as the keys reach them in its list.
 
 #include <QApplication>
 #include <QComboBox>
@@ -9,9 +9,12 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "exercise/facts.h"
 #include "support/window_support.h"
 #include "texts/controls.h"
 #include "texts/messages.h"
+#include "texts/speech.h"
+#include "window/announcer.h"
 #include "window/figure_view.h"
 #include "window/window_pupil.h"
 
@@ -39,7 +42,21 @@ protected:
         Type("Edit12", "90°");
         return Press("valid5");
     }
+    // The same on a teacher's window: the focus on the nature list, nothing
+    // chosen. What the window says from there on goes to `spoken`
+    // (offscreen, Qt raises no accessibility events).
+    void AtNatureRow() {
+        Choose(KindSet::Every());
+        NewExercise("RST", Kind::Nature, 35, 55);
+        ASSERT_EQ(SolveToNatureRow(), Said{std::string(message::kContinueNature)});
+        ASSERT_EQ(Focused(), "natureList");
+        QObject::connect(&window.speech().announcer(), &Announcer::said, &window,
+                         [this](const QString& sentence) { spoken.push_back(sentence.toStdString()); });
+    }
+    std::vector<std::string> spoken;
 };
+
+std::string NatureWord(Nature n) { return std::string(kNatureWords[static_cast<std::size_t>(n)]); }
 
 TEST_F(NatureWindowTest, theEquilateralSentenceIsListedOnlyWhenItsKindIsChosen) {
     NewExercise("RST", Kind::TwoAnglesGiven, 50, 70);
@@ -140,6 +157,42 @@ TEST_F(NatureWindowTest, theReasonBoxesWearAHatOverAnAnglesNameAndTabGoesAlongTh
     EXPECT_FALSE(Shown("natureHat2"));
     NewExercise("RST", Kind::Nature, 50, 50);
     EXPECT_FALSE(Shown("natureHat1"));
+}
+
+// A screen reader hears nothing of the item the keys reach on a closed list
+// that cannot be typed in: the window says each one, and an end reached.
+TEST_F(NatureWindowTest, eachNatureTheKeysReachInTheClosedListIsSaidOnce) {
+    AtNatureRow();
+    const std::size_t judged = messages.size();
+    const std::string top(speech::kListTop), bottom(speech::kListBottom);
+    struct Case {
+        const char* how;
+        int key;
+        std::string said;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"Up with nothing chosen", Qt::Key_Up, top, ""},
+        {"Down to the first", Qt::Key_Down, NatureWord(Nature::Right), NatureWord(Nature::Right)},
+        {"Down", Qt::Key_Down, NatureWord(Nature::Isosceles), NatureWord(Nature::Isosceles)},
+        {"Up", Qt::Key_Up, NatureWord(Nature::Right), NatureWord(Nature::Right)},
+        {"Up on the first", Qt::Key_Up, top, NatureWord(Nature::Right)},
+        {"End", Qt::Key_End, NatureWord(Nature::Scalene), NatureWord(Nature::Scalene)},
+        {"Down on the last", Qt::Key_Down, bottom, NatureWord(Nature::Scalene)},
+        {"Page Down on the last", Qt::Key_PageDown, bottom, NatureWord(Nature::Scalene)},
+        {"Home", Qt::Key_Home, NatureWord(Nature::Right), NatureWord(Nature::Right)},
+        {"a letter", Qt::Key_I, NatureWord(Nature::Isosceles), NatureWord(Nature::Isosceles)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        spoken.clear();
+        QTest::keyClick(Find("natureList"), static_cast<Qt::Key>(c.key));
+        EXPECT_EQ(spoken, std::vector<std::string>{c.said});
+        EXPECT_EQ(Text("natureList"), c.shown);
+        EXPECT_EQ(Focused(), "natureList");
+    }
+    // Browsing judges nothing.
+    EXPECT_EQ(messages.size(), judged);
 }
 
 }  // namespace
