@@ -120,13 +120,9 @@ TEST(Series, everyCodeReadsBackToItsKindsAndNumber) {
     }
 }
 
-TEST(Series, aCodeMistypedOrWithLookAlikesIsRefused) {
-    const std::string code = CodeOf({kIsosceles, 123456});
-    // Small letters are the same code.
-    std::string lower = code;
-    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    EXPECT_EQ(SeriesOfCode(lower), SeriesOfCode(code));
-
+// The check character catches any one character mistyped and any two
+// neighbours swapped.
+void ExpectEveryMistypeRefused(const std::string& code) {
     for (std::size_t i = 0; i < code.size(); ++i) {
         for (char other : kCodeAlphabet) {
             if (other == code[i]) continue;
@@ -140,6 +136,16 @@ TEST(Series, aCodeMistypedOrWithLookAlikesIsRefused) {
             EXPECT_FALSE(SeriesOfCode(swapped)) << swapped;
         }
     }
+}
+
+TEST(Series, aCodeMistypedOrWithLookAlikesIsRefused) {
+    const std::string code = CodeOf({kIsosceles, 123456});
+    // Small letters are the same code.
+    std::string lower = code;
+    for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    EXPECT_EQ(SeriesOfCode(lower), SeriesOfCode(code));
+
+    ExpectEveryMistypeRefused(code);
     for (const char* bad : {"", "ABCDE", "ABCDEFG", "0BCDEF", "OBCDEF", "1BCDEF", "IBCDEF", "LBCDEF",
                             "AB CDE", "ABCDÉ"}) {
         EXPECT_FALSE(SeriesOfCode(bad)) << bad;
@@ -201,19 +207,7 @@ TEST(Series, aLongCodeMistypedIsRefusedAndItsSeedIsItsOwn) {
     const Series s{KindSet().With(Kind::Equilateral).With(Kind::TwoAnglesGiven), 424242};
     const std::string code = CodeOf(s);
     ASSERT_EQ(code.size(), kLongCodeLength);
-    for (std::size_t i = 0; i < code.size(); ++i) {
-        for (char other : kCodeAlphabet) {
-            if (other == code[i]) continue;
-            std::string wrong = code;
-            wrong[i] = other;
-            EXPECT_FALSE(SeriesOfCode(wrong)) << wrong;
-        }
-        if (i + 1 < code.size() && code[i] != code[i + 1]) {
-            std::string swapped = code;
-            std::swap(swapped[i], swapped[i + 1]);
-            EXPECT_FALSE(SeriesOfCode(swapped)) << swapped;
-        }
-    }
+    ExpectEveryMistypeRefused(code);
     // A short code with a character added is none either.
     EXPECT_FALSE(SeriesOfCode(CodeOf({KindSet::All(), 5}) + "2"));
     // The same number with the four kinds draws other letters from its own seed.
@@ -309,20 +303,7 @@ TEST(EasyMeasures, aCodeCarriesThemInItsSevenCharacters) {
         }
     }
     const std::string code = CodeOf({kIsosceles, 123456, Measures::Easy});
-    // Any character of the seven mistyped, or two neighbours swapped, is refused.
-    for (std::size_t i = 0; i < code.size(); ++i) {
-        for (char other : kCodeAlphabet) {
-            if (other == code[i]) continue;
-            std::string wrong = code;
-            wrong[i] = other;
-            EXPECT_FALSE(SeriesOfCode(wrong)) << wrong;
-        }
-        if (i + 1 < code.size() && code[i] != code[i + 1]) {
-            std::string swapped = code;
-            std::swap(swapped[i], swapped[i + 1]);
-            EXPECT_FALSE(SeriesOfCode(swapped)) << swapped;
-        }
-    }
+    ExpectEveryMistypeRefused(code);
     // An eighth character is no code.
     for (char other : kCodeAlphabet) EXPECT_FALSE(SeriesOfCode(code + other)) << other;
 }
