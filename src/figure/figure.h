@@ -124,5 +124,8 @@ std::optional<int> AngleNamedBy(const TriangleFacts& facts, std::string_view tex
 // "angle SRT : 62°, angle RST : 48°, angle STR : ?".
 std::string FigureName(const TriangleFacts& facts);
 std::string FigureDescription(const TriangleFacts& facts, bool solved);
+// The marks the figure shows, as its description says them ("triangle
+// rectangle en T"); nothing where it shows none, or hides them.
+std::string MarksText(const TriangleFacts& facts);
 
 }  // namespace tribulo

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "exercise/exercise.h"
 #include "exercise/facts.h"
 #include "figure/figure.h"
@@ -10,6 +13,15 @@ namespace {
 std::string MeasureText(const TriangleFacts& facts, int vertex, bool solved) {
     const bool shown = facts.given[vertex] || (solved && vertex == facts.asked);
     return shown ? DegreeText(facts.measures[vertex]) : std::string(figure_text::kUnknownMeasure);
+}
+
+std::string Joined(const std::vector<std::string>& parts) {
+    std::string out;
+    for (const std::string& part : parts) {
+        if (!out.empty()) out += figure_text::kSeparator;
+        out += part;
+    }
+    return out;
 }
 
 }  // namespace
@@ -33,18 +45,19 @@ std::string FigureDescription(const TriangleFacts& facts, bool solved) {
         parts.push_back(Fill(figure_text::kAngle, {{"angle", AngleName(facts, vertex)},
                                                    {"degres", MeasureText(facts, vertex, solved)}}));
     }
-    auto at = [&](int vertex) { return std::string(1, facts.letters[static_cast<std::size_t>(vertex)]); };
-    if (facts.rightAngle && !facts.marksHidden) {
-        parts.push_back(Fill(figure_text::kRightAt, {{"sommet", at(*facts.rightAngle)}}));
-    }
-    if (facts.apex && !facts.marksHidden) parts.push_back(Fill(figure_text::kIsoscelesAt, {{"sommet", at(*facts.apex)}}));
+    const std::string marks = MarksText(facts);
+    if (!marks.empty()) parts.push_back(marks);
     if (AnglesToDraw(facts).freehand) parts.emplace_back(figure_text::kFreehand);
-    std::string out;
-    for (const std::string& part : parts) {
-        if (!out.empty()) out += figure_text::kSeparator;
-        out += part;
-    }
-    return out;
+    return Joined(parts);
+}
+
+std::string MarksText(const TriangleFacts& facts) {
+    if (facts.marksHidden) return {};
+    auto at = [&](int vertex) { return std::string(1, facts.letters[static_cast<std::size_t>(vertex)]); };
+    std::vector<std::string> parts;
+    if (facts.rightAngle) parts.push_back(Fill(figure_text::kRightAt, {{"sommet", at(*facts.rightAngle)}}));
+    if (facts.apex) parts.push_back(Fill(figure_text::kIsoscelesAt, {{"sommet", at(*facts.apex)}}));
+    return Joined(parts);
 }
 
 }  // namespace tribulo

@@ -21,6 +21,9 @@ inline constexpr std::string_view kHatsByKeyboard =
 // After "Bravo !", where the figure shows: what it now writes at the asked angle.
 inline constexpr std::string_view kFoundOnFigure =
     "La figure porte maintenant la mesure trouvée : angle {angle} = {degres}.";
+// The same for a question of nature, whose figure shows its marks only now.
+inline constexpr std::string_view kFoundOnFigureWithMarks =
+    "La figure porte maintenant la mesure trouvée : angle {angle} = {degres}, et ses codages : {codages}.";
 // After the statement on F2, when the window plays a series: the code
 // spelt out, one character at a time, so that it can be copied down.
 inline constexpr std::string_view kSpokenSeries = "Série {code}, exercice {n}.";

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "exercise/exercise.h"
+#include "figure/figure.h"
 #include "reasoning/rows.h"
 #include "screen/layout.h"
 #include "texts/fill.h"
@@ -85,6 +86,11 @@ void Speech::AfterMessage(const QString& text) {
 
 std::string Speech::FoundOnFigure() const {
     const Exercise& e = jouer_.exercise();
+    // A question of nature draws its marks only once solved: they are news.
+    const std::string marks = e.kind == Kind::Nature ? MarksText(FactsOf(e, true)) : std::string();
+    if (!marks.empty()) {
+        return Fill(kFoundOnFigureWithMarks, {{"angle", e.angleName3}, {"degres", e.degreeText3}, {"codages", marks}});
+    }
     return Fill(kFoundOnFigure, {{"angle", e.angleName3}, {"degres", e.degreeText3}});
 }
 

@@ -4,6 +4,8 @@
 // a screen reader, and the natures said as the keys reach them in its list.
 
 #include <QApplication>
+#include <algorithm>
+#include <array>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
@@ -16,6 +18,7 @@
 #include "texts/speech.h"
 #include "window/announcer.h"
 #include "window/figure_view.h"
+#include "window/text.h"
 #include "window/window_pupil.h"
 
 namespace tribulo {
@@ -35,11 +38,12 @@ protected:
         for (int i = 0; i < List()->count(); ++i) items << List()->itemText(i);
         return items;
     }
-    // RST with 35° and 55°, solved to its nature row by the angle sum.
-    Said SolveToNatureRow() {
-        WorkRSTToConclusionRow(35, 55);
+    // RST with 35° and 55° (or the measures given), solved to its nature
+    // row by the angle sum.
+    Said SolveToNatureRow(int given1 = 35, int given2 = 55) {
+        WorkRSTToConclusionRow(given1, given2);
         Type("Edit11", "STR");
-        Type("Edit12", "90°");
+        Type("Edit12", QString::fromStdString(DegreeText(180 - given1 - given2)));
         return Press("valid5");
     }
     // The same on a teacher's window: the focus on the nature list, nothing
@@ -193,6 +197,48 @@ TEST_F(NatureWindowTest, eachNatureTheKeysReachInTheClosedListIsSaidOnce) {
     }
     // Browsing judges nothing.
     EXPECT_EQ(messages.size(), judged);
+}
+
+// A question of nature shows its right angle and its equal sides only once
+// solved: a pupil who cannot see the figure hears them then, with the
+// measure found, where the figure shows.
+TEST_F(NatureWindowTest, theMarksTheFigureShowsOnceSolvedAreSaidWithTheMeasureFound) {
+    window.setWindowState(Qt::WindowNoState);
+    window.resize(1280, 990);
+    QApplication::processEvents();
+    QObject::connect(&window.speech().announcer(), &Announcer::said, &window,
+                     [this](const QString& sentence) { spoken.push_back(sentence.toStdString()); });
+    const struct {
+        int m1, m2;
+        std::string found;
+    } cases[] = {
+        {35, 55,
+         "La figure porte maintenant la mesure trouvée : angle STR = 90°, et ses codages : triangle rectangle en T."},
+        {50, 50, "La figure porte maintenant la mesure trouvée : angle STR = 80°, et ses codages : triangle isocèle en T."},
+        {45, 90,
+         "La figure porte maintenant la mesure trouvée : angle STR = 45°, et ses codages : triangle rectangle en S, "
+         "triangle isocèle en S."},
+        {50, 70, "La figure porte maintenant la mesure trouvée : angle STR = 60°."},
+        {60, 60, "La figure porte maintenant la mesure trouvée : angle STR = 60°."},
+    };
+    Choose(KindSet::Every());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.found);
+        NewExercise("RST", Kind::Nature, c.m1, c.m2);
+        ASSERT_EQ(SolveToNatureRow(c.m1, c.m2), Said{std::string(message::kContinueNature)});
+        const Exercise& e = window.jouer().exercise();
+        qobject_cast<QComboBox*>(Find("natureList"))->setCurrentText(Q(NatureWord(NatureOf(e))));
+        const std::optional<Vertex> at = NatureVertex(e);
+        Type("natureVertex", at ? QString(QChar(LetterAt(e, *at))) : QString());
+        const std::array<std::string, 3> reason = NatureReason(e);
+        for (std::size_t i = 0; i < 3; ++i) Type(("natureReason" + std::to_string(i + 1)).c_str(), Q(reason[i]));
+        spoken.clear();
+        ASSERT_EQ(Press("validNature"), Said{std::string(message::kBravo)});
+        ASSERT_TRUE(window.figure().isVisible());
+        EXPECT_EQ(std::count_if(spoken.begin(), spoken.end(),
+                                [&](const std::string& s) { return s.find(c.found) != std::string::npos; }),
+                  1);
+    }
 }
 
 }  // namespace
