@@ -75,13 +75,6 @@ struct Road {
     bool sideRowFirst = false;
 };
 
-// The nature row as a right answer fills it.
-struct NatureAnswer {
-    std::string word;
-    std::string vertex;
-    std::array<std::string, 3> reason;
-};
-
 class Pupil {
 public:
     explicit Pupil(FuzzedDataProvider& in) : in_(in), random_(in) {
@@ -191,9 +184,7 @@ public:
     NatureAnswer RightNatureRow() {
         const Exercise& e = exercise();
         const Nature nature = NatureOf(e);
-        NatureAnswer answer;
-        answer.word = std::string(kNatureWords[static_cast<std::size_t>(nature)]);
-        if (const std::optional<Vertex> at = NatureVertex(e)) answer.vertex = std::string(1, LetterAt(e, *at));
+        NatureAnswer answer = NatureAnswerOf(e);
         std::vector<Vertex> equal = EqualAngleVertices(e);
         if (!equal.empty()) {
             std::rotate(equal.begin(), equal.begin() + in_.ConsumeIntegralInRange<std::size_t>(0, equal.size() - 1),
@@ -284,7 +275,7 @@ public:
                 break;
             case Step::NatureRow: {
                 const NatureAnswer answer = RightNatureRow();
-                type(X::natureList, answer.word);
+                type(X::natureList, answer.nature);
                 type(X::natureVertex, answer.vertex);
                 for (std::size_t i = 0; i < 3; ++i) type(kNatureBoxes[i + 1], answer.reason[i]);
                 break;

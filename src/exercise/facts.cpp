@@ -169,4 +169,12 @@ std::array<std::string, 3> NatureReason(const Exercise& e) {
     return {"", "", ""};
 }
 
+NatureAnswer NatureAnswerOf(const Exercise& e) {
+    NatureAnswer answer;
+    answer.nature = std::string(kNatureWords[static_cast<std::size_t>(NatureOf(e))]);
+    if (const std::optional<Vertex> at = NatureVertex(e)) answer.vertex = std::string(1, LetterAt(e, *at));
+    answer.reason = NatureReason(e);
+    return answer;
+}
+
 }  // namespace tribulo

@@ -74,6 +74,15 @@ std::vector<Vertex> EqualAngleVertices(const Exercise& e);
 // correction writes it: the right angle and 90°; the equal angles (and 45°
 // when the triangle is right too); the three angles; nothing for scalene.
 std::array<std::string, 3> NatureReason(const Exercise& e);
+// The nature row as one right answer fills it, and as the correction, the
+// last hint and the projected window write it: the nature's word, the
+// letter of its vertex (empty where it has none) and the reason's boxes.
+struct NatureAnswer {
+    std::string nature;
+    std::string vertex;
+    std::array<std::string, 3> reason;
+};
+NatureAnswer NatureAnswerOf(const Exercise& e);
 // The right angle of any exercise, by its measures.
 std::optional<Vertex> RightAngleByMeasure(const Exercise& e);
 

@@ -199,21 +199,18 @@ std::array<std::string, 3> LevelTexts(Step step, const TextFacts& f) {
         case Step::Conclusion:
             return {w(hint::kConclusionPoint), w(hint::kConclusionTeach), w(hint::kConclusionRow)};
         case Step::NatureRow: {
-            const Nature nature = NatureOf(e);
-            const std::optional<Vertex> at = NatureVertex(e);
-            const std::array<std::string, 3> reason = NatureReason(e);
+            const NatureAnswer answer = NatureAnswerOf(e);
             std::string because;
-            for (const std::string& r : reason) {
+            for (const std::string& r : answer.reason) {
                 if (r.empty()) continue;
                 because += (because.empty() ? "" : " = ") + r;
             }
-            const std::string en = at ? w(hint::kNatureRowVertex, {{"sommet", Letter(LetterAt(e, *at))}}) : "";
+            const std::string en =
+                answer.vertex.empty() ? "" : w(hint::kNatureRowVertex, {{"sommet", answer.vertex}});
             const std::string why = because.empty() ? std::string(hint::kNatureRowNoReason)
                                                     : w(hint::kNatureRowReason, {{"raison", because}});
             return {w(hint::kNaturePoint), w(hint::kNatureTeach),
-                    w(hint::kNatureRow, {{"nature", kNatureWords[static_cast<std::size_t>(nature)]},
-                                         {"en", en},
-                                         {"raison", why}})};
+                    w(hint::kNatureRow, {{"nature", answer.nature}, {"en", en}, {"raison", why}})};
         }
         case Step::None:
         case Step::Solved: break;

@@ -77,11 +77,11 @@ std::optional<NextRow> NextRowOf(const Exercise& e, Reasoning mode, Step step) {
             row.button = C::valid5;
             return row;
         case Step::NatureRow: {
-            const std::optional<Vertex> at = NatureVertex(e);
-            const std::array<std::string, 3> reason = NatureReason(e);
-            row.natureRow = {{ExtraControl::natureList, std::string(kNatureWords[static_cast<std::size_t>(NatureOf(e))])},
-                             {ExtraControl::natureVertex, at ? std::string(1, LetterAt(e, *at)) : std::string()}};
-            for (std::size_t i = 0; i < reason.size(); ++i) row.natureRow.emplace_back(kNatureReasonBoxes[i], reason[i]);
+            const NatureAnswer answer = NatureAnswerOf(e);
+            row.natureRow = {{ExtraControl::natureList, answer.nature}, {ExtraControl::natureVertex, answer.vertex}};
+            for (std::size_t i = 0; i < answer.reason.size(); ++i) {
+                row.natureRow.emplace_back(kNatureReasonBoxes[i], answer.reason[i]);
+            }
             return row;
         }
         case Step::None:

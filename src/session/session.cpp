@@ -113,10 +113,8 @@ Session::Entries Session::EntriesOf(Step step) const {
         case Step::Calculation: slots(kCalculationRow.left.slot, kCalculationRow.right); break;
         case Step::Conclusion: slots(kConclusionRow.left.slot, kConclusionRow.right); break;
         case Step::NatureRow:
-            for (ExtraControl c : {ExtraControl::natureList, ExtraControl::natureVertex, ExtraControl::natureReason1,
-                                   ExtraControl::natureReason2, ExtraControl::natureReason3}) {
-                entries.texts.push_back(screen_.Text(c));
-            }
+            entries.texts.push_back(screen_.Text(ExtraControl::natureList));
+            for (ExtraControl box : kNatureBoxes) entries.texts.push_back(screen_.Text(box));
             break;
         case Step::None:
         case Step::Solved: break;

@@ -1,6 +1,7 @@
 #include "sheet/correction.h"
 
 #include <optional>
+#include <utility>
 
 #include "exercise/facts.h"
 
@@ -88,9 +89,10 @@ Correction CorrectionOf(const Exercise& e) {
             break;
     }
     if (e.kind == Kind::Nature) {
-        c.nature = std::string(kNatureWords[static_cast<std::size_t>(NatureOf(e))]);
-        if (const std::optional<Vertex> at = NatureVertex(e)) c.natureVertex = std::string(1, LetterAt(e, *at));
-        c.natureReason = NatureReason(e);
+        NatureAnswer answer = NatureAnswerOf(e);
+        c.nature = std::move(answer.nature);
+        c.natureVertex = std::move(answer.vertex);
+        c.natureReason = std::move(answer.reason);
     }
     return c;
 }
