@@ -9,6 +9,7 @@
 #include <ctime>
 #include <exception>
 #include <new>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include "texts/teacher.h"
 #include "window/application.h"
 #include "window/teacher/command_line.h"
+#include "window/teacher/pdf_date.h"
 #include "window/main_window.h"
 #include "window/teacher/sheet_painter.h"
 #include "window/teacher/teacher_window.h"
@@ -92,6 +94,13 @@ int WriteSheet(const CommandLine& c, tribulo::teacher::Language language, char* 
     char* qtArgv[] = {program, platform, offscreen, nullptr};
     const std::string file = tribulo::ArgumentBytes(c.sheetFile);
     const tribulo::teacher::SheetFileTexts& reasons = tribulo::teacher::SheetFileTextsIn(language);
+    // A date the PDF cannot hold stops the sheet before any file is touched.
+    const std::optional<std::string> date = tribulo::SheetDate();
+    if (!date) {
+        const std::string value = tribulo::Echo(std::getenv("SOURCE_DATE_EPOCH"));
+        std::fprintf(stderr, "%s\n", tribulo::Fill(texts.badSourceDateEpoch, {{"value", value}}).c_str());
+        return 1;
+    }
     // Worded now, while there is memory to word it.
     outOfMemoryLine =
         tribulo::Fill(texts.cannotWrite, {{"file", tribulo::Echo(file)}, {"reason", reasons.outOfMemory}}) + "\n";
@@ -104,14 +113,18 @@ int WriteSheet(const CommandLine& c, tribulo::teacher::Language language, char* 
     // The system's reason for a failed write, in the line's language.
     tribulo::InstallQtTranslations(language);
     const tribulo::Sheet sheet = tribulo::SheetOf(c.series, c.exercises, c.copies, c.sheetOptions);
-    if (const auto fault = tribulo::WriteSheetPdf(file, sheet)) {
+    if (const auto fault = tribulo::WriteSheetPdf(file, sheet, *date)) {
         using Kind = tribulo::FileFault::Kind;
         const std::string reason = fault->kind == Kind::SymbolicLink     ? std::string(reasons.symbolicLink)
                                    : fault->kind == Kind::NotRegularFile ? std::string(reasons.notRegularFile)
                                    : fault->error != 0                   ? qt_error_string(fault->error).toStdString()
                                                                          : fault->words;
+        const std::string_view line = fault->leftBehind.empty() ? texts.cannotWrite : texts.cannotWriteLeftBehind;
         std::fprintf(stderr, "%s\n",
-                     tribulo::Fill(texts.cannotWrite, {{"file", tribulo::Echo(file)}, {"reason", reason}}).c_str());
+                     tribulo::Fill(line, {{"file", tribulo::Echo(file)},
+                                          {"reason", reason},
+                                          {"temporary", tribulo::Echo(fault->leftBehind)}})
+                         .c_str());
         return 1;
     }
     std::string codes;

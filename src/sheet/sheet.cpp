@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "sheet/correction.h"
+#include "texts/characters.h"
 
 namespace tribulo {
 namespace {
@@ -72,16 +73,20 @@ std::optional<Corrections> CorrectionsOfWord(std::string_view word) {
     return std::nullopt;
 }
 
-bool IsSheetTitle(std::string_view title) {
+TitleFault TitleFaultOf(std::string_view title) {
     std::size_t characters = 0;
-    for (char c : title) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) return false;
-        // Every byte but a UTF-8 continuation starts a character.
-        if ((byte & 0xC0) != 0x80) ++characters;
+    for (std::size_t i = 0; i < title.size(); ++characters) {
+        char32_t c = 0;
+        const std::size_t length = Utf8Sequence(title.substr(i), &c);
+        if (length == 0) return TitleFault::NotPlainText;
+        if (c < 0x20 || c == 0x7F) return TitleFault::NotOneLine;
+        if (MovesText(c)) return TitleFault::NotPlainText;
+        i += length;
     }
-    return characters <= kMaxTitleLength;
+    return characters <= kMaxTitleLength ? TitleFault::None : TitleFault::TooLong;
 }
+
+bool IsSheetTitle(std::string_view title) { return TitleFaultOf(title) == TitleFault::None; }
 
 Sheet SheetOf(const Series& first, int exercises, int copies, SheetOptions options) {
     Sheet sheet;

@@ -26,8 +26,16 @@ std::string_view CorrectionsWord(Corrections corrections);
 std::optional<Corrections> CorrectionsOfWord(std::string_view word);
 
 // The teacher's title, in the header of each copy and of the answer key:
-// one line of at most kMaxTitleLength characters, none of them a control.
+// one line of at most kMaxTitleLength characters of UTF-8, none of them a
+// control or a mark that turns the writing's direction.
 inline constexpr std::size_t kMaxTitleLength = 60;
+enum class TitleFault : std::uint8_t {
+    None,
+    TooLong,
+    NotOneLine,    // a line break, a tab or another control of the keyboard
+    NotPlainText,  // bytes that are not UTF-8, a direction mark or override, a C1 control
+};
+TitleFault TitleFaultOf(std::string_view title);
 bool IsSheetTitle(std::string_view title);
 
 struct SheetOptions {

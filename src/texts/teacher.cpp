@@ -83,6 +83,12 @@ constexpr CommandLineTexts kFrench = {
     "tribulo : impossible d'écrire sur la sortie standard : {reason}.",
     "tribulo : fiche écrite dans « {file} » : 1 copie, {pages} pages, série {codes}.\n",
     "tribulo : fiche écrite dans « {file} » : 1 copie, 1 page, série {codes}.\n",
+    "tribulo : --titre : « {value} » ne peut pas s'imprimer : écrivez le titre en UTF-8, sans caractère "
+    "de contrôle ni marque de sens d'écriture.",
+    "tribulo : SOURCE_DATE_EPOCH : « {value} » n'est pas une date que la fiche peut porter : un nombre "
+    "de secondes depuis 1970, de 0 à 253402300799 (fin de l'an 9999).",
+    "tribulo : impossible d'écrire « {file} » : {reason} ; le fichier temporaire « {temporary} » reste "
+    "dans le dossier, qui ne permet pas de le supprimer : supprimez-le quand vous le pourrez.",
 };
 
 constexpr CommandLineTexts kEnglish = {
@@ -162,6 +168,12 @@ constexpr CommandLineTexts kEnglish = {
     "tribulo: cannot write to standard output: {reason}.",
     "tribulo: sheet written to '{file}': 1 copy, {pages} pages, series {codes}.\n",
     "tribulo: sheet written to '{file}': 1 copy, 1 page, series {codes}.\n",
+    "tribulo: --titre: '{value}' cannot be printed: write the title in UTF-8, without control "
+    "characters or marks that turn the writing's direction.",
+    "tribulo: SOURCE_DATE_EPOCH: '{value}' is not a date a sheet can carry: a number of seconds "
+    "since 1970, from 0 to 253402300799 (the end of year 9999).",
+    "tribulo: cannot write '{file}': {reason}; the temporary file '{temporary}' is left in the "
+    "folder, which does not allow removing it: remove it when you can.",
 };
 
 constexpr SheetFileTexts kSheetFileFrench = {

@@ -54,6 +54,13 @@ struct CommandLineTexts {
     std::string_view cannotWriteOutput;
     // The sheet's line for one copy, and for one copy of one page.
     std::string_view writtenOneCopy, writtenOnePage;
+    // A title with what no line should print (bytes that are not UTF-8,
+    // a mark that turns the writing).
+    std::string_view titleNotPlainText;
+    // SOURCE_DATE_EPOCH that a sheet's date cannot hold (status 1).
+    std::string_view badSourceDateEpoch;
+    // cannotWrite, where the temporary file could not be removed.
+    std::string_view cannotWriteLeftBehind;
 };
 
 const CommandLineTexts& CommandLineTextsIn(Language language);

@@ -19,12 +19,43 @@ void ShowModalMessage(QWidget* window, const QString& text) {
     box.exec();
 }
 
+namespace {
+
+// A line the focus only passes through: a property's echo, a locked box.
+// Qt selects its whole text when the focus comes on its own, and a screen
+// reader then reads it as selected, on the way to somewhere else.
+bool LineToPassOver(const QWidget* w) {
+    const auto* line = qobject_cast<const QLineEdit*>(w);
+    return line && line->isReadOnly();
+}
+
+// Before `leaving` is hidden or disabled with the focus in it, the focus
+// goes where Qt would take it, the next control in the tab order, but never
+// to a line to pass over; with none left, nowhere until a row takes it.
+void HandFocusOn(QWidget* leaving) {
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || (focused != leaving && !leaving->isAncestorOf(focused))) return;
+    for (QWidget* next = leaving->nextInFocusChain(); next && next != leaving; next = next->nextInFocusChain()) {
+        if (next->window() != leaving->window() || leaving->isAncestorOf(next)) continue;
+        if (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisible() || !next->isEnabled()) continue;
+        if (next->focusProxy() || LineToPassOver(next)) continue;
+        next->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    focused->clearFocus();
+}
+
+}  // namespace
+
 ScreenAdapter::ScreenAdapter(QWidget& window, const ControlWidgets& widgets,
                              MessagePresenter presenter, const ExtraWidgets* extras)
     : window_(window), widgets_(widgets), presenter_(std::move(presenter)), extras_(extras) {}
 
 void ScreenAdapter::SetShown(Control c, bool shown) {
-    if (QWidget* w = widgets_[c]) w->setVisible(shown);
+    QWidget* w = widgets_[c];
+    if (!w) return;
+    if (!shown) HandFocusOn(w);
+    w->setVisible(shown);
 }
 
 bool ScreenAdapter::IsShown(Control c) const {
@@ -103,7 +134,10 @@ void ScreenAdapter::ShowMessage(const std::string& text) {
 void ScreenAdapter::Close() { window_.close(); }
 
 void ScreenAdapter::SetShown(ExtraControl c, bool shown) {
-    if (QWidget* w = Extra(c)) w->setVisible(shown);
+    QWidget* w = Extra(c);
+    if (!w) return;
+    if (!shown) HandFocusOn(w);
+    w->setVisible(shown);
 }
 
 bool ScreenAdapter::IsShown(ExtraControl c) const {
@@ -136,7 +170,10 @@ void ScreenAdapter::SetReadOnly(ExtraControl c, bool readOnly) {
     QWidget* w = Extra(c);
     if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->setReadOnly(readOnly);
     // A locked choice cannot be changed: the row is done.
-    if (auto* combo = qobject_cast<QComboBox*>(w)) combo->setEnabled(!readOnly);
+    if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        if (readOnly) HandFocusOn(combo);
+        combo->setEnabled(!readOnly);
+    }
 }
 
 void ScreenAdapter::Focus(ExtraControl c) {

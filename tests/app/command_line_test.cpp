@@ -46,6 +46,10 @@ TEST_F(CommandLineTest, helpAndVersionAnswerOnStandardOutputWithoutAWindow) {
         {"short help", {"-h"}, "fr_FR.UTF-8", "Utilisation : tribulo [OPTION]..."},
         {"help wins over other options", {"--serie", "J3B3KC", "--help"}, "C.UTF-8",
          "Utilisation : tribulo [OPTION]..."},
+        {"help beside a sheet's right options", {"--fiche", "f.pdf", "--copies", "3", "-h"}, "C.UTF-8",
+         "Utilisation : tribulo [OPTION]..."},
+        {"version beside right options", {"--enseignant", "--titre", "5e B", "--version"}, "C.UTF-8",
+         "tribulo " TRIBULO_VERSION},
         {"help in English", {"--help"}, "en_GB.UTF-8", "Usage: tribulo [OPTION]..."},
         {"version", {"--version"}, "C.UTF-8", "tribulo " TRIBULO_VERSION},
         {"version in English", {"--version"}, "en_US.UTF-8", "tribulo " TRIBULO_VERSION},
@@ -56,6 +60,7 @@ TEST_F(CommandLineTest, helpAndVersionAnswerOnStandardOutputWithoutAWindow) {
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(FirstLine(run.out), c.firstLine);
         EXPECT_EQ(run.err, "");
+        EXPECT_FALSE(std::filesystem::exists(scratch_ / "f.pdf"));
     }
     // The help lists every option and every kind's word.
     const std::string help = Run({"--help"}).out;
@@ -255,6 +260,55 @@ TEST_F(CommandLineTest, aWrongOptionOrValueIsOneLineOnStandardErrorAndStatus2) {
         {{"--", "fiche.pdf"},
          "tribulo : argument inattendu « fiche.pdf » ; les options commencent par --. Voir « tribulo "
          "--help »."},
+        // A number is its digits to the very end: a final newline is not the end of a line read.
+        {{"--fiche", "f.pdf", "--copies", "5\n"}, "tribulo : --copies : « 5\\n » n'est pas un nombre entier de 1 à 40."},
+        {{"--fiche", "f.pdf", "--exercices", "5\n"},
+         "tribulo : --exercices : « 5\\n » n'est pas un nombre entier de 1 à 20."},
+        {{"--enseignant", "--copies=5\n"}, "tribulo : --copies : « 5\\n » n'est pas un nombre entier de 1 à 40."},
+        {{"--zoom", "2\n"}, "tribulo : --zoom : « 2\\n » n'est pas un nombre de 1 à 3 (par exemple 1.5)."},
+        {{"--zoom", "1,5\n"}, "tribulo : --zoom : « 1,5\\n » n'est pas un nombre de 1 à 3 (par exemple 1.5)."},
+        // A title prints as typed or not at all: bytes that are not UTF-8
+        // (given back as they came) and direction marks are refused.
+        {{"--fiche", "f.pdf", "--titre", "Contr\xf4le"},
+         "tribulo : --titre : « Contr\xf4le » ne peut pas s'imprimer : écrivez le titre en UTF-8, sans caractère "
+         "de contrôle ni marque de sens d'écriture."},
+        {{"--fiche", "f.pdf", "--titre", "\xe2\x80\xae" "B e5 elôrtnoC"},
+         "tribulo : --titre : « \\u202eB e5 elôrtnoC » ne peut pas s'imprimer : écrivez le titre en UTF-8, sans "
+         "caractère de contrôle ni marque de sens d'écriture."},
+        {{"--enseignant", "--titre", "5e\xe2\x81\xa7" "B"},
+         "tribulo : --titre : « 5e\\u2067B » ne peut pas s'imprimer : écrivez le titre en UTF-8, sans caractère "
+         "de contrôle ni marque de sens d'écriture."},
+        {{"--fiche", "f.pdf", "--titre", "Contr\xf4le"},
+         "tribulo: --titre: 'Contr\xf4le' cannot be printed: write the title in UTF-8, without control "
+         "characters or marks that turn the writing's direction.",
+         "en_GB.UTF-8"},
+        // What shows nothing is escaped too, so that two values that look alike are told apart.
+        {{"--serie", "J3B\xe2\x80\x8b" "3KC"},
+         "tribulo : --serie : « J3B\\u200b3KC » n'est pas un code de série ; un code a 6 ou 7 caractères "
+         "pris parmi 23456789ABCDEFGHJKMNPQRSTUVWXYZ."},
+        {{"--types", "\xef\xbb\xbfrectangle"},
+         "tribulo : --types : « \\ufeffrectangle » n'est pas un type ; types possibles, séparés par des "
+         "virgules : quelconque, rectangle, isocele-base, isocele-sommet, equilateral, nature."},
+        {{"--fiche", "f.pdf", "--corrige", "sans\xc2\xad"},
+         "tribulo : --corrige : « sans\\xad » n'est pas un choix ; choix possibles : a-la-fin, "
+         "apres-chaque-copie, sans."},
+        {{"--mesures", "faciles\xf3\xa0\x80\x81"},
+         "tribulo : --mesures : « faciles\\U000e0001 » n'est pas un choix ; choix possibles : toutes, faciles."},
+        {{"--\xe2\x80\x8dzoom"}, "tribulo : option inconnue « --\\u200dzoom ». Voir « tribulo --help »."},
+        // An unknown option is quoted as typed, its dashes included.
+        {{"--v"}, "tribulo : option inconnue « --v ». Voir « tribulo --help »."},
+        {{"--v=1"}, "tribulo : option inconnue « --v ». Voir « tribulo --help »."},
+        {{"-vv"}, "tribulo : option inconnue « -vv ». Voir « tribulo --help »."},
+        {{"-z=2"}, "tribulo : option inconnue « -z ». Voir « tribulo --help »."},
+        // The help and the version beside a wrong option: the fault, not the help.
+        {{"--help", "--zoom", "9"}, "tribulo : --zoom : « 9 » n'est pas un nombre de 1 à 3 (par exemple 1.5)."},
+        {{"--copies", "3", "-h"}, "tribulo : --copies ne sert qu'avec --fiche."},
+        {{"--fiche", "f.pdf", "--titre", std::string(61, 'T'), "--help"},
+         "tribulo : --titre : un titre tient sur une ligne de 60 caractères au plus."},
+        {{"--version", "--serie", "J3B4KC"},
+         "tribulo : --serie : « J3B4KC » n'est pas un code de série ; un code a 6 ou 7 caractères "
+         "pris parmi 23456789ABCDEFGHJKMNPQRSTUVWXYZ."},
+        {{"--help", "--bogus"}, "tribulo : option inconnue « --bogus ». Voir « tribulo --help »."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

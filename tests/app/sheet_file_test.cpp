@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -18,6 +21,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "support/append_only.h"
 #include "support/run_program.h"
 
 namespace tribulo {
@@ -38,6 +42,7 @@ protected:
         fs::create_directories(folder_);
     }
     void TearDown() override {
+        testing::SetAppendOnly(folder_, false);
         fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
         fs::remove_all(scratch_);
     }
@@ -200,6 +205,87 @@ TEST_F(SheetFileTest, aNameInAnyEncodingReachesTheFileSystemUnchanged) {
     std::vector<std::string> sorted = names;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(Entries(), sorted);
+}
+
+// Names whose characters show nothing, or look like others: each reaches
+// the file system byte for byte, never as the name it looks like, and the
+// line that names it escapes what does not show. A byte-order mark in front
+// of an existing file's name makes a new file and leaves that one alone.
+TEST_F(SheetFileTest, aNameWithInvisibleCharactersIsWrittenUnderExactlyThatName) {
+    std::ofstream(At("notes.pdf")) << "OLD";
+    std::ofstream(At("ab.pdf")) << "OLD";
+    struct Case {
+        std::string name;
+        std::string echoed;
+    };
+    const Case cases[] = {
+        {"\xef\xbb\xbfnotes.pdf", "\\ufeffnotes.pdf"},            // a byte-order mark in front
+        {"a\xef\xbb\xbf" "b.pdf", "a\\ufeffb.pdf"},                // and inside
+        {"a\xef\xbb\xbf\xef\xbb\xbf" "b.pdf", "a\\ufeff\\ufeffb.pdf"},
+        {"a\xe2\x80\x8b" "b.pdf", "a\\u200bb.pdf"},                // a zero-width space
+        {"a\xc2\xad" "b.pdf", "a\\xad" "b.pdf"},                       // a soft hyphen
+        {"e\xcc\x81t\xc3\xa9.pdf", "e\xcc\x81t\xc3\xa9.pdf"},      // é decomposed, é composed
+        {"\xf0\x9f\x91\xa9\xe2\x80\x8d\xf0\x9f\x92\xbb.pdf",        // a joined emoji
+         "\xf0\x9f\x91\xa9\\u200d\xf0\x9f\x92\xbb.pdf"},
+        {"\xe2\x80\xae" "fdp.txt", "\\u202efdp.txt"},                  // turned around on a terminal
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.echoed);
+        const testing::Run run = Run({"--fiche", At(c.name.c_str()), "--exercices", "1"});
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out.rfind("tribulo : fiche écrite dans « " + At(c.echoed.c_str()) + " »", 0), 0u) << run.out;
+        EXPECT_EQ(ReadFile(At(c.name.c_str())).rfind("%PDF-", 0), 0u);
+    }
+    EXPECT_EQ(ReadFile(At("notes.pdf")), "OLD");
+    EXPECT_EQ(ReadFile(At("ab.pdf")), "OLD");
+    std::vector<std::string> expected = {"notes.pdf", "ab.pdf"};
+    for (const Case& c : cases) expected.push_back(c.name);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Entries(), expected);
+}
+
+// SOURCE_DATE_EPOCH dates the sheet up to the last second of the year 9999;
+// a later date, or a value that is not plain digits, stops the sheet with
+// one line before any file is touched.
+TEST_F(SheetFileTest, aSourceDateEpochThePdfCannotHoldIsOneLineAndStatus1) {
+    std::ofstream(At("fiche.pdf")) << "old";
+    const testing::Run last = Run({"--fiche", At("last.pdf"), "--exercices", "1"}, {"SOURCE_DATE_EPOCH=253402300799"});
+    EXPECT_EQ(last.status, 0) << last.err;
+    EXPECT_NE(ReadFile(At("last.pdf")).find("/CreationDate (D:99991231235959Z)"), std::string::npos);
+    for (const char* epoch : {"253402300800", "1700000000000", "", "-1", "+1700000000", "1700000000 ", "soon"}) {
+        SCOPED_TRACE(epoch);
+        const testing::Run run = Run({"--fiche", At("fiche.pdf")}, {std::string("SOURCE_DATE_EPOCH=") + epoch});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, std::string("tribulo : SOURCE_DATE_EPOCH : « ") + epoch +
+                               " » n'est pas une date que la fiche peut porter : un nombre de secondes depuis "
+                               "1970, de 0 à 253402300799 (fin de l'an 9999).\n");
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(ReadFile(At("fiche.pdf")), "old");
+        EXPECT_EQ(Entries(), (std::vector<std::string>{"fiche.pdf", "last.pdf"}));
+    }
+}
+
+// A folder where files can be added but not removed (append-only): the
+// sheet cannot take the old file's place, and its temporary file cannot go
+// either. The line names it, as the folder holds it.
+TEST_F(SheetFileTest, aTemporaryFileTheFolderKeepsIsNamedInTheLine) {
+    std::ofstream(At("fiche.pdf")) << "old";
+    if (!testing::SetAppendOnly(folder_, true)) {
+        GTEST_SKIP() << "no append-only folders here: " << std::strerror(errno);
+    }
+    const testing::Run run = Run({"--fiche", At("fiche.pdf"), "--exercices", "1"});
+    std::vector<std::string> entries = Entries();
+    testing::SetAppendOnly(folder_, false);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(ReadFile(At("fiche.pdf")), "old");
+    ASSERT_EQ(entries.size(), 2u);
+    const std::string left = entries[0] == "fiche.pdf" ? entries[1] : entries[0];
+    EXPECT_EQ(left.rfind(".tribulo-", 0), 0u) << left;
+    EXPECT_EQ(run.err, kRefused + At("fiche.pdf") + " » : Operation not permitted ; le fichier temporaire « " +
+                           At(left.c_str()) +
+                           " » reste dans le dossier, qui ne permet pas de le supprimer : supprimez-le quand "
+                           "vous le pourrez.\n");
 }
 
 // Killed in the middle of a long sheet, by each signal a user or a session

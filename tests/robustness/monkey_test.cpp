@@ -214,6 +214,7 @@ public:
             const std::size_t messagesBefore = messages_.size();
             const auto t0 = std::chrono::steady_clock::now();
             Perform(action);
+            ReopenIfClosed();
             static const char* const kKinds[] = {"click", "type", "paste", "key",
                                                  "pick", "dismiss", "repaint", "ask"};
             stats[std::string("us in ") + kKinds[action.kind]] +=
@@ -464,12 +465,6 @@ private:
                 QWidget* target = area_->childAt(a.point);
                 if (!target) target = area_;
                 QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(area_, a.point));
-                if (!window_.isVisible()) {  // "Quitter": the next pupil finds the window again
-                    ++stats["window closed"];
-                    window_.show();
-                    window_.activateWindow();
-                    if (!QTest::qWaitForWindowActive(&window_)) ++stats["window not reactivated"];
-                }
                 break;
             }
             case Action::Type: {
@@ -531,6 +526,16 @@ private:
                 break;
             }
         }
+    }
+
+    // "Quitter", clicked or pressed with Space or Return: the next pupil
+    // finds the window again, as the program's next start would show it.
+    void ReopenIfClosed() {
+        if (window_.isVisible()) return;
+        ++stats["window closed"];
+        window_.show();
+        window_.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window_)) ++stats["window not reactivated"];
     }
 
     // The panel's lines that the action added are dated with the exercise

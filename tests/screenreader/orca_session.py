@@ -25,7 +25,13 @@ The script is a text file of steps:
     size W H          the window resized to W x H pixels, as a pupil would
     wait SECONDS      the least the step lasts after its keys (default 0.3);
                       it lasts until Orca is quiet in any case
-    say TEXT          TEXT must be heard exactly once during the step
+    say TEXT          TEXT must be heard exactly once during the step, as
+                      the effect of the key line (or type, or size) it
+                      follows: the next one waits until TEXT is heard, and
+                      TEXT heard before the last key of the line it follows
+                      is a fault of the script (the effect of an earlier
+                      key, which a busy Orca may pass over: put the say
+                      after that key, on a line of its own)
     later TEXT        as say, once the program speaks it: skipped for now
     not TEXT          TEXT must not be heard during the step
     most N            at most N utterances during the step, Orca's echo of
@@ -52,13 +58,13 @@ import sys
 import tempfile
 import time
 
-TOTAL_SECONDS = 120  # the whole session, start to stop
+TOTAL_SECONDS = 280  # the whole session, start to stop, within ctest's 300
 ORCA_START_SECONDS = 20  # until Orca says it is on...
 ORCA_SETTLE_SECONDS = 1  # ...and a moment more, before the program starts
 PROGRAM_SETTLE_SECONDS = 1  # the window shown and announced
 DEFAULT_WAIT = 0.3  # the least a step lasts after its keys; then until it
 ORCA_QUIET_SECONDS = 0.4  # has heard its texts and Orca is quiet this long,
-STEP_MAX_SECONDS = 6  # at most
+STEP_MAX_SECONDS = 10  # at most, and as much again for each text awaited between keys
 SETTLE_AFTER_KEY = 0.1
 TYPE_DELAY_MS = 40
 ORCA_ON = "Lecteur d’écran activé."
@@ -82,10 +88,16 @@ class Step:
         self.actions = []  # ("key", [names]), ("type", text) or ("size", [w, h])
         self.wait = DEFAULT_WAIT
         self.expected = []  # (text, now): now False for "later"
+        # For each expected text, the action it follows (None: the step's
+        # last, as for a step built without a script); and when each
+        # action's last key was sent, in seconds since midnight.
+        self.follows = []
+        self.marks = []
         self.unwanted = []  # texts that must not be heard
         self.most = None  # the most utterances the step may hear, key echo aside
         self.start = self.end = None  # seconds since midnight
         self.heard = []
+        self.heard_times = []  # when each was heard, seconds since midnight
 
 
 def parse_script(path):
@@ -109,6 +121,8 @@ def parse_script(path):
                 raise SessionError("%s: %r before the first step" % (where, word))
             step = steps[-1]
             if word == "key":
+                if not rest.split():
+                    raise SessionError("%s: key with no key" % where)
                 step.actions.append(("key", rest.split()))
             elif word == "type":
                 step.actions.append(("type", rest))
@@ -131,6 +145,7 @@ def parse_script(path):
                 if not rest.strip():
                     raise SessionError("%s: %s with no text" % (where, word))
                 step.expected.append((rest.strip(), word == "say"))
+                step.follows.append(len(step.actions) - 1 if step.actions else None)
             else:
                 raise SessionError("%s: unknown word %r" % (where, word))
     if not steps:
@@ -209,7 +224,19 @@ def assign(steps, spoken, session_start):
             after.append(text)
         else:
             owner.heard.append(text)
+            owner.heard_times.append((session_start + t) % 86400)
     return before, after
+
+
+def heard_before_its_key(step, number, text):
+    """Whether the expected text was heard in its step before the last key
+    of the action it follows was sent."""
+    follows = step.follows[number] if number < len(step.follows) else None
+    if follows is None or follows >= len(step.marks) or not step.heard_times:
+        return False
+    mark = step.marks[follows]
+    return any(text in u and since(step.start, t) < since(step.start, mark)
+               for t, u in zip(step.heard_times, step.heard))
 
 
 def check(steps):
@@ -220,11 +247,17 @@ def check(steps):
     for number, step in enumerate(steps, 1):
         lines = []
         step_faults = 0
-        for text, required in step.expected:
+        for number_, (text, required) in enumerate(step.expected):
             count = sum(u.count(text) for u in step.heard)
+            early = heard_before_its_key(step, number_, text)
             if not required:
                 later += 1
                 lines.append("  later  %r (not checked yet: heard %d time(s))" % (text, count))
+            elif count == 1 and early:
+                step_faults += 1
+                lines.append("  FAILED %r: heard before the last key of the line it follows: the effect "
+                             "of an earlier key, which a busy Orca may pass over; put it after that key"
+                             % text)
             elif count == 1:
                 lines.append("  ok     %r" % text)
             else:
@@ -500,19 +533,31 @@ def play(session, steps, program, window, live):
         begun = time.time()
         if step.start is None:
             step.start = now()
-        for kind, what in step.actions:
+        for index, (kind, what) in enumerate(step.actions):
+            sent = time.time()
             if kind == "key":
-                for name in what:
+                for n, name in enumerate(what):
+                    if n == len(what) - 1:
+                        sent = time.time()
+                        step.marks.append(now())
                     session.run(["xdotool", "key", "--clearmodifiers", name])
                     time.sleep(SETTLE_AFTER_KEY)
                     keep_keyboard(session, program, window)
             elif kind == "size":
+                step.marks.append(now())
                 session.run(["xdotool", "windowsize", "--sync", window] + what)
                 time.sleep(SETTLE_AFTER_KEY)
             else:
+                step.marks.append(now())
                 session.run(["xdotool", "type", "--delay", str(TYPE_DELAY_MS), what])
+            # What this action makes Orca say, heard before the next key.
+            if index < len(step.actions) - 1:
+                awaited = [t for (t, now_), f in zip(step.expected, step.follows)
+                           if now_ and f == index]
+                if awaited:
+                    live.wait_until(sent, awaited, 0, STEP_MAX_SECONDS)
         live.wait_until(begun, [t for t, now_ in step.expected if now_], step.wait,
-                        STEP_MAX_SECONDS)
+                        STEP_MAX_SECONDS * (1 + len(step.actions)))
         step.end = now()
 
 

@@ -123,6 +123,24 @@ class Verdict(unittest.TestCase):
         self.assertEqual(faults, 1)
         self.assertIn("FAILED at most 1 utterance(s): heard 2", report)
 
+    def test_a_text_heard_before_the_key_it_follows_is_a_fault_of_the_script(self):
+        # "valider bouton" is Tab's, the alert Return's: placed after Return,
+        # Tab's text was heard before Return was sent.
+        def steps(follows):
+            s = step("Tab, Return", 10, 12, ("valider bouton", True), ("alerte Somme", True))
+            s.follows = follows
+            s.marks = [10.0, 10.6]
+            return [s]
+        spoken = [(10.3, "valider bouton"), (10.8, "alerte Somme erronée.")]
+        faults, report, _, _ = verdict(steps([1, 1]), spoken)
+        self.assertEqual(faults, 1)
+        self.assertIn("FAILED 'valider bouton': heard before the last key of the line it follows", report)
+        faults, report, _, _ = verdict(steps([0, 1]), spoken)
+        self.assertEqual(faults, 0, report)
+        # A step built without a script's places checks nothing more.
+        faults, report, _, _ = verdict(steps([None, None]), spoken)
+        self.assertEqual(faults, 0, report)
+
     def test_a_session_over_midnight_keeps_its_order(self):
         steps = [step("before midnight", 86399.0, 86399.8, ("a", True)),
                  step("after midnight", 86399.8, 0.5, ("b", True))]
@@ -157,9 +175,17 @@ class ReadsTheScript(unittest.TestCase):
         self.assertEqual(steps[1].most, 2)
         self.assertEqual(steps[2].actions, [("size", ["1280", "1000"])])
 
+    def test_each_text_follows_the_action_before_it(self):
+        steps, _ = self.parse("step opens\nsay Tribulo cadre\n"
+                              "step Tab, Return\nkey Tab\nsay valider bouton\nkey Return\n"
+                              "wait 1\nsay alerte Bravo !\nlater Exercices\n")
+        self.assertEqual(steps[0].follows, [None])
+        self.assertEqual(steps[1].actions, [("key", ["Tab"]), ("key", ["Return"])])
+        self.assertEqual(steps[1].follows, [0, 1, 1])
+
     def test_a_script_it_cannot_play_is_refused(self):
         for text in ["key Tab\n", "step x\nsya typo\n", "step x\nsay\n", "# nothing\n",
-                     "step x\nnot\n", "step x\nsize 1280\n", "step x\nmost two\n", "step x\nexercise KLM:2:35\n"]:
+                     "step x\nnot\n", "step x\nsize 1280\n", "step x\nmost two\n", "step x\nexercise KLM:2:35\n", "step x\nkey\n"]:
             with self.subTest(text):
                 with self.assertRaises(orca_session.SessionError):
                     self.parse(text)

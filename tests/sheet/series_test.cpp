@@ -399,6 +399,37 @@ TEST(SheetTitle, isOneLineOfSixtyCharactersAtMost) {
     EXPECT_FALSE(IsSheetTitle("Interrogation\x7F"));
 }
 
+// What the title may hold besides: text that prints as it reads. Bytes that
+// are not UTF-8 would print as "?", a direction override would print the
+// title backwards; the invisible characters of real text stay.
+TEST(SheetTitle, isUtf8WithoutControlsOrDirectionMarks) {
+    struct Case {
+        const char* title;
+        TitleFault fault;
+    };
+    const Case cases[] = {
+        {"Contrôle", TitleFault::None},
+        {"Interrogation – 5e B 😀", TitleFault::None},
+        {"Contr\xf4le", TitleFault::NotPlainText},                  // Latin-1
+        {"Contr\xc3", TitleFault::NotPlainText},                    // cut
+        {"\xc0\xaf", TitleFault::NotPlainText},                     // overlong "/"
+        {"\xed\xa0\x80", TitleFault::NotPlainText},                 // a surrogate
+        {"\xe2\x80\xae" "5e B", TitleFault::NotPlainText},             // U+202E, right-to-left override
+        {"5e \xe2\x81\xa6" "B", TitleFault::NotPlainText},             // U+2066, a direction isolate
+        {"5e B\xe2\x80\x8f", TitleFault::NotPlainText},             // U+200F, right-to-left mark
+        {"5e\xc2\x85" "B", TitleFault::NotPlainText},                  // U+0085, a C1 control
+        {"5e\xe2\x80\xa8" "B", TitleFault::NotPlainText},              // U+2028, a line separator
+        {"5e\rB", TitleFault::NotOneLine},
+        {"Cha\xe2\x80\x8cteau", TitleFault::None},                  // a joiner, as some scripts need
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        EXPECT_EQ(TitleFaultOf(c.title), c.fault);
+        EXPECT_EQ(IsSheetTitle(c.title), c.fault == TitleFault::None);
+    }
+    EXPECT_EQ(TitleFaultOf(std::string(61, 'a')), TitleFault::TooLong);
+}
+
 // Every correction row is one the reasoning accepts: played through the
 // handlers on the in-memory window, each exercise ends with "Bravo !" and
 // nothing refused. The exercises: every extreme of each kind, and the

@@ -208,6 +208,48 @@ TEST_F(KeyboardPupil, citesTheIsoscelesPropertyOnTheSideRowThenSolvesKind3) {
     EXPECT_EQ(FocusedControl(), "Button1");
 }
 
+// Each "valider" that the row's acceptance hides hands the focus on. It
+// never passes through a line whose text the focus would select: a
+// property's echo, or a box the row locked, which a screen reader would read
+// out, selected, on the way. Kind 3 with its side row cited first keeps the
+// echo and the locked side row after every button of the chain.
+TEST_F(KeyboardPupil, theFocusLeavingAValiderNeverPassesThroughALockedLine) {
+    std::vector<std::string> passed;
+    bool pressing = false;
+    QObject::connect(qApp, &QApplication::focusChanged, &window, [&](QWidget*, QWidget* now) {
+        auto* line = qobject_cast<QLineEdit*>(now);
+        if (pressing && line && line->isReadOnly()) {
+            passed.push_back(now->objectName().toStdString() + (line->hasSelectedText() ? " (selected)" : ""));
+        }
+    });
+    auto validate = [&](const char* button) {
+        TabTo(button);
+        pressing = true;
+        const Said said = KeyHere(Qt::Key_Return);
+        pressing = false;
+        return said;
+    };
+    NewExerciseByKeys("DEF", Kind::IsoscelesBaseGiven, 40);
+    TabTo("pptes");
+    EXPECT_EQ(PickFromKeyboard(2), Said{});
+    FillRow({{"Edit14", "EDF"}, {"Edit15", "DEF"}, {"Edit16", "40°"}});
+    EXPECT_EQ(validate("valid0"), One(message::kSideRowDone));
+    EXPECT_EQ(PickFromKeyboard(0), One(message::kContinueEquality));
+    FillRow({{"Edit1", "EDF"}, {"Edit2", "DEF"}, {"Edit3", "EFD"}, {"Edit4", "180"}});
+    EXPECT_EQ(validate("valid2"), One(message::kContinueSubstitution));
+    FillRow({{"Edit5", "40"}, {"Edit6", "40"}, {"Edit7", "EFD"}});
+    Hat();
+    KeyHere(Qt::Key_Tab);
+    TypeHere("Edit8", "180");
+    EXPECT_EQ(validate("valid3"), One(message::kContinueCalculation));
+    FillRow({{"Edit9", "EFD"}, {"Edit10", "180-2x40"}});
+    EXPECT_EQ(validate("valid4"), One(message::kContinueConclusion));
+    FillRow({{"Edit11", "DFE"}, {"Edit12", "100°"}});
+    EXPECT_EQ(validate("valid5"), One(message::kBravo));
+    EXPECT_EQ(passed, std::vector<std::string>{});
+    EXPECT_EQ(FocusedControl(), "Button1");
+}
+
 TEST_F(KeyboardPupil, answersEachPendingJustificationFromTheListInKind4) {
     NewExerciseByKeys("UVW", Kind::IsoscelesApexGiven, 30);
     TabTo("pptes");

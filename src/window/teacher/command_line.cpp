@@ -15,6 +15,8 @@ namespace {
 using Action = CommandLine::Action;
 
 std::string S(const QString& text) { return text.toStdString(); }
+// An argument's value as the bytes the program was given.
+std::string V(const QString& value) { return ArgumentBytes(value); }
 
 CommandLine Error(std::string line) {
     CommandLine c;
@@ -55,7 +57,7 @@ std::optional<std::string> FirstFault(const QStringList& arguments, const std::v
         if (argument == "--" || !argument.startsWith('-') || argument.size() == 1) {
             const QString stray = argument == "--" && i + 1 < arguments.size() ? arguments[i + 1] : argument;
             if (argument == "--" && i + 1 >= arguments.size()) return std::nullopt;
-            return Fill(t.unexpectedArgument, {{"argument", Echo(S(stray))}});
+            return Fill(t.unexpectedArgument, {{"argument", Echo(V(stray))}});
         }
         const QString body = argument.mid(argument.startsWith("--") ? 2 : 1);
         const qsizetype equals = body.indexOf('=');
@@ -63,8 +65,9 @@ std::optional<std::string> FirstFault(const QStringList& arguments, const std::v
         const auto rule = std::find_if(rules.begin(), rules.end(),
                                        [&](const Rule& r) { return r.option.names().contains(name); });
         if (rule == rules.end()) {
-            const QString spelt = (name.size() == 1 ? "-" : "--") + name;
-            return Fill(t.unknownOption, {{"option", Echo(S(spelt))}});
+            // As typed, dashes and all, without a value glued to it.
+            const QString typed = equals >= 0 ? argument.left(argument.size() - body.size() + equals) : argument;
+            return Fill(t.unknownOption, {{"option", Echo(V(typed))}});
         }
         const std::string option = S(Spelt(rule->option));
         if (++seen[static_cast<std::size_t>(rule - rules.begin())] > 1) {
@@ -80,22 +83,23 @@ std::optional<std::string> FirstFault(const QStringList& arguments, const std::v
         }
         const QString& value = arguments[++i];
         if (value.startsWith('-') && value.size() > 1) {
-            return Fill(t.valueLooksLikeOption, {{"option", option}, {"value", Echo(S(value))}});
+            return Fill(t.valueLooksLikeOption, {{"option", option}, {"value", Echo(V(value))}});
         }
     }
     return std::nullopt;
 }
 
 // Plain digits, no sign, no space, no leading zero: what a teacher types.
+// Anchored at the very end: "$" would also match before a final newline.
 std::optional<int> WholeNumber(const QString& text) {
-    static const QRegularExpression digits("^[1-9][0-9]{0,8}$");
+    static const QRegularExpression digits(QRegularExpression::anchoredPattern("[1-9][0-9]{0,8}"));
     if (!digits.match(text).hasMatch()) return std::nullopt;
     return text.toInt();
 }
 
 // A decimal with a point or a comma, as French writes it.
 std::optional<double> Decimal(QString text) {
-    static const QRegularExpression decimal("^[1-9][0-9]{0,8}([.,][0-9]{1,9})?$");
+    static const QRegularExpression decimal(QRegularExpression::anchoredPattern("[1-9][0-9]{0,8}([.,][0-9]{1,9})?"));
     if (!decimal.match(text).hasMatch()) return std::nullopt;
     return text.replace(',', '.').toDouble();
 }
@@ -149,18 +153,6 @@ CommandLine ReadCommandLine(const QStringList& arguments, teacher::Language lang
         // Every fault the parser knows is found above; this is a last guard.
         return Error(Fill(t.unknownOption, {{"option", Echo(S(parser.errorText()))}}));
     }
-    if (parser.isSet(help)) {
-        CommandLine c;
-        c.action = Action::Help;
-        c.text = std::string(t.help);
-        return c;
-    }
-    if (parser.isSet(version)) {
-        CommandLine c;
-        c.action = Action::Version;
-        c.text = Fill(t.version, {{"version", TRIBULO_VERSION}});
-        return c;
-    }
 
     CommandLine c;
     // What to do is chosen by --fiche or --enseignant; each other option
@@ -186,18 +178,18 @@ CommandLine ReadCommandLine(const QStringList& arguments, teacher::Language lang
         // Spaces after the commas are a way of writing a list, not part of a word.
         const QString list = parser.value(types).replace(QRegularExpression(", +"), ",");
         std::string wrong;
-        kinds = KindsOfList(S(list), &wrong);
+        kinds = KindsOfList(V(list), &wrong);
         if (!kinds) return Error(Fill(t.badTypes, {{"value", Echo(wrong)}}));
         c.kindsGiven = true;
     }
     std::optional<Measures> easy;
     if (parser.isSet(measures)) {
-        easy = MeasuresOfWord(S(parser.value(measures)));
-        if (!easy) return Error(Fill(t.badMeasures, {{"value", Echo(S(parser.value(measures)))}}));
+        easy = MeasuresOfWord(V(parser.value(measures)));
+        if (!easy) return Error(Fill(t.badMeasures, {{"value", Echo(V(parser.value(measures)))}}));
     }
     if (parser.isSet(series)) {
-        const std::optional<Series> chosen = SeriesOfCode(S(parser.value(series)));
-        if (!chosen) return Error(Fill(t.badSeries, {{"value", Echo(S(parser.value(series)))}}));
+        const std::optional<Series> chosen = SeriesOfCode(V(parser.value(series)));
+        if (!chosen) return Error(Fill(t.badSeries, {{"value", Echo(V(parser.value(series)))}}));
         // The code fixes the kinds: --types may only repeat them.
         if (kinds && *kinds != chosen->kinds) {
             return Error(Fill(t.typesAgainstSeries, {{"code", CodeOf(*chosen)}}));
@@ -220,7 +212,7 @@ CommandLine ReadCommandLine(const QStringList& arguments, teacher::Language lang
         if (text == "auto") {
             c.zoomToFit = true;
         } else if (!value || !(*value >= kMinZoom && *value <= kMaxZoom)) {
-            return Error(Fill(t.badZoom, {{"value", Echo(S(text))}}));
+            return Error(Fill(t.badZoom, {{"value", Echo(V(text))}}));
         } else {
             c.zoom = *value;
             c.zoomToFit = false;
@@ -232,7 +224,7 @@ CommandLine ReadCommandLine(const QStringList& arguments, teacher::Language lang
         const std::optional<int> value = WholeNumber(parser.value(option));
         if (!value || *value < min || *value > max) {
             return Fill(t.badNumber, {{"option", S(Spelt(option))},
-                                      {"value", Echo(S(parser.value(option)))},
+                                      {"value", Echo(V(parser.value(option)))},
                                       {"min", std::to_string(min)},
                                       {"max", std::to_string(max)}});
         }
@@ -243,13 +235,20 @@ CommandLine ReadCommandLine(const QStringList& arguments, teacher::Language lang
     if (auto e = number(copies, kMinCopies, kMaxCopies, c.copies)) return Error(*e);
 
     if (parser.isSet(corrections)) {
-        const std::optional<Corrections> where = CorrectionsOfWord(S(parser.value(corrections)));
-        if (!where) return Error(Fill(t.badCorrections, {{"value", Echo(S(parser.value(corrections)))}}));
+        const std::optional<Corrections> where = CorrectionsOfWord(V(parser.value(corrections)));
+        if (!where) return Error(Fill(t.badCorrections, {{"value", Echo(V(parser.value(corrections)))}}));
         c.sheetOptions.corrections = *where;
     }
     if (parser.isSet(title)) {
-        c.sheetOptions.title = S(parser.value(title));
-        if (!IsSheetTitle(c.sheetOptions.title)) return Error(std::string(t.badTitle));
+        c.sheetOptions.title = V(parser.value(title));
+        switch (TitleFaultOf(c.sheetOptions.title)) {
+            case TitleFault::None: break;
+            case TitleFault::TooLong:
+            case TitleFault::NotOneLine: return Error(std::string(t.badTitle));
+            // What an error line would escape has no place on paper either.
+            case TitleFault::NotPlainText:
+                return Error(Fill(t.titleNotPlainText, {{"value", Echo(c.sheetOptions.title)}}));
+        }
     }
 
     if (c.action == Action::Sheet) {
@@ -257,6 +256,20 @@ CommandLine ReadCommandLine(const QStringList& arguments, teacher::Language lang
             return Error(Fill(t.missingValue, {{"option", "--fiche"}, {"accepts", t.acceptsFile}}));
         }
         c.sheetFile = parser.value(sheet);
+    }
+    // The help and the version answer a command line that is right
+    // otherwise: beside a wrong option, the fault is what to say.
+    if (parser.isSet(help)) {
+        CommandLine answer;
+        answer.action = Action::Help;
+        answer.text = std::string(t.help);
+        return answer;
+    }
+    if (parser.isSet(version)) {
+        CommandLine answer;
+        answer.action = Action::Version;
+        answer.text = Fill(t.version, {{"version", TRIBULO_VERSION}});
+        return answer;
     }
     return c;
 }

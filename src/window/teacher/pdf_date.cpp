@@ -9,18 +9,20 @@
 namespace tribulo {
 
 // SOURCE_DATE_EPOCH lets a build of the same sheet give the same bytes.
-std::string SheetDate() {
+std::optional<std::string> SheetDate() {
     std::time_t when = std::time(nullptr);
     if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH")) {
-        char* end = nullptr;
+        const std::string_view digits(epoch);
+        if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
         errno = 0;
-        const long long seconds = std::strtoll(epoch, &end, 10);
-        if (*epoch >= '0' && *epoch <= '9' && *end == '\0' && errno == 0) when = static_cast<std::time_t>(seconds);
+        const long long seconds = std::strtoll(epoch, nullptr, 10);
+        if (errno != 0 || seconds > kLastSheetSecond) return std::nullopt;
+        when = static_cast<std::time_t>(seconds);
     }
     std::tm utc{};
     char digits[32] = "19700101000000";
     if (gmtime_r(&when, &utc)) std::strftime(digits, sizeof digits, "%Y%m%d%H%M%S", &utc);
-    return digits;
+    return std::string(digits);
 }
 
 // Qt dates the PDF with the local clock, and its offset unless it is zero;
@@ -28,6 +30,10 @@ std::string SheetDate() {
 bool SetPdfDate(int fd, const std::string& digits) {
     static constexpr std::string_view kKey = "/CreationDate (D:";
     constexpr std::size_t kDate = 14 + 7;  // the digits, then +HH'MM' at most
+    if (digits.size() != 14) {
+        errno = EINVAL;
+        return false;
+    }
     std::string chunk(1 << 20, '\0');
     off_t at = 0;
     for (;;) {

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <random>
+#include <utility>
 #include <unistd.h>
 
 namespace tribulo {
@@ -73,7 +74,31 @@ std::string TemporaryName() {
     return name;
 }
 
-FileFault SystemFault(int error) { return {FileFault::Kind::System, error, {}}; }
+FileFault SystemFault(int error) { return {FileFault::Kind::System, error, {}, {}}; }
+
+// The mode a new file gets: 0666 less the umask, read without changing it
+// (umask() would change it for every thread a moment).
+mode_t NewFileMode() {
+    mode_t mask = 022;
+    if (FILE* status = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        unsigned value = 0;
+        while (std::fgets(line, sizeof line, status)) {
+            if (std::sscanf(line, "Umask: %o", &value) == 1) {
+                mask = static_cast<mode_t>(value);
+                break;
+            }
+        }
+        std::fclose(status);
+    } else {
+        mask = umask(022);
+        umask(mask);
+    }
+    return 0666 & ~mask;
+}
+
+// The temporary file's mode while it is written: its owner's alone.
+constexpr mode_t kWritingMode = 0600;
 
 // What stands at the name now: nothing, a regular file, or a fault.
 std::optional<FileFault> CheckTarget(int dirFd, const std::string& base, std::optional<struct stat>* found) {
@@ -82,8 +107,8 @@ std::optional<FileFault> CheckTarget(int dirFd, const std::string& base, std::op
         if (errno == ENOENT) return std::nullopt;
         return SystemFault(errno);
     }
-    if (S_ISLNK(st.st_mode)) return FileFault{FileFault::Kind::SymbolicLink, 0, {}};
-    if (!S_ISREG(st.st_mode)) return FileFault{FileFault::Kind::NotRegularFile, 0, {}};
+    if (S_ISLNK(st.st_mode)) return FileFault{FileFault::Kind::SymbolicLink, 0, {}, {}};
+    if (!S_ISREG(st.st_mode)) return FileFault{FileFault::Kind::NotRegularFile, 0, {}, {}};
     if (found) *found = st;
     return std::nullopt;
 }
@@ -104,6 +129,7 @@ ReplacingFile::ReplacingFile(const std::string& path, Temporary temporary) {
     }
     const std::size_t slash = path.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    folder_ = folder;
     base_ = slash == std::string::npos ? path : path.substr(slash + 1);
     if (base_.empty() || base_ == "." || base_ == "..") {
         Fail(SystemFault(EISDIR));
@@ -127,7 +153,7 @@ ReplacingFile::ReplacingFile(const std::string& path, Temporary temporary) {
     }
     HandleSignals();
     if (temporary == Temporary::Unnamed) {
-        fd_ = openat(dirFd_, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+        fd_ = openat(dirFd_, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, kWritingMode);
         if (fd_ >= 0) return;
         // Only a file system without unnamed files falls back to a name.
         if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
@@ -160,7 +186,7 @@ bool ReplacingFile::TakeHiddenName(Make make) {
 
 bool ReplacingFile::OpenNamed() {
     return TakeHiddenName([this](const std::string& name) {
-        fd_ = openat(dirFd_, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        fd_ = openat(dirFd_, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kWritingMode);
         return fd_ >= 0;
     });
 }
@@ -183,20 +209,20 @@ std::optional<FileFault> ReplacingFile::Fail(FileFault fault) {
 
 std::optional<FileFault> ReplacingFile::Commit() {
     if (fault_ || fd_ < 0) return fault_;
-    if (fsync(fd_) != 0) return Fail(SystemFault(errno));
+    if (fsync(fd_) != 0) return Abandon(SystemFault(errno));
     if (old_) {
         // The owner first: changing it clears the set-id bits the mode may restore.
         if ((old_->st_uid != geteuid() || old_->st_gid != getegid()) &&
             fchown(fd_, old_->st_uid, old_->st_gid) != 0) {
             [[maybe_unused]] const int groupOnly = fchown(fd_, static_cast<uid_t>(-1), old_->st_gid);
         }
-        if (fchmod(fd_, old_->st_mode & 07777) != 0) return Fail(SystemFault(errno));
     }
+    if (fchmod(fd_, old_ ? old_->st_mode & 07777 : NewFileMode()) != 0) return Abandon(SystemFault(errno));
     // What was checked at the start may have changed since: a link or a
     // special file put there meanwhile is still refused.
-    if (auto fault = CheckTarget(dirFd_, base_, nullptr)) return Fail(*fault);
+    if (auto fault = CheckTarget(dirFd_, base_, nullptr)) return Abandon(*fault);
     if (!named_ && !LinkUnnamed()) return fault_;
-    if (renameat(dirFd_, tempName_.c_str(), dirFd_, base_.c_str()) != 0) return Fail(SystemFault(errno));
+    if (renameat(dirFd_, tempName_.c_str(), dirFd_, base_.c_str()) != 0) return Abandon(SystemFault(errno));
     Disarm();
     named_ = false;
     fsync(dirFd_);  // best effort: a folder opened only as a path has none
@@ -205,11 +231,24 @@ std::optional<FileFault> ReplacingFile::Commit() {
     return std::nullopt;
 }
 
-ReplacingFile::~ReplacingFile() {
-    if (named_) {
-        Disarm();
-        unlinkat(dirFd_, tempName_.c_str(), 0);
+std::optional<FileFault> ReplacingFile::Abandon(FileFault fault) {
+    Fail(std::move(fault));
+    RemoveTemporary();
+    return fault_;
+}
+
+// The named temporary file goes; where the folder keeps it, the fault says so.
+void ReplacingFile::RemoveTemporary() {
+    if (!named_) return;
+    Disarm();
+    named_ = false;
+    if (unlinkat(dirFd_, tempName_.c_str(), 0) != 0 && errno != ENOENT && fault_) {
+        fault_->leftBehind = folder_ == "." ? tempName_ : folder_ == "/" ? "/" + tempName_ : folder_ + "/" + tempName_;
     }
+}
+
+ReplacingFile::~ReplacingFile() {
+    RemoveTemporary();
     if (fd_ >= 0) close(fd_);
     if (dirFd_ >= 0) close(dirFd_);
     RestoreSignals();

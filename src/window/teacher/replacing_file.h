@@ -16,6 +16,10 @@ struct FileFault {
     Kind kind = Kind::System;
     int error = 0;      // errno, for System
     std::string words;  // or the system's words, where they came without errno
+    // The temporary file that could not be removed after the fault (a
+    // folder where files can be added but not removed), as a path beside
+    // the one given; empty when nothing was left.
+    std::string leftBehind;
 };
 
 // A file written beside the one it replaces and put in its place whole, or
@@ -29,10 +33,12 @@ struct FileFault {
 // The new content goes first into an unnamed file of the folder (O_TMPFILE),
 // named only at the end; where the file system has none, into a hidden named
 // one, which SIGTERM, SIGINT and SIGHUP remove before the program dies of
-// them; a limit on file sizes (SIGXFSZ) only fails the write. A replaced
-// file's mode is kept, and its owner and group when the program may set them;
-// a hard link to the old file keeps the old content. One at a time in a
-// process.
+// them; a limit on file sizes (SIGXFSZ) only fails the write. Either is made
+// readable by its owner alone, so that no one reads a half-written answer
+// key, and gets its final mode at the commit: a replaced file's mode, and
+// its owner and group when the program may set them, or a new file's usual
+// mode (0666 less the umask). A hard link to the old file keeps the old
+// content. One at a time in a process.
 class ReplacingFile {
 public:
     enum class Temporary { Unnamed, Named };
@@ -51,6 +57,9 @@ public:
 
     // Flushes the content to disk and puts it at the name; nothing on success.
     std::optional<FileFault> Commit();
+    // Gives up after a fault of the caller's: the temporary file goes now,
+    // and the fault returned says if it could not.
+    std::optional<FileFault> Abandon(FileFault fault);
 
 private:
     std::optional<FileFault> Fail(FileFault fault);
@@ -59,7 +68,10 @@ private:
     template <class Make>
     bool TakeHiddenName(Make make);
 
-    std::string base_;  // the file's name in its folder
+    void RemoveTemporary();
+
+    std::string folder_;  // as given, "." for none
+    std::string base_;    // the file's name in its folder
     int dirFd_ = -1;
     int fd_ = -1;
     bool named_ = false;    // the temporary has a name in the folder

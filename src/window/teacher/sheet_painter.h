@@ -23,8 +23,8 @@ void PaintSheet(QPagedPaintDevice& device, const Sheet& sheet,
 
 // Writes the sheet as a PDF at `path` (its bytes, in any encoding): whole,
 // or not at all, as ReplacingFile does. The same sheet gives the same bytes:
-// its date is SOURCE_DATE_EPOCH's where that is set, the clock's otherwise,
-// in UTC either way. Nothing on success; otherwise why it could not.
-std::optional<FileFault> WriteSheetPdf(const std::string& path, const Sheet& sheet);
+// it is dated `date` (SheetDate's fourteen digits, in UTC). Nothing on
+// success; otherwise why it could not.
+std::optional<FileFault> WriteSheetPdf(const std::string& path, const Sheet& sheet, const std::string& date);
 
 }  // namespace tribulo

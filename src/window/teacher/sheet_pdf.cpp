@@ -15,7 +15,7 @@
 
 namespace tribulo {
 
-std::optional<FileFault> WriteSheetPdf(const std::string& path, const Sheet& sheet) {
+std::optional<FileFault> WriteSheetPdf(const std::string& path, const Sheet& sheet, const std::string& date) {
     // Qt's hashes are seeded afresh in each run, and the PDF lists its fonts
     // in the order of one: a fixed seed gives them a fixed order.
     QHashSeed::setDeterministicGlobalSeed();
@@ -24,7 +24,7 @@ std::optional<FileFault> WriteSheetPdf(const std::string& path, const Sheet& she
     {
         QFile out;
         if (!out.open(file.descriptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
-            return FileFault{FileFault::Kind::System, EIO, {}};
+            return file.Abandon(FileFault{FileFault::Kind::System, EIO, {}, {}});
         }
         {
             QPdfWriter writer(&out);
@@ -36,10 +36,12 @@ std::optional<FileFault> WriteSheetPdf(const std::string& path, const Sheet& she
         }
         // A write refused on the way (a full disk) is Qt's to word.
         if (!out.flush() || out.error() != QFileDevice::NoError) {
-            return FileFault{FileFault::Kind::System, 0, out.errorString().toStdString()};
+            return file.Abandon(FileFault{FileFault::Kind::System, 0, out.errorString().toStdString(), {}});
         }
     }
-    if (!SetPdfDate(file.descriptor(), SheetDate())) return FileFault{FileFault::Kind::System, errno != 0 ? errno : EIO, {}};
+    if (!SetPdfDate(file.descriptor(), date)) {
+        return file.Abandon(FileFault{FileFault::Kind::System, errno != 0 ? errno : EIO, {}, {}});
+    }
     return file.Commit();
 }
 

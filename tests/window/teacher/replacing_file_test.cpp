@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/append_only.h"
 #include "support/run_program.h"
 #include "window/teacher/replacing_file.h"
 
@@ -44,7 +46,10 @@ protected:
         fs::create_directories(folder_);
         std::ofstream(Path()) << "old";
     }
-    void TearDown() override { fs::remove_all(folder_); }
+    void TearDown() override {
+        testing::SetAppendOnly(folder_, false);
+        fs::remove_all(folder_);
+    }
 
     std::string Path() const { return (folder_ / "fiche.pdf").string(); }
 
@@ -74,6 +79,75 @@ TEST_P(ReplacingFileTest, theNewContentTakesThePlaceWholeAndKeepsTheMode) {
     ASSERT_EQ(::stat(Path().c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0604u);
     EXPECT_EQ(Strays(), std::vector<std::string>{});
+}
+
+// While it is written, the new file is its owner's alone, whatever mode it
+// will have: a half-written answer key is no one else's to read. It gets
+// its final mode at the commit: the replaced file's, or a new file's usual
+// one, 0666 less the umask.
+TEST_P(ReplacingFileTest, theFileBeingWrittenIsItsOwnersAloneUntilTheCommit) {
+    struct Case {
+        const char* what;
+        int oldMode;  // -1: no file there before
+        mode_t umask;
+        mode_t final;
+    };
+    const Case cases[] = {
+        {"replacing a file only its owner reads", 0600, 022, 0600},
+        {"replacing a file others read", 0644, 077, 0644},
+        {"replacing a file with odd bits", 0751, 022, 0751},
+        {"a new file", -1, 022, 0644},
+        {"a new file under a strict umask", -1, 027, 0640},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(Path());
+        if (c.oldMode >= 0) {
+            std::ofstream(Path()) << "old";
+            ::chmod(Path().c_str(), static_cast<mode_t>(c.oldMode));
+        }
+        const mode_t usual = ::umask(c.umask);
+        {
+            ReplacingFile file(Path(), GetParam());
+            ASSERT_FALSE(file.fault());
+            Write(file, "half");
+            struct stat writing {};
+            ASSERT_EQ(::fstat(file.descriptor(), &writing), 0);
+            EXPECT_EQ(writing.st_mode & 07777, 0600u);
+            // The named file, the one others could open, is the same.
+            for (const std::string& stray : Strays()) {
+                ASSERT_EQ(::stat((folder_ / stray).c_str(), &writing), 0);
+                EXPECT_EQ(writing.st_mode & 07777, 0600u) << stray;
+            }
+            EXPECT_EQ(file.Commit(), std::nullopt);
+        }
+        ::umask(usual);
+        struct stat done {};
+        ASSERT_EQ(::stat(Path().c_str(), &done), 0);
+        EXPECT_EQ(done.st_mode & 07777, c.final);
+        EXPECT_EQ(testing::ReadFile(Path()), "half");
+        EXPECT_EQ(Strays(), std::vector<std::string>{});
+    }
+}
+
+// A folder where files can be added but not removed (append-only): the
+// commit cannot rename over the old file, nor remove its temporary file,
+// and the fault names the one left.
+TEST_P(ReplacingFileTest, aTemporaryFileTheFolderKeepsIsNamedByTheFault) {
+    ReplacingFile file(Path(), GetParam());
+    ASSERT_FALSE(file.fault());
+    Write(file, "new");
+    if (!testing::SetAppendOnly(folder_, true)) {
+        GTEST_SKIP() << "no append-only folders here: " << std::strerror(errno);
+    }
+    const std::optional<FileFault> fault = file.Commit();
+    const std::vector<std::string> strays = Strays();
+    testing::SetAppendOnly(folder_, false);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->error, EPERM);
+    EXPECT_EQ(testing::ReadFile(Path()), "old");
+    ASSERT_EQ(strays.size(), 1u);
+    EXPECT_EQ(fault->leftBehind, (folder_ / strays[0]).string());
 }
 
 TEST_P(ReplacingFileTest, aFileNeverCommittedLeavesTheOldOneAndNothingElse) {
