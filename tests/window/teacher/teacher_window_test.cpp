@@ -293,7 +293,7 @@ TEST_F(TeacherWindowTest, aCodeTypedChoosesTheSeriesToPrintAndProject) {
     const auto* warning = window.findChild<QLabel*>("warning");
     EXPECT_FALSE(warning->isHidden());
     EXPECT_EQ(warning->text().toStdString(),
-              "Ce code n'est pas un code de série : 6 ou 7 caractères pris parmi "
+              "Ce code n'est pas un code de série : 6 ou 8 caractères pris parmi "
               "23456789ABCDEFGHJKMNPQRSTUVWXYZ.");
 
     // A box ticked makes a code of its own, which the box then shows.
@@ -332,7 +332,7 @@ TEST_F(TeacherWindowTest, aCodeTypedSetsTheEasyMeasures) {
         const QString code = QString::fromStdString(CodeOf(c.typed));
         SCOPED_TRACE(code.toStdString());
         const bool shortCode = c.typed.kinds.Bits() <= 0b1111 && c.typed.measures == Measures::Any;
-        ASSERT_EQ(code.size(), shortCode ? 6 : 7);
+        ASSERT_EQ(code.size(), shortCode ? 6 : 8);
         box->setFocus();
         box->selectAll();
         QTest::keyClicks(box, c.lower ? code.toLower() : code);
