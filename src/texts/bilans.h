@@ -50,6 +50,12 @@ inline constexpr std::string_view kHeldBackOne =
 inline constexpr std::string_view kNothingHeldBack = "Aucune étape n'a demandé la ligne du niveau 3.";
 inline constexpr std::string_view kRefusedLines = "Lignes non lues :";
 
+// The teacher's window's part.
+inline constexpr std::string_view kPastePlaceholder =
+    "Collez ici les lignes des élèves : un nom ou un numéro, puis le code (Alice 4VWW8D-83EKJ)";
+inline constexpr std::string_view kPasteName = "Lignes des élèves";
+inline constexpr std::string_view kPrintTable = "Imprimer le tableau…";
+
 // Why a line was not read.
 inline constexpr std::string_view kBlankLine = "ligne {line} : ligne vide";
 inline constexpr std::string_view kTooLong = "ligne {line} : trop longue pour un nom et un code";
