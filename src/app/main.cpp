@@ -15,6 +15,8 @@
 
 #include "exercise/clock_random.h"
 #include "exercise/series.h"
+#include "sheet/class_bilans.h"
+#include "texts/bilans.h"
 #include "texts/teacher.h"
 #include "window/application.h"
 #include "window/teacher/command_line.h"
@@ -133,6 +135,43 @@ int WriteSheet(const CommandLine& c, tribulo::teacher::Language language, char* 
     return WriteOut(line, texts) ? 0 : 1;
 }
 
+// A class's bilans, from a file or standard input, as a table on standard
+// output: status 0 when a line at least was read, 1 when none (or the file
+// cannot be read). Nothing is written anywhere else.
+constexpr std::size_t kMaxBilansMiB = 16;
+
+int WriteBilans(const CommandLine& c, tribulo::teacher::Language language) {
+    const tribulo::teacher::CommandLineTexts& texts = tribulo::teacher::CommandLineTextsIn(language);
+    const std::string file = tribulo::ArgumentBytes(c.bilansFile);
+    const bool standardInput = file == "-";
+    auto fail = [&](const std::string& reason) {
+        std::fprintf(stderr, "%s\n",
+                     tribulo::Fill(tribulo::bilans::kCannotRead, {{"file", tribulo::Echo(file)}, {"reason", reason}})
+                         .c_str());
+        return 1;
+    };
+    std::FILE* in = standardInput ? stdin : std::fopen(file.c_str(), "rb");
+    if (!in) return fail(std::strerror(errno));
+    std::string text;
+    char buffer[65536];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0) {
+        text.append(buffer, got);
+        if (text.size() > kMaxBilansMiB << 20) {
+            if (!standardInput) std::fclose(in);
+            return fail(tribulo::Fill(tribulo::bilans::kTooBig, {{"mib", std::to_string(kMaxBilansMiB)}}));
+        }
+    }
+    const int error = std::ferror(in) ? errno : 0;
+    if (!standardInput) std::fclose(in);
+    if (error != 0) return fail(std::strerror(error));
+    const tribulo::ClassBilans bilans = tribulo::ReadClassBilans(text);
+    std::string table;
+    for (const std::string& line : tribulo::ClassBilansText(bilans)) table += line + "\n";
+    if (!WriteOut(table, texts)) return 1;
+    return bilans.pupils.empty() ? 1 : 0;
+}
+
 // The zoom the pupil's window opens at, said on standard error when the
 // screen is too small for the one asked.
 void Zoom(const CommandLine& c, tribulo::teacher::Language language, char* program) {
@@ -181,6 +220,8 @@ int main(int argc, char** argv) {
             return c.status;
         case CommandLine::Action::Sheet:
             return WriteSheet(c, language, program);
+        case CommandLine::Action::Bilans:
+            return WriteBilans(c, language);
         case CommandLine::Action::PupilWindow:
         case CommandLine::Action::TeacherWindow:
             break;

@@ -13,7 +13,8 @@ constexpr std::uint32_t kKindSets = 15;
 // A long code's value: the number times kLongField, the options above the kind bits.
 constexpr unsigned kKindBits = 6;
 constexpr std::uint32_t kLongField = 1u << (kKindBits + kSeriesOptionBits);
-static_assert(std::uint64_t{kSeriesNumbers} * kLongField <= 887503681ULL, "31^6 values hold every long code");
+constexpr std::uint64_t kLongValues = 27512614111ULL;  // 31^7
+static_assert(std::uint64_t{kSeriesNumbers} * kLongField <= kLongValues, "seven characters hold every long code");
 // Past every six-character value, so a long code's seed is never a short one's.
 constexpr std::uint64_t kLongSeedOffset = 28629151;  // 31^5
 // Steps between the numbers of a sheet's copies; prime to kSeriesNumbers, so
@@ -21,6 +22,31 @@ constexpr std::uint64_t kLongSeedOffset = 28629151;  // 31^5
 constexpr std::uint32_t kCopyStep = 1000003;
 // Keeps the generator's seed apart from the small code values.
 constexpr std::uint64_t kSeedSalt = 0x54726962756c6f31ULL;
+
+// A long code's value times kSpread modulo 31^7 is what its characters
+// carry: the values in use fill every character, not only the last six,
+// and a code mistyped twice with its check still right says no series in
+// most cases (one value in 56 is one). kSpread is prime to 31.
+constexpr std::uint64_t kSpread = 387420489;  // 3^18
+constexpr std::uint64_t InverseModulo(std::uint64_t a, std::uint64_t m) {
+    std::int64_t r0 = static_cast<std::int64_t>(m), r1 = static_cast<std::int64_t>(a);
+    std::int64_t t0 = 0, t1 = 1;
+    while (r1 != 0) {
+        const std::int64_t q = r0 / r1;
+        std::int64_t next = r0 - q * r1;
+        r0 = r1;
+        r1 = next;
+        next = t0 - q * t1;
+        t0 = t1;
+        t1 = next;
+    }
+    return static_cast<std::uint64_t>(t0 < 0 ? t0 + static_cast<std::int64_t>(m) : t0);
+}
+constexpr std::uint64_t kUnspread = InverseModulo(kSpread, kLongValues);
+std::uint64_t TimesModulo(std::uint64_t a, std::uint64_t b) {
+    return static_cast<std::uint64_t>(static_cast<unsigned __int128>(a) * b % kLongValues);
+}
+static_assert(static_cast<unsigned __int128>(kSpread) * kUnspread % kLongValues == 1);
 
 // Option bit 0 of a long code: easy measures.
 constexpr std::uint32_t kEasyOption = 1;
@@ -40,41 +66,60 @@ int DigitOf(char c) {
     return at == std::string_view::npos ? -1 : static_cast<int>(at);
 }
 
-// Weights 1 to 5 (6) modulo the prime 31 catch any one wrong character and
-// any two neighbours swapped.
-template <std::size_t N>
-int CheckDigit(const std::array<int, N>& digits) {
-    int sum = 0;
-    for (std::size_t i = 0; i < N; ++i) sum += static_cast<int>(i + 1) * digits[i];
-    return sum % static_cast<int>(kBase);
+// The series of a short code's value; nothing past the last number.
+std::optional<Series> ShortSeries(std::uint64_t value) {
+    const std::uint64_t number = value / kKindSets;
+    if (number >= kSeriesNumbers) return std::nullopt;
+    return Series{KindSet::FromBits(static_cast<unsigned>(value % kKindSets) + 1), static_cast<std::uint32_t>(number),
+                  Measures::Any};
 }
 
-template <std::size_t N>
-std::string Written(std::uint32_t value) {
-    std::array<int, N> digits{};
-    for (std::size_t i = N; i-- > 0;) {
-        digits[i] = static_cast<int>(value % kBase);
-        value /= kBase;
-    }
-    std::string code;
-    for (int d : digits) code += kCodeAlphabet[static_cast<std::size_t>(d)];
-    code += kCodeAlphabet[static_cast<std::size_t>(CheckDigit(digits))];
-    return code;
+// The series of a long code's value (number x 256 + options x 64 + kinds);
+// nothing when it says no series, or one that six characters say.
+std::optional<Series> LongSeries(std::uint64_t value) {
+    const std::uint64_t number = value / kLongField;
+    const auto field = static_cast<std::uint32_t>(value % kLongField);
+    const std::uint32_t options = field >> kKindBits;
+    if (number >= kSeriesNumbers || (options & ~kEasyOption) != 0) return std::nullopt;
+    const Series series{KindSet::FromBits(field & KindSet::kEveryBits), static_cast<std::uint32_t>(number),
+                        (options & kEasyOption) != 0 ? Measures::Easy : Measures::Any};
+    // One code for each series: what six characters say is never said in more.
+    if (series.kinds.Empty() || HasShortCode(series)) return std::nullopt;
+    return series;
 }
 
-// The value a code of N data characters and a check carries; nothing when a
-// character is not of the alphabet or the check fails.
-template <std::size_t N>
-std::optional<std::uint32_t> ValueOf(std::string_view code) {
-    std::array<int, N> digits{};
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < N; ++i) {
-        digits[i] = DigitOf(code[i]);
-        if (digits[i] < 0) return std::nullopt;
-        value = value * kBase + static_cast<std::uint32_t>(digits[i]);
+// A series code of six or eight characters, as this version writes them.
+std::optional<Series> SeriesOfCurrentCode(std::string_view code) {
+    if (code.size() != kCodeLength && code.size() != kLongCodeLength) return std::nullopt;
+    const std::optional<std::uint64_t> value = ValueOfCheckedCode(code);
+    if (!value) return std::nullopt;
+    if (code.size() == kCodeLength) return ShortSeries(*value);
+    return LongSeries(TimesModulo(*value, kUnspread));
+}
+
+// Earlier versions wrote long codes in seven characters: the value's six
+// digits, then the check. One is still read where no slip reaches it: none
+// of its characters dropped gives a six-character code, and none added
+// gives an eight-character one; then a slip of any code never lands on it,
+// nor one of it on another code (its own check catches the rest).
+std::optional<Series> SeriesOfEarlierCode(std::string_view code) {
+    const std::optional<std::uint64_t> value = ValueOfCheckedCode(code);
+    if (!value) return std::nullopt;
+    const std::optional<Series> series = LongSeries(*value);
+    if (!series) return std::nullopt;
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        std::string dropped(code);
+        dropped.erase(i, 1);
+        if (SeriesOfCurrentCode(dropped)) return std::nullopt;
     }
-    if (DigitOf(code[N]) != CheckDigit(digits)) return std::nullopt;
-    return value;
+    for (std::size_t i = 0; i <= code.size(); ++i) {
+        for (char c : kCodeAlphabet) {
+            std::string added(code);
+            added.insert(i, 1, c);
+            if (SeriesOfCurrentCode(added)) return std::nullopt;
+        }
+    }
+    return series;
 }
 
 }  // namespace
@@ -160,30 +205,40 @@ int PortableRandom::Draw(int bound) {
     return static_cast<int>(x % n);
 }
 
+std::string CheckedCode(std::uint64_t value, std::size_t dataLength) {
+    std::string code(dataLength, kCodeAlphabet[0]);
+    std::uint64_t check = 0;
+    for (std::size_t i = dataLength; i-- > 0;) {
+        const std::uint64_t digit = value % kBase;
+        value /= kBase;
+        code[i] = kCodeAlphabet[digit];
+        check += (i + 1) * digit;
+    }
+    return code + kCodeAlphabet[check % kBase];
+}
+
+std::optional<std::uint64_t> ValueOfCheckedCode(std::string_view code) {
+    // At most 12 data characters: 31^12 < 2^60.
+    if (code.size() < 2 || code.size() > 13) return std::nullopt;
+    std::uint64_t value = 0, check = 0;
+    for (std::size_t i = 0; i + 1 < code.size(); ++i) {
+        const int digit = DigitOf(code[i]);
+        if (digit < 0) return std::nullopt;
+        value = value * kBase + static_cast<std::uint64_t>(digit);
+        check += (i + 1) * static_cast<std::uint64_t>(digit);
+    }
+    if (DigitOf(code.back()) != static_cast<int>(check % kBase)) return std::nullopt;
+    return value;
+}
+
 std::string CodeOf(const Series& series) {
-    if (HasShortCode(series)) return Written<kDataLength>(CodeValue(series));
-    return Written<kLongDataLength>(LongCodeValue(series));
+    if (HasShortCode(series)) return CheckedCode(CodeValue(series), kDataLength);
+    return CheckedCode(TimesModulo(LongCodeValue(series), kSpread), kLongDataLength);
 }
 
 std::optional<Series> SeriesOfCode(std::string_view code) {
-    if (code.size() == kCodeLength) {
-        const std::optional<std::uint32_t> value = ValueOf<kDataLength>(code);
-        if (!value) return std::nullopt;
-        const std::uint32_t number = *value / kKindSets;
-        if (number >= kSeriesNumbers) return std::nullopt;
-        return Series{KindSet::FromBits(*value % kKindSets + 1), number, Measures::Any};
-    }
-    if (code.size() != kLongCodeLength) return std::nullopt;
-    const std::optional<std::uint32_t> value = ValueOf<kLongDataLength>(code);
-    if (!value) return std::nullopt;
-    const std::uint32_t number = *value / kLongField, field = *value % kLongField;
-    const std::uint32_t options = field >> kKindBits;
-    if ((options & ~kEasyOption) != 0) return std::nullopt;
-    const Series series{KindSet::FromBits(field & KindSet::kEveryBits), number,
-                        (options & kEasyOption) != 0 ? Measures::Easy : Measures::Any};
-    // One code for each series: what six characters say is never said in seven.
-    if (number >= kSeriesNumbers || series.kinds.Empty() || HasShortCode(series)) return std::nullopt;
-    return series;
+    if (code.size() == kCodeLength + 1) return SeriesOfEarlierCode(code);
+    return SeriesOfCurrentCode(code);
 }
 
 Series FreshSeries(KindSet kinds, std::uint64_t anyNumber) {
@@ -196,10 +251,11 @@ Series CopySeries(const Series& first, int copy) {
     return {first.kinds, static_cast<std::uint32_t>((first.number + step) % kSeriesNumbers), first.measures};
 }
 
-PortableRandom RandomOf(const Series& series) {
-    if (HasShortCode(series)) return PortableRandom(CodeValue(series) ^ kSeedSalt);
-    return PortableRandom((kLongSeedOffset + LongCodeValue(series)) ^ kSeedSalt);
+std::uint64_t SeriesKey(const Series& series) {
+    return HasShortCode(series) ? CodeValue(series) : kLongSeedOffset + LongCodeValue(series);
 }
+
+PortableRandom RandomOf(const Series& series) { return PortableRandom(SeriesKey(series) ^ kSeedSalt); }
 
 std::vector<Exercise> ExercisesOf(const Series& series, int count) {
     PortableRandom random = RandomOf(series);

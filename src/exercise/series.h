@@ -90,19 +90,32 @@ struct Series {
 
 // The code's characters: no 0, O, 1, I or L, which read alike.
 inline constexpr std::string_view kCodeAlphabet = "23456789ABCDEFGHJKMNPQRSTUVWXYZ";
-// Five characters carry the kinds and the number, the sixth catches a
-// mistyped or swapped character. Those six characters are full (15 sets of
-// the four kinds times the numbers is 31^5 - 1): a series with another kind
-// or easy measures has seven, six that carry number x 256 + options x 64 +
-// kind bits, and a check. Option bit 0 says easy measures; bit 1 is kept for
-// later, and a code with it set is not one.
+// Every code is data characters then one check character (weights 1, 2, 3
+// ... modulo the prime 31), which catches any one character changed and any
+// two neighbours swapped. The lengths in use are never one apart (six and
+// eight for series, ten for bilans), so a character dropped or added never
+// gives a code either.
+// Five characters carry the kinds and the number, the sixth is the check.
+// Those six characters are full (15 sets of the four kinds times the
+// numbers is 31^5 - 1): a series with another kind or easy measures has
+// eight, seven that carry number x 256 + options x 64 + kind bits, spread
+// over every character, and a check. Option bit 0 says easy measures; bit 1
+// is kept for later, and a code with it set is not one.
 inline constexpr std::size_t kCodeLength = 6;
-inline constexpr std::size_t kLongCodeLength = 7;
+inline constexpr std::size_t kLongCodeLength = 8;
 inline constexpr std::uint32_t kSeriesNumbers = 1908610;  // 31^5 / 15
 inline constexpr unsigned kSeriesOptionBits = 2;
 
+// A code of N data characters and its check for a value below 31^N; and the
+// value back, in capitals or not, nothing when a character is not of the
+// alphabet or the check fails.
+std::string CheckedCode(std::uint64_t value, std::size_t dataLength);
+std::optional<std::uint64_t> ValueOfCheckedCode(std::string_view code);
+
 std::string CodeOf(const Series& series);
-// Reads a code in capitals or not; nothing when it is not one.
+// Reads a code in capitals or not; nothing when it is not one. The
+// seven-character codes of earlier versions are read where no slip of a
+// code, one character dropped or added, reaches them.
 std::optional<Series> SeriesOfCode(std::string_view code);
 
 // A series of the kinds from a free number (the clock's, say).
@@ -110,6 +123,9 @@ Series FreshSeries(KindSet kinds, std::uint64_t anyNumber);
 // Copy k (0 first) of a sheet started on the series: copy 0 is the series
 // itself, the others follow from it, of the same kinds.
 Series CopySeries(const Series& first, int copy);
+
+// The number a series' random source starts from, its own among all series.
+std::uint64_t SeriesKey(const Series& series);
 
 // The random source that plays the series, and its first exercises.
 PortableRandom RandomOf(const Series& series);

@@ -63,6 +63,7 @@ Outcome Session::HatArea(Control zone) {
 Outcome Session::AskHint(bool panelHasRoom) {
     Outcome out;
     out.answer = tutor_.Ask(ViewOf(jouer_, screen_));
+    if (out.answer) bilan_.HintGiven(out.answer->kind);
     out.answerInMessageBox = out.answer.has_value() && !panelHasRoom;
     Fill(out);
     return out;
@@ -140,6 +141,7 @@ Outcome Session::After() {
     Outcome out;
     const Verdict& verdict = jouer_.verdict();
     tutor_.Observe(verdict, NewEntries(verdict));
+    bilan_.Observe(verdict, jouer_.exercise().kind);
     Fill(out);
     return out;
 }
@@ -154,6 +156,7 @@ void Session::Fill(Outcome& out) {
         // Once solved, the new tally is said after "Bravo !".
         if (*out.tally != lastTally_ && jouer_.Solved()) out.speak.push_back(*out.tally);
         lastTally_ = *out.tally;
+        if (tutor_.tally().solved() > 0) out.bilan = BilanCode(bilan());
     }
 }
 

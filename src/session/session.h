@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "hints/tutor.h"
+#include "session/bilan_recorder.h"
 #include "reasoning/jouer.h"
 #include "screen/layout.h"
 
@@ -18,6 +19,7 @@ struct Outcome {
     bool answerInMessageBox = false;      // where the panel has no room
     bool indiceOffered = false;           // "Indice" and F1 answer: an exercise not yet solved
     std::optional<std::string> tally;     // once there is an exercise
+    std::optional<std::string> bilan;     // the bilan's code, from the first "Bravo !" on
     std::optional<std::string> angleToLight;  // the angle the last hint names
     std::vector<std::string> speak;       // said aloud beyond what has the focus
 };
@@ -51,6 +53,11 @@ public:
     // that hint names picked in the list. Nothing once solved or before.
     Outcome FillNextRow();
 
+    // The series the window plays, which the bilan names.
+    void SetSeries(const Series& series) { bilan_.SetSeries(series); }
+    // What the session gives the teacher: the pupil's code once an exercise is solved.
+    Bilan bilan() const { return bilan_.Of(tutor_.tally()); }
+
     // How many exercises "Nouvelle consigne" has drawn: the series' exercise number.
     int exerciseNumber() const { return exercises_; }
 
@@ -78,6 +85,7 @@ private:
     Screen& screen_;
     Jouer jouer_;
     Tutor tutor_;
+    BilanRecorder bilan_;
     std::string lastTally_;
     int exercises_ = 0;
     std::optional<Entries> lastTry_;  // the step's last try, until the step changes

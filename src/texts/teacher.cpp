@@ -16,7 +16,7 @@ constexpr CommandLineTexts kFrench = {
     "      --types LISTE    les types de triangles à travailler, séparés par des\n"
     "                       virgules : quelconque, rectangle, isocele-base,\n"
     "                       isocele-sommet, equilateral, nature (accents permis)\n"
-    "      --serie CODE     la série d'exercices du code (6 ou 7 caractères) : les\n"
+    "      --serie CODE     la série d'exercices du code (6 ou 8 caractères) : les\n"
     "                       mêmes exercices dans le même ordre sur tous les postes\n"
     "      --zoom F         agrandit la fenêtre de l'élève F fois (de 1 à 3) pour un\n"
     "                       projecteur ; auto : le plus grand zoom que l'écran tient\n"
@@ -35,22 +35,26 @@ constexpr CommandLineTexts kFrench = {
     "                       moins (toutes par défaut) ; le code de la série le garde\n"
     "      --enseignant     ouvre la fenêtre qui prépare, imprime et projette\n"
     "                       les fiches\n"
+    "      --bilans FICHIER lit les codes de bilan de la classe (un élève par\n"
+    "                       ligne : nom ou numéro, puis code ; - : l'entrée\n"
+    "                       standard) et affiche leur tableau\n"
     "\n"
     "Exemples :\n"
     "  tribulo --types isocele-base,isocele-sommet\n"
     "  tribulo --serie J3B3KC --zoom auto\n"
     "  tribulo --fiche fiche.pdf --exercices 8 --copies 30 --types rectangle\n"
     "  tribulo --fiche fiche.pdf --titre \"Interrogation 5e B\" --mesures faciles\n"
+    "  tribulo --bilans bilans-5eB.txt\n"
     "\n"
-    "Codes de sortie : 0 réussite, 1 fiche ou aide impossible à écrire,\n"
-    "2 option incorrecte.\n",
+    "Codes de sortie : 0 réussite, 1 fiche ou aide impossible à écrire (ou\n"
+    "aucun bilan lu), 2 option incorrecte.\n",
     "tribulo {version}\n",
     "tribulo : option inconnue « {option} ». Voir « tribulo --help ».",
     "tribulo : l'option {option} attend une valeur : {accepts}.",
     "tribulo : argument inattendu « {argument} » ; les options commencent par --. Voir « tribulo --help ».",
     "tribulo : --types : « {value} » n'est pas un type ; types possibles, séparés par des virgules : "
     "quelconque, rectangle, isocele-base, isocele-sommet, equilateral, nature.",
-    "tribulo : --serie : « {value} » n'est pas un code de série ; un code a 6 ou 7 caractères "
+    "tribulo : --serie : « {value} » n'est pas un code de série ; un code a 6 ou 8 caractères "
     "pris parmi 23456789ABCDEFGHJKMNPQRSTUVWXYZ.",
     "tribulo : {option} : « {value} » n'est pas un nombre entier de {min} à {max}.",
     "tribulo : --zoom : « {value} » n'est pas un nombre de 1 à 3 (par exemple 1.5).",
@@ -60,7 +64,7 @@ constexpr CommandLineTexts kFrench = {
     "tribulo : fiche écrite dans « {file} » : {copies} copies, {pages} pages, séries {codes}.\n",
     "une liste de types séparés par des virgules (quelconque, rectangle, isocele-base, "
     "isocele-sommet, equilateral, nature)",
-    "un code de série de 6 ou 7 caractères",
+    "un code de série de 6 ou 8 caractères",
     "un nombre de 1 à 3",
     "le nom du fichier PDF à écrire",
     "un nombre d'exercices de 1 à 20",
@@ -89,6 +93,7 @@ constexpr CommandLineTexts kFrench = {
     "de secondes depuis 1970, de 0 à 253402300799 (fin de l'an 9999).",
     "tribulo : impossible d'écrire « {file} » : {reason} ; le fichier temporaire « {temporary} » reste "
     "dans le dossier, qui ne permet pas de le supprimer : supprimez-le quand vous le pourrez.",
+    "le fichier des bilans à lire (- : l'entrée standard)",
 };
 
 constexpr CommandLineTexts kEnglish = {
@@ -103,7 +108,7 @@ constexpr CommandLineTexts kEnglish = {
     "                       (isosceles, base angle given), isocele-sommet\n"
     "                       (isosceles, apex given), equilateral, nature (the\n"
     "                       nature of a triangle from two of its angles)\n"
-    "      --serie CODE     the series of the code (6 or 7 characters): the same\n"
+    "      --serie CODE     the series of the code (6 or 8 characters): the same\n"
     "                       exercises in the same order on every machine\n"
     "      --zoom F         enlarges the pupil's window F times (1 to 3), for a\n"
     "                       projector; auto: the largest zoom the screen holds\n"
@@ -122,21 +127,26 @@ constexpr CommandLineTexts kEnglish = {
     "                       (default toutes: all); the series code keeps it\n"
     "      --enseignant     opens the window that prepares, prints and projects\n"
     "                       sheets\n"
+    "      --bilans FILE    reads the class's bilan codes (one pupil a line: name\n"
+    "                       or number, then code; - for standard input) and\n"
+    "                       prints their table (in French)\n"
     "\n"
     "Examples:\n"
     "  tribulo --types isocele-base,isocele-sommet\n"
     "  tribulo --serie J3B3KC --zoom auto\n"
     "  tribulo --fiche sheet.pdf --exercices 8 --copies 30 --types rectangle\n"
     "  tribulo --fiche sheet.pdf --titre \"Interrogation 5e B\" --mesures faciles\n"
+    "  tribulo --bilans bilans-5eB.txt\n"
     "\n"
-    "Exit status: 0 success, 1 sheet or help not written, 2 wrong option.\n",
+    "Exit status: 0 success, 1 sheet or help not written (or no bilan read),\n"
+    "2 wrong option.\n",
     "tribulo {version}\n",
     "tribulo: unknown option '{option}'. See 'tribulo --help'.",
     "tribulo: option {option} needs a value: {accepts}.",
     "tribulo: unexpected argument '{argument}'; options start with --. See 'tribulo --help'.",
     "tribulo: --types: '{value}' is not a kind; kinds, separated by commas: "
     "quelconque, rectangle, isocele-base, isocele-sommet, equilateral, nature.",
-    "tribulo: --serie: '{value}' is not a series code; a code has 6 or 7 characters taken from "
+    "tribulo: --serie: '{value}' is not a series code; a code has 6 or 8 characters taken from "
     "23456789ABCDEFGHJKMNPQRSTUVWXYZ.",
     "tribulo: {option}: '{value}' is not a whole number from {min} to {max}.",
     "tribulo: --zoom: '{value}' is not a number from 1 to 3 (1.5 for instance).",
@@ -146,7 +156,7 @@ constexpr CommandLineTexts kEnglish = {
     "tribulo: sheet written to '{file}': {copies} copies, {pages} pages, series {codes}.\n",
     "a list of kinds separated by commas (quelconque, rectangle, isocele-base, isocele-sommet, "
     "equilateral, nature)",
-    "a series code of 6 or 7 characters",
+    "a series code of 6 or 8 characters",
     "a number from 1 to 3",
     "the name of the PDF file to write",
     "a number of exercises from 1 to 20",
@@ -174,6 +184,7 @@ constexpr CommandLineTexts kEnglish = {
     "since 1970, from 0 to 253402300799 (the end of year 9999).",
     "tribulo: cannot write '{file}': {reason}; the temporary file '{temporary}' is left in the "
     "folder, which does not allow removing it: remove it when you can.",
+    "the file of bilans to read (- for standard input)",
 };
 
 constexpr SheetFileTexts kSheetFileFrench = {

@@ -61,6 +61,8 @@ struct CommandLineTexts {
     std::string_view badSourceDateEpoch;
     // cannotWrite, where the temporary file could not be removed.
     std::string_view cannotWriteLeftBehind;
+    // --bilans: the file of a class's bilan codes.
+    std::string_view acceptsBilans;
 };
 
 const CommandLineTexts& CommandLineTextsIn(Language language);
@@ -137,9 +139,9 @@ inline constexpr std::string_view kNoKind = "Cochez au moins un type de triangle
 inline constexpr std::string_view kPreparing = "Préparation des pages…";
 inline constexpr std::string_view kSeriesCodeBox = "Code d'une série :";
 inline constexpr std::string_view kSeriesCodeTip =
-    "Tapez le code d'une série (6 ou 7 caractères) pour l'imprimer ou la projeter";
+    "Tapez le code d'une série (6 ou 8 caractères) pour l'imprimer ou la projeter";
 inline constexpr std::string_view kBadSeriesCode =
-    "Ce code n'est pas un code de série : 6 ou 7 caractères pris parmi "
+    "Ce code n'est pas un code de série : 6 ou 8 caractères pris parmi "
     "23456789ABCDEFGHJKMNPQRSTUVWXYZ.";
 inline constexpr std::string_view kProjectionFailed =
     "La projection n'a pas pu démarrer : {reason}. Relancez Tribulo, puis essayez de nouveau.";

@@ -75,6 +75,7 @@ private:
     bool PanelHasRoom() const { return panelRoom_.has_value(); }
     void PlaceTally(int clientHeight);
     void ShowSeriesLine();
+    void ShowBilan(const std::string& code);
     void WireEvents();
 
     ControlWidgets widgets_;
@@ -90,6 +91,7 @@ private:
     std::optional<QRect> panelRoom_;
     QLabel* tally_ = nullptr;  // made at the first exercise
     QLabel* series_ = nullptr;  // beside it, when a series was set
+    QLabel* bilan_ = nullptr;  // the bilan's code, from the first "Bravo !" on
     std::string seriesCode_;
     QWidget* nextRow_ = nullptr;  // the projected window's "Ligne suivante"
     bool figureSolved_ = false;  // the figure writes the found measure

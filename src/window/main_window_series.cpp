@@ -6,6 +6,7 @@
 #include <QStatusBar>
 
 #include "screen/layout.h"
+#include "texts/bilans.h"
 #include "texts/controls.h"
 #include "texts/fill.h"
 #include "texts/teacher.h"
@@ -19,6 +20,7 @@ namespace tribulo {
 void MainWindow::SetSeries(const Series& series) {
     session_.jouer().SetKinds(series.kinds);
     session_.jouer().SetMeasures(series.measures);
+    session_.SetSeries(series);
     seriesCode_ = CodeOf(series);
     // The code shows from the start, for the teacher to read before the
     // first exercise.
@@ -98,6 +100,25 @@ void MainWindow::ShowTally(const Outcome& outcome) {
             emit tallyChanged(tally);
         }
     }
+    if (outcome.bilan) ShowBilan(*outcome.bilan);
+}
+
+// The bilan's code beside the tally, for the pupil to copy for the teacher.
+void MainWindow::ShowBilan(const std::string& code) {
+    if (!bilan_) {
+        bilan_ = new QLabel(this);
+        bilan_->setObjectName("bilan");
+        bilan_->setTextFormat(Qt::PlainText);
+        bilan_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        bilan_->setContentsMargins(8, 0, 8, 0);
+        statusBar()->addWidget(bilan_);
+    }
+    const QString line = Q(Fill(bilans::kBilanLine, {{"code", code}}));
+    if (bilan_->text() == line) return;
+    bilan_->setText(line);
+    bilan_->setAccessibleName(Q(bilans::kBilanName));
+    bilan_->setAccessibleDescription(line);
+    if (speech_) speech_->SetBilan(code);
 }
 
 }  // namespace tribulo

@@ -12,6 +12,7 @@
 #include "figure/figure.h"
 #include "reasoning/rows.h"
 #include "screen/layout.h"
+#include "texts/bilans.h"
 #include "texts/fill.h"
 #include "texts/messages.h"
 #include "texts/speech.h"
@@ -66,13 +67,25 @@ void Speech::NewStatement() {
 void Speech::RepeatStatement() {
     const std::string spoken = SpokenStatement(jouer_.exercise());
     if (spoken.empty()) return Say(kNoStatementYet);
-    if (seriesCode_.empty() || exerciseNumber_ == 0) return Say(spoken);
-    std::string spelt;
-    for (char c : seriesCode_) {
-        if (!spelt.empty()) spelt += ' ';
-        spelt += c;
+    // A code one character at a time; its groups apart.
+    auto spelt = [](const std::string& code) {
+        std::string out;
+        for (char c : code) {
+            if (c == '-') {
+                out += ',';
+                continue;
+            }
+            if (!out.empty()) out += ' ';
+            out += c;
+        }
+        return out;
+    };
+    std::string said = spoken;
+    if (!seriesCode_.empty() && exerciseNumber_ != 0) {
+        said += " " + Fill(kSpokenSeries, {{"code", spelt(seriesCode_)}, {"n", std::to_string(exerciseNumber_)}});
     }
-    Say(spoken + " " + Fill(kSpokenSeries, {{"code", spelt}, {"n", std::to_string(exerciseNumber_)}}));
+    if (!bilanCode_.empty()) said += " " + Fill(bilans::kSpokenBilan, {{"code", spelt(bilanCode_)}});
+    Say(said);
 }
 
 void Speech::SetSeries(const std::string& code, int exercise) {

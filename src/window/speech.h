@@ -35,6 +35,8 @@ public:
     // The series the window plays (its code), and the number of the
     // exercise on the screen.
     void SetSeries(const std::string& code, int exercise);
+    // The bilan's code, said after the series on F2 once there is one.
+    void SetBilan(const std::string& code) { bilanCode_ = code; }
     // A message box has been closed: what it said with the mouse in mind
     // is said again for the keyboard.
     void AfterMessage(const QString& text);
@@ -58,6 +60,7 @@ private:
     Announcer* announcer_;
     std::string seriesCode_;
     int exerciseNumber_ = 0;
+    std::string bilanCode_;
 };
 
 }  // namespace tribulo

@@ -83,7 +83,7 @@ TEST_F(CommandLineTest, aWrongOptionOrValueIsOneLineOnStandardErrorAndStatus2) {
     const Case cases[] = {
         {{"--bogus"}, "tribulo : option inconnue « --bogus ». Voir « tribulo --help »."},
         {{"-x"}, "tribulo : option inconnue « -x ». Voir « tribulo --help »."},
-        {{"--serie"}, "tribulo : l'option --serie attend une valeur : un code de série de 6 ou 7 caractères."},
+        {{"--serie"}, "tribulo : l'option --serie attend une valeur : un code de série de 6 ou 8 caractères."},
         {{"--types"},
          "tribulo : l'option --types attend une valeur : une liste de types séparés par des virgules "
          "(quelconque, rectangle, isocele-base, isocele-sommet, equilateral, nature)."},
@@ -91,11 +91,11 @@ TEST_F(CommandLineTest, aWrongOptionOrValueIsOneLineOnStandardErrorAndStatus2) {
         {{"--fiche"}, "tribulo : l'option --fiche attend une valeur : le nom du fichier PDF à écrire."},
         {{"--copies"}, "tribulo : l'option --copies attend une valeur : un nombre de copies de 1 à 40."},
         {{"--serie", "J3B3K0"},
-         "tribulo : --serie : « J3B3K0 » n'est pas un code de série ; un code a 6 ou 7 caractères "
+         "tribulo : --serie : « J3B3K0 » n'est pas un code de série ; un code a 6 ou 8 caractères "
          "pris parmi 23456789ABCDEFGHJKMNPQRSTUVWXYZ."},
         // One character changed: the check character refuses it.
         {{"--serie", "J3B4KC"},
-         "tribulo : --serie : « J3B4KC » n'est pas un code de série ; un code a 6 ou 7 caractères "
+         "tribulo : --serie : « J3B4KC » n'est pas un code de série ; un code a 6 ou 8 caractères "
          "pris parmi 23456789ABCDEFGHJKMNPQRSTUVWXYZ."},
         // The bad word alone, spaces after the commas or not.
         {{"--types", "rectangle,carré"},
@@ -148,7 +148,7 @@ TEST_F(CommandLineTest, aWrongOptionOrValueIsOneLineOnStandardErrorAndStatus2) {
         {{"--serie", easy, "--mesures", "toutes"},
          "tribulo : --mesures ne correspond pas aux mesures de la série " + easy + " ; donnez l'un ou l'autre."},
         {{"--serie", all + "G"},
-         "tribulo : --serie : « " + all + "G » n'est pas un code de série ; un code a 6 ou 7 caractères "
+         "tribulo : --serie : « " + all + "G » n'est pas un code de série ; un code a 6 ou 8 caractères "
          "pris parmi 23456789ABCDEFGHJKMNPQRSTUVWXYZ."},
         {{"--corrige", "sans"}, "tribulo : --corrige ne sert qu'avec --fiche."},
         {{"--titre", "Interrogation"}, "tribulo : --titre ne sert qu'avec --fiche."},
@@ -233,13 +233,13 @@ TEST_F(CommandLineTest, aWrongOptionOrValueIsOneLineOnStandardErrorAndStatus2) {
         {{"--zoom", "AUTO"}, "tribulo : --zoom : « AUTO » n'est pas un nombre de 1 à 3 (par exemple 1.5)."},
         // What a line echoes is one line: control characters escaped, 60 characters at most.
         {{"--serie", "a\nb\x1b[31m\t"},
-         "tribulo : --serie : « a\\nb\\x1b[31m\\t » n'est pas un code de série ; un code a 6 ou 7 caractères "
+         "tribulo : --serie : « a\\nb\\x1b[31m\\t » n'est pas un code de série ; un code a 6 ou 8 caractères "
          "pris parmi 23456789ABCDEFGHJKMNPQRSTUVWXYZ."},
         {{"--serie", "J3B\xe2\x80\xaeKC\xc2\x85"},
-         "tribulo : --serie : « J3B\\u202eKC\\x85 » n'est pas un code de série ; un code a 6 ou 7 caractères "
+         "tribulo : --serie : « J3B\\u202eKC\\x85 » n'est pas un code de série ; un code a 6 ou 8 caractères "
          "pris parmi 23456789ABCDEFGHJKMNPQRSTUVWXYZ."},
         {{"--serie", std::string(100 * 1024, 'Z')},
-         "tribulo : --serie : « " + std::string(59, 'Z') + "… » n'est pas un code de série ; un code a 6 ou 7 "
+         "tribulo : --serie : « " + std::string(59, 'Z') + "… » n'est pas un code de série ; un code a 6 ou 8 "
          "caractères pris parmi 23456789ABCDEFGHJKMNPQRSTUVWXYZ."},
         {{"--types", std::string(59, 'e') + "éé"},
          "tribulo : --types : « " + std::string(59, 'e') + "… » n'est pas un type ; types possibles, séparés "

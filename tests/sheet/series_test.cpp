@@ -89,14 +89,22 @@ TEST(Series, fixedCodesGiveTheirFixedExercises) {
         // Right and isosceles-apex, the last number of all.
         {"ZZZZTK", {"4 MTI 106,37,37", "4 BEW 30,75,75", "4 HOQ 126,27,27", "4 RAP 128,26,26",
                     "2 BQS 27,90,63", "2 DOK 12,90,78"}},
-        // The kinds a teacher chooses take a seventh character.
+        // The kinds a teacher chooses take eight characters; their series
+        // were written in seven before, which are still read where no slip
+        // of another code reaches them, and give the same exercises.
         // Equilateral alone: the letters change, the measures never.
+        {"G9JR67BY", {"5 APG 60,60,60", "5 KHV 60,60,60", "5 GTW 60,60,60", "5 SCJ 60,60,60",
+                      "5 AKH 60,60,60", "5 EUR 60,60,60"}},
         {"2223WCF", {"5 APG 60,60,60", "5 KHV 60,60,60", "5 GTW 60,60,60", "5 SCJ 60,60,60",
                      "5 AKH 60,60,60", "5 EUR 60,60,60"}},
         // Nature alone.
+        {"W2C95ZYM", {"6 RFI 61,47,72", "6 VCF 68,68,44", "6 VUP 21,106,53", "6 NFT 93,42,45",
+                      "6 XWD 12,126,42", "6 FXB 108,36,36"}},
         {"22CMSHX", {"6 RFI 61,47,72", "6 VCF 68,68,44", "6 VUP 21,106,53", "6 NFT 93,42,45",
                      "6 XWD 12,126,42", "6 FXB 108,36,36"}},
         // Every kind.
+        {"7QCHZBXC", {"4 CHN 112,34,34", "6 KCX 36,134,10", "4 IQT 22,79,79", "3 HZO 3,3,174",
+                      "4 JYA 64,58,58", "4 JKM 32,74,74"}},
         {"2WRBR9Y", {"4 CHN 112,34,34", "6 KCX 36,134,10", "4 IQT 22,79,79", "3 HZO 3,3,174",
                      "4 JYA 64,58,58", "4 JKM 32,74,74"}},
     };
@@ -152,20 +160,33 @@ TEST(Series, aCodeMistypedOrWithLookAlikesIsRefused) {
     }
 }
 
-// A seven-character code written by hand from its layout: number x 256 +
-// options x 64 + kind bits, six digits of base 31, then a check of weights
-// 1 to 6.
-std::string LongCodeByLayout(std::uint32_t number, unsigned options, unsigned kindBits) {
-    std::uint32_t value = number * 256 + options * 64 + kindBits;
-    std::array<int, 6> digits{};
-    for (std::size_t i = 6; i-- > 0; value /= 31) digits[i] = static_cast<int>(value % 31);
+// A code of N data digits of base 31, then a check of weights 1 to N.
+template <std::size_t N>
+std::string CheckedByHand(std::uint64_t value) {
+    std::array<int, N> digits{};
+    for (std::size_t i = N; i-- > 0; value /= 31) digits[i] = static_cast<int>(value % 31);
     std::string written;
     int check = 0;
-    for (std::size_t i = 0; i < 6; ++i) {
+    for (std::size_t i = 0; i < N; ++i) {
         written += kCodeAlphabet[static_cast<std::size_t>(digits[i])];
         check += static_cast<int>(i + 1) * digits[i];
     }
     return written + kCodeAlphabet[static_cast<std::size_t>(check % 31)];
+}
+
+// An eight-character code written by hand from its layout: number x 256 +
+// options x 64 + kind bits, times 3^18 modulo 31^7, seven digits of base 31,
+// then the check.
+std::string LongCodeByLayout(std::uint32_t number, unsigned options, unsigned kindBits) {
+    const std::uint64_t value = std::uint64_t{number} * 256 + options * 64 + kindBits;
+    constexpr std::uint64_t kSevenDigits = 27512614111ULL;  // 31^7
+    return CheckedByHand<7>(static_cast<std::uint64_t>(static_cast<unsigned __int128>(value) * 387420489 % kSevenDigits));
+}
+
+// The seven characters earlier versions wrote: the same value, not spread,
+// in six digits, then the check.
+std::string EarlierCodeByLayout(std::uint32_t number, unsigned options, unsigned kindBits) {
+    return CheckedByHand<6>(std::uint64_t{number} * 256 + options * 64 + kindBits);
 }
 
 TEST(Series, everyLongCodeReadsBackAndNoSeriesHasTwoCodes) {
@@ -191,8 +212,7 @@ TEST(Series, everyLongCodeReadsBackAndNoSeriesHasTwoCodes) {
     const std::string written = LongCodeByLayout(5, 0, 0b1111);
     EXPECT_FALSE(SeriesOfCode(written)) << written;
     // The same layout with the equilateral kind added is that series.
-    std::string withEquilateral = CodeOf({KindSet::All().With(Kind::Equilateral), 5});
-    EXPECT_EQ(withEquilateral.substr(0, 4), written.substr(0, 4));
+    EXPECT_EQ(SeriesOfCode(LongCodeByLayout(5, 0, 0b11111)), (Series{KindSet::All().With(Kind::Equilateral), 5}));
     // Option bit 1 is kept for later: a code with it set is none yet, of any
     // kinds and with bit 0 or not.
     for (unsigned options : {2u, 3u}) {
@@ -213,6 +233,89 @@ TEST(Series, aLongCodeMistypedIsRefusedAndItsSeedIsItsOwn) {
     // The same number with the four kinds draws other letters from its own seed.
     EXPECT_NE(ExercisesOf({KindSet::All(), 424242}, 3)[0].triangleName,
               ExercisesOf({KindSet::Every(), 424242}, 3)[0].triangleName);
+}
+
+// Every slip of a code copied by hand or read aloud: one character dropped,
+// added, changed (to a look-alike too), or two neighbours swapped. None
+// gives a series, whatever the code's length: the lengths in use are never
+// one apart, and each length has its check.
+std::vector<std::string> SlipsOf(const std::string& code) {
+    const std::string alphabet = std::string(kCodeAlphabet) + "01ILO";
+    std::vector<std::string> slips;
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        slips.push_back(std::string(code).erase(i, 1));
+        for (char c : alphabet) {
+            if (c != code[i]) slips.push_back(std::string(code).replace(i, 1, 1, c));
+        }
+        if (i + 1 < code.size() && code[i] != code[i + 1]) {
+            std::string swapped = code;
+            std::swap(swapped[i], swapped[i + 1]);
+            slips.push_back(swapped);
+        }
+    }
+    for (std::size_t i = 0; i <= code.size(); ++i) {
+        for (char c : kCodeAlphabet) slips.push_back(std::string(code).insert(i, 1, c));
+    }
+    return slips;
+}
+
+TEST(CodeSlips, noSlipOfAnyCodeGivesASeries) {
+    PortableRandom random(2024);
+    auto number = [&] { return static_cast<std::uint32_t>(random.Next() % kSeriesNumbers); };
+    std::vector<std::string> shortCodes = {"2222GA", "P3N3MM", "ZZZZTK", "GD335W"};
+    std::vector<std::string> longCodes, earlierCodes = {"2223WCF", "22CMSHX", "2WRBR9Y"};
+    for (int i = 0; i < 150; ++i) {
+        shortCodes.push_back(CodeOf({KindSet::FromBits(1 + random.Next() % 15), number()}));
+        const Series teachers{KindSet::FromBits(1 + random.Next() % KindSet::kEveryBits), number(),
+                              random.Next() % 2 ? Measures::Easy : Measures::Any};
+        if (teachers.kinds.Bits() > 0b1111 || teachers.measures == Measures::Easy) {
+            longCodes.push_back(CodeOf(teachers));
+            const std::string earlier = EarlierCodeByLayout(teachers.number, teachers.measures == Measures::Easy,
+                                                            teachers.kinds.Bits());
+            if (SeriesOfCode(earlier)) earlierCodes.push_back(earlier);
+        }
+    }
+    ASSERT_GT(longCodes.size(), 50u);
+    ASSERT_GT(earlierCodes.size(), 20u);
+    for (const auto& [length, codes] : {std::pair{"six", &shortCodes}, {"eight", &longCodes},
+                                        {"seven, of earlier versions", &earlierCodes}}) {
+        SCOPED_TRACE(length);
+        for (const std::string& code : *codes) {
+            ASSERT_TRUE(SeriesOfCode(code)) << code;
+            for (const std::string& slip : SlipsOf(code)) EXPECT_FALSE(SeriesOfCode(slip)) << code << " -> " << slip;
+        }
+    }
+}
+
+// The slips found in earlier versions: a seven-character code with one
+// character dropped gave a six-character one, and a six-character code with
+// one added a seven-character one. Those seven are no longer read, and
+// their series are written in eight.
+TEST(CodeSlips, anEarlierCodeOneSlipFromAnotherIsNoLongerRead) {
+    struct Case {
+        const char* earlier;
+        const char* slip;  // a code of six characters one slip away
+        const char* now;   // the same series, as written now
+    };
+    const Case cases[] = {
+        {"GSD335W", "GD335W", "PHFN3CE6"},
+        {"GUGSY4G", "GUGSY4", "C3297WA6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.earlier);
+        EXPECT_FALSE(SeriesOfCode(c.earlier));
+        ASSERT_TRUE(SeriesOfCode(c.slip));
+        EXPECT_EQ(std::string(c.slip).size(), kCodeLength);
+        const std::optional<Series> now = SeriesOfCode(c.now);
+        ASSERT_TRUE(now);
+        EXPECT_EQ(now->measures, Measures::Easy);
+        EXPECT_EQ(EarlierCodeByLayout(now->number, 1, now->kinds.Bits()), c.earlier);
+    }
+    // An earlier code still read gives its series as the code of now does,
+    // and the program writes it only in eight characters.
+    const std::optional<Series> earlier = SeriesOfCode("2223WCF");
+    ASSERT_TRUE(earlier);
+    EXPECT_EQ(CodeOf(*earlier), "G9JR67BY");
 }
 
 TEST(Series, aSheetsCopiesHaveTheirOwnSeriesOfTheSameKinds) {
@@ -295,7 +398,7 @@ TEST(EasyMeasures, aCodeCarriesThemInItsSevenCharacters) {
             const std::string code = CodeOf(easy);
             // A long code even of the four kinds, never the six characters of any measures.
             EXPECT_EQ(code.size(), kLongCodeLength) << code;
-            EXPECT_NE(code.substr(0, kCodeLength), CodeOf(any)) << code;
+            EXPECT_EQ(code.find(CodeOf(any)), std::string::npos) << code;
             EXPECT_EQ(SeriesOfCode(code), easy) << code;
             std::string lower = code;
             for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
@@ -304,7 +407,7 @@ TEST(EasyMeasures, aCodeCarriesThemInItsSevenCharacters) {
     }
     const std::string code = CodeOf({kIsosceles, 123456, Measures::Easy});
     ExpectEveryMistypeRefused(code);
-    // An eighth character is no code.
+    // A ninth character is no code.
     for (char other : kCodeAlphabet) EXPECT_FALSE(SeriesOfCode(code + other)) << other;
 }
 
@@ -367,7 +470,7 @@ TEST(EasyMeasures, aSheetOfEasyMeasuresHasEasyCopies) {
     const Sheet sheet = SheetOf({kIsosceles, 77, Measures::Easy}, 6, 5);
     for (const SheetCopy& copy : sheet.copies) {
         EXPECT_EQ(copy.series.measures, Measures::Easy);
-        EXPECT_EQ(copy.code.size(), kCodeLength + 1);
+        EXPECT_EQ(copy.code.size(), kLongCodeLength);
         EXPECT_EQ(copy.exercises, ExercisesOf(*SeriesOfCode(copy.code), 6));
     }
 }

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "checking/messages.h"
+#include "exercise/bilan.h"
 #include "exercise/series.h"
 #include "texts/speech.h"
 #include "window/announcer.h"
@@ -369,6 +370,43 @@ TEST_F(SpeechTest, f2AddsTheSeriesCodeSpeltOutAndTheExercisesNumber) {
     EXPECT_EQ(Spoken(first),
               std::vector<QString>{"KLM est rectangle en L tel que : angle LKM = 35°. Calculez l'angle LMK. Série " +
                                    spelt + ", exercice 2."});
+}
+
+// The bilan's code: beside the tally from the first "Bravo !" on, read back
+// as the session it was made of, and said by F2 after the series, spelt out.
+TEST_F(SpeechTest, theBilansCodeShowsAfterBravoAndF2SaysItAfterTheSeries) {
+    const Series series{KindSet::All(), 1234};
+    window.SetSeries(series);
+    NewExercise("RST", Kind::TwoAnglesGiven, 62, 48);
+    EXPECT_EQ(window.findChild<QLabel*>("bilan"), nullptr);
+    WorkRSTToConclusionRow();
+    Type("Edit11", "STR");
+    Type("Edit12", "70°");
+    ASSERT_EQ(Press("valid5"), One(message::kBravo));
+    auto* label = window.findChild<QLabel*>("bilan");
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->isVisible());
+    const std::string line = label->text().toStdString();
+    ASSERT_TRUE(line.starts_with("Bilan ")) << line;
+    const std::string code = line.substr(6);
+    const std::optional<Bilan> bilan = BilanOfCode(code);
+    ASSERT_TRUE(bilan) << code;
+    EXPECT_EQ(bilan->solved, 1);
+    EXPECT_EQ(bilan->solvedWithoutHint, 1);
+    EXPECT_EQ(bilan->kinds[0], KindResult::Solved);
+    EXPECT_EQ(bilan->steps[static_cast<std::size_t>(BilanStep::Conclusion)], Help::FirstTry);
+    EXPECT_EQ(bilan->seriesTag, SeriesTagOf(series));
+
+    const std::size_t first = spoken.size();
+    Key(Qt::Key_F2);
+    QString spelt;
+    for (char c : code) {
+        if (c == '-') spelt += ',';
+        else spelt += (spelt.isEmpty() ? "" : " ") + QString(QChar(c));
+    }
+    ASSERT_EQ(Spoken(first).size(), 1u);
+    const QString said = Spoken(first)[0];
+    EXPECT_TRUE(said.endsWith("exercice 1. Code du bilan à recopier : " + spelt + ".")) << said.toStdString();
 }
 
 }  // namespace

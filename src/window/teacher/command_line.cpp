@@ -26,9 +26,10 @@ CommandLine Error(std::string line) {
     return c;
 }
 
-// What each option serves: the pupil's window, the teacher's, the sheet.
-// An option given where it would do nothing is refused, never ignored.
-enum Use : unsigned { kPupil = 1, kTeacher = 2, kSheet = 4, kAnyAction = kPupil | kTeacher | kSheet };
+// What each option serves: the pupil's window, the teacher's, the sheet,
+// the table of a class's bilans. An option given where it would do nothing
+// is refused, never ignored.
+enum Use : unsigned { kPupil = 1, kTeacher = 2, kSheet = 4, kBilans = 8, kAnyAction = kPupil | kTeacher | kSheet };
 
 struct Rule {
     const QCommandLineOption& option;
@@ -131,6 +132,7 @@ CommandLine ReadCommandLine(const QStringList& arguments, teacher::Language lang
     const QCommandLineOption corrections("corrige", {}, "MOT");
     const QCommandLineOption title("titre", {}, "TEXTE");
     const QCommandLineOption measures("mesures", {}, "MOT");
+    const QCommandLineOption bilans("bilans", {}, "FICHIER");
     const std::vector<Rule> rules = {
         {help, kAnyAction},
         {version, kAnyAction},
@@ -145,6 +147,7 @@ CommandLine ReadCommandLine(const QStringList& arguments, teacher::Language lang
         {corrections, kSheet | kTeacher, &T::acceptsCorrections},
         {title, kSheet | kTeacher, &T::acceptsTitle},
         {measures, kAnyAction, &T::acceptsMeasures},
+        {bilans, kBilans, &T::acceptsBilans},
     };
     for (const Rule& r : rules) parser.addOption(r.option);
 
@@ -164,8 +167,14 @@ CommandLine ReadCommandLine(const QStringList& arguments, teacher::Language lang
     } else if (parser.isSet(teacherWindow)) {
         c.action = Action::TeacherWindow;
         chooser = &teacherWindow;
+    } else if (parser.isSet(bilans)) {
+        c.action = Action::Bilans;
+        chooser = &bilans;
     }
-    const unsigned use = c.action == Action::Sheet ? kSheet : c.action == Action::TeacherWindow ? kTeacher : kPupil;
+    const unsigned use = c.action == Action::Sheet           ? kSheet
+                         : c.action == Action::TeacherWindow ? kTeacher
+                         : c.action == Action::Bilans        ? kBilans
+                                                             : kPupil;
     for (const Rule& r : rules) {
         if (!parser.isSet(r.option) || (r.uses & use) || &r.option == chooser) continue;
         const std::string option = S(Spelt(r.option));
@@ -251,6 +260,12 @@ CommandLine ReadCommandLine(const QStringList& arguments, teacher::Language lang
         }
     }
 
+    if (c.action == Action::Bilans) {
+        c.bilansFile = parser.value(bilans);
+        if (c.bilansFile.isEmpty()) {
+            return Error(Fill(t.missingValue, {{"option", "--bilans"}, {"accepts", t.acceptsBilans}}));
+        }
+    }
     if (c.action == Action::Sheet) {
         if (parser.value(sheet).isEmpty()) {
             return Error(Fill(t.missingValue, {{"option", "--fiche"}, {"accepts", t.acceptsFile}}));

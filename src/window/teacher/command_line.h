@@ -15,7 +15,7 @@ namespace tribulo {
 // What the command line asks for. Help and version have their text, an
 // error its one line and exit status; the rest what to open or write.
 struct CommandLine {
-    enum class Action { PupilWindow, TeacherWindow, Sheet, Help, Version, Error };
+    enum class Action { PupilWindow, TeacherWindow, Sheet, Bilans, Help, Version, Error };
     Action action = Action::PupilWindow;
     std::string text;  // the help, the version or the error line
     int status = 0;    // for Help, Version and Error
@@ -30,6 +30,7 @@ struct CommandLine {
     // next row, to correct with the class.
     bool projection = false;
     QString sheetFile;
+    QString bilansFile;  // --bilans: "-" is standard input
     int exercises = kDefaultExercises;
     int copies = kDefaultCopies;
     SheetOptions sheetOptions;  // --corrige and --titre

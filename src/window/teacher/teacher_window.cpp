@@ -21,6 +21,7 @@
 
 #include "texts/teacher.h"
 #include "window/application.h"
+#include "window/teacher/class_bilans_panel.h"
 #include "window/teacher/sheet_painter.h"
 #include "window/text.h"
 
@@ -109,6 +110,8 @@ TeacherWindow::TeacherWindow(const Series& first, int exercises, int copies, con
     connect(buttons_[1], &QPushButton::clicked, this, &TeacherWindow::Print);
     connect(buttons_[2], &QPushButton::clicked, this, &TeacherWindow::Project);
     layout->addLayout(row);
+    // At the end of the hour: the codes the pupils copied, read back.
+    layout->addWidget(new ClassBilansPanel);
     Refresh();
 }
 

@@ -11,6 +11,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -23,10 +24,12 @@
 #include <string>
 #include <vector>
 
+#include "exercise/bilan.h"
 #include "exercise/series.h"
 #include "support/run_program.h"
 #include "window/application.h"
 #include "window/main_window.h"
+#include "window/teacher/class_bilans_panel.h"
 #include "window/teacher/sheet_painter.h"
 #include "window/teacher/teacher_window.h"
 
@@ -293,7 +296,7 @@ TEST_F(TeacherWindowTest, aCodeTypedChoosesTheSeriesToPrintAndProject) {
     const auto* warning = window.findChild<QLabel*>("warning");
     EXPECT_FALSE(warning->isHidden());
     EXPECT_EQ(warning->text().toStdString(),
-              "Ce code n'est pas un code de série : 6 ou 7 caractères pris parmi "
+              "Ce code n'est pas un code de série : 6 ou 8 caractères pris parmi "
               "23456789ABCDEFGHJKMNPQRSTUVWXYZ.");
 
     // A box ticked makes a code of its own, which the box then shows.
@@ -332,7 +335,7 @@ TEST_F(TeacherWindowTest, aCodeTypedSetsTheEasyMeasures) {
         const QString code = QString::fromStdString(CodeOf(c.typed));
         SCOPED_TRACE(code.toStdString());
         const bool shortCode = c.typed.kinds.Bits() <= 0b1111 && c.typed.measures == Measures::Any;
-        ASSERT_EQ(code.size(), shortCode ? 6 : 7);
+        ASSERT_EQ(code.size(), shortCode ? 6 : 8);
         box->setFocus();
         box->selectAll();
         QTest::keyClicks(box, c.lower ? code.toLower() : code);
@@ -352,6 +355,45 @@ TEST_F(TeacherWindowTest, aCodeTypedSetsTheEasyMeasures) {
 
 // The projection is another run of the program: when its file is gone, the
 // teacher is told; when an upgrade replaced it, the new one starts.
+// « Bilans de la classe »: 30 pupils' lines pasted with bad ones among
+// them; the table shown is the command line's, and on paper (read back
+// with pdftotext) it holds every pupil, the class's sentence and each reason.
+TEST_F(TeacherWindowTest, theClassBilansShowAndPrintTheTableOfTheLinesPasted) {
+    std::string pasted;
+    for (int i = 1; i <= 30; ++i) {
+        Bilan b;
+        b.solved = i % 7;
+        b.seriesTag = 128;
+        b.kinds[0] = KindResult::Solved;
+        b.steps.fill(Help::FirstTry);
+        if (i % 4 == 0) b.steps[static_cast<std::size_t>(BilanStep::Calculation)] = Help::LastLine;
+        pasted += "Pupil" + std::to_string(i) + " " + BilanCode(b) + "\n";
+        if (i == 6) pasted += "Zoé 4VWADK-45HHQ\n\n";
+    }
+    TeacherWindow window(FreshSeries(KindSet::All(), 5), 6, 1);
+    auto* input = window.findChild<QPlainTextEdit*>("bilansInput");
+    auto* table = window.findChild<QPlainTextEdit*>("bilansTable");
+    auto* print = window.findChild<QPushButton*>("printBilans");
+    auto* panel = window.findChild<ClassBilansPanel*>("classBilans");
+    ASSERT_TRUE(input && table && print && panel);
+    EXPECT_FALSE(print->isEnabled());
+    input->setPlainText(QString::fromStdString(pasted));
+    EXPECT_TRUE(print->isEnabled());
+    std::string expected;
+    for (const std::string& line : ClassBilansText(ReadClassBilans(pasted))) expected += line + "\n";
+    EXPECT_EQ(table->toPlainText().toStdString(), expected);
+    ASSERT_EQ(panel->bilans().pupils.size(), 30u);
+
+    const std::string pdf = (scratch_ / "bilans.pdf").string();
+    ASSERT_FALSE(WriteClassBilansPdf(pdf, panel->bilans()));
+    const std::string text = Text(pdf);
+    for (int i = 1; i <= 30; ++i) EXPECT_NE(text.find("Pupil" + std::to_string(i) + " "), std::string::npos) << i;
+    for (const char* words : {"Bilans de la classe", "30 élèves lus.", "ligne 7 : code mal recopié",
+                              "ligne 8 : ligne vide", "Indice 3", "L'étape qui a le plus retenu la classe : le calcul"}) {
+        EXPECT_NE(text.find(words), std::string::npos) << words << "\n" << text;
+    }
+}
+
 TEST_F(TeacherWindowTest, aProjectionThatCannotStartSaysSo) {
     struct Case {
         const char* name;
