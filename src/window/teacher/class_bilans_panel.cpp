@@ -1,21 +1,17 @@
 #include "window/teacher/class_bilans_panel.h"
 
-#include <QFile>
 #include <QFontDatabase>
-#include <QHashSeed>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <cerrno>
 
 #include "texts/bilans.h"
-#include "window/teacher/pdf_date.h"
+#include "window/teacher/sheet_painter.h"
 #include "window/text.h"
 
 namespace tribulo {
@@ -64,28 +60,9 @@ void PaintClassBilans(QPagedPaintDevice& device, const ClassBilans& bilans) {
     }
 }
 
-std::optional<FileFault> WriteClassBilansPdf(const std::string& path, const ClassBilans& bilans) {
-    QHashSeed::setDeterministicGlobalSeed();
-    ReplacingFile file(path);
-    if (file.fault()) return file.fault();
-    {
-        QFile out;
-        if (!out.open(file.descriptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
-            return FileFault{FileFault::Kind::System, EIO, {}};
-        }
-        {
-            QPdfWriter writer(&out);
-            writer.setResolution(300);
-            writer.setTitle(Q(bilans::kTitle));
-            writer.setCreator(QStringLiteral("Tribulo"));
-            PaintClassBilans(writer, bilans);
-        }
-        if (!out.flush() || out.error() != QFileDevice::NoError) {
-            return FileFault{FileFault::Kind::System, 0, out.errorString().toStdString()};
-        }
-    }
-    if (!SetPdfDate(file.descriptor(), SheetDate())) return FileFault{FileFault::Kind::System, errno != 0 ? errno : EIO, {}};
-    return file.Commit();
+std::optional<FileFault> WriteClassBilansPdf(const std::string& path, const ClassBilans& bilans,
+                                             const std::string& date) {
+    return WritePdf(path, date, Q(bilans::kTitle), [&bilans](QPdfWriter& writer) { PaintClassBilans(writer, bilans); });
 }
 
 ClassBilansPanel::ClassBilansPanel(QWidget* parent) : QGroupBox(Q(bilans::kTitle), parent) {

@@ -9,6 +9,7 @@
 #include "window/teacher/replacing_file.h"
 
 class QPagedPaintDevice;
+class QPdfWriter;
 
 namespace tribulo {
 
@@ -25,6 +26,10 @@ void PaintSheet(QPagedPaintDevice& device, const Sheet& sheet,
 // or not at all, as ReplacingFile does. The same sheet gives the same bytes:
 // it is dated `date` (SheetDate's fourteen digits, in UTC). Nothing on
 // success; otherwise why it could not.
+// Writes a PDF at `path` in the same way, titled `title`, on pages that
+// `paint` fills (A4 portrait unless it lays them out otherwise).
+std::optional<FileFault> WritePdf(const std::string& path, const std::string& date, const QString& title,
+                                  const std::function<void(QPdfWriter&)>& paint);
 std::optional<FileFault> WriteSheetPdf(const std::string& path, const Sheet& sheet, const std::string& date);
 
 }  // namespace tribulo

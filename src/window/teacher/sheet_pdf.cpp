@@ -15,7 +15,8 @@
 
 namespace tribulo {
 
-std::optional<FileFault> WriteSheetPdf(const std::string& path, const Sheet& sheet, const std::string& date) {
+std::optional<FileFault> WritePdf(const std::string& path, const std::string& date, const QString& title,
+                                  const std::function<void(QPdfWriter&)>& paint) {
     // Qt's hashes are seeded afresh in each run, and the PDF lists its fonts
     // in the order of one: a fixed seed gives them a fixed order.
     QHashSeed::setDeterministicGlobalSeed();
@@ -30,9 +31,9 @@ std::optional<FileFault> WriteSheetPdf(const std::string& path, const Sheet& she
             QPdfWriter writer(&out);
             writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
             writer.setResolution(300);
-            writer.setTitle(Q(teacher::kSheetTitle));
+            writer.setTitle(title);
             writer.setCreator(QStringLiteral("Tribulo"));
-            PaintSheet(writer, sheet);
+            paint(writer);
         }
         // A write refused on the way (a full disk) is Qt's to word.
         if (!out.flush() || out.error() != QFileDevice::NoError) {
@@ -43,6 +44,10 @@ std::optional<FileFault> WriteSheetPdf(const std::string& path, const Sheet& she
         return file.Abandon(FileFault{FileFault::Kind::System, errno != 0 ? errno : EIO, {}, {}});
     }
     return file.Commit();
+}
+
+std::optional<FileFault> WriteSheetPdf(const std::string& path, const Sheet& sheet, const std::string& date) {
+    return WritePdf(path, date, Q(teacher::kSheetTitle), [&sheet](QPdfWriter& writer) { PaintSheet(writer, sheet); });
 }
 
 }  // namespace tribulo

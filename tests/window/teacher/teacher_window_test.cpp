@@ -385,7 +385,7 @@ TEST_F(TeacherWindowTest, theClassBilansShowAndPrintTheTableOfTheLinesPasted) {
     ASSERT_EQ(panel->bilans().pupils.size(), 30u);
 
     const std::string pdf = (scratch_ / "bilans.pdf").string();
-    ASSERT_FALSE(WriteClassBilansPdf(pdf, panel->bilans()));
+    ASSERT_FALSE(WriteClassBilansPdf(pdf, panel->bilans(), "20261218090000"));
     const std::string text = Text(pdf);
     for (int i = 1; i <= 30; ++i) EXPECT_NE(text.find("Pupil" + std::to_string(i) + " "), std::string::npos) << i;
     for (const char* words : {"Bilans de la classe", "30 élèves lus.", "ligne 7 : code mal recopié",
