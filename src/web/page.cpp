@@ -282,7 +282,7 @@ std::string Page::Hat(std::string_view control) {
 }
 
 std::string Page::Hint(bool panelHasRoom) {
-    if (!screen_.IsShown(ExtraControl::Indice)) {
+    if (!indiceOffered_) {
         return Say(session_.jouer().exercise().kind == Kind::None ? speech::kNothingToAskYet
                                                                   : speech::kNothingToAskSolved);
     }
@@ -309,7 +309,7 @@ std::string Page::RepeatHint(bool panelHasRoom) {
         screen_.ShowMessage(line->text);
         return Render(Outcome{});
     }
-    if (screen_.IsShown(ExtraControl::Indice)) return Say(speech::kNoHintYet);
+    if (indiceOffered_) return Say(speech::kNoHintYet);
     return Hint(panelHasRoom);
 }
 
@@ -368,6 +368,7 @@ std::string Page::Render(const Outcome& outcome, std::vector<std::string> speak)
         Key(out, "panel"), Strings(out, lines);
         Key(out, "indice"), out += outcome.indiceOffered ? "true" : "false";
         hintAngle_ = outcome.angleToLight;
+        indiceOffered_ = outcome.indiceOffered;
     }
     if (outcome.tally) Key(out, "tally"), Quote(out, *outcome.tally);
     const int n = session_.exerciseNumber();

@@ -61,6 +61,7 @@ private:
     bool drawnSolved_ = false;
     bool solvedShown_ = false;
     bool started_ = false;
+    bool indiceOffered_ = false;  // "Indice" shows: an exercise not yet solved
 };
 
 }  // namespace tribulo
