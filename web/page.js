@@ -81,7 +81,8 @@ var Tribulo = (function () {
           e = el('button');
           e.type = 'button';
           e.textContent = c.text;
-          e.addEventListener('click', () => press(c.name));
+          // "Indice" asks for a hint, as F1 does; the others are the session's buttons.
+          e.addEventListener('click', c.name === 'Indice' ? askHint : () => press(c.name));
           break;
         case kind.List:
           e = buildList(c, i);
@@ -475,6 +476,8 @@ var Tribulo = (function () {
 
   function panelHasRoom() { return panelRoom ? 1 : 0; }
 
+  function askHint() { apply(call('hint', ['number'], [panelHasRoom()])); }
+
   function keys(ev) {
     if ($('message').open) {
       if (ev.key === 'F1') { ev.preventDefault(); say(desc.texts.closeMessageFirst); }
@@ -482,7 +485,7 @@ var Tribulo = (function () {
     }
     if (!$('quit').hidden) return;
     const actions = {
-      F1: () => { const ch = call('hint', ['number'], [panelHasRoom()]); apply(ch); },
+      F1: askHint,
       F2: () => apply(call('statement', [], [])),
       F3: () => apply(call('repeat_hint', ['number'], [panelHasRoom()])),
     };
@@ -532,5 +535,12 @@ var Tribulo = (function () {
   $('message').addEventListener('cancel', (ev) => { ev.preventDefault(); closeMessage(); });
   $('start-again').addEventListener('click', open);
 
-  return { open, timings, panelHasRoom };
+  // For the tests and the benchmark: the list's items, each click area's
+  // box (Ctrl+Up there), and each action's time inside the page.
+  function hatBoxes() {
+    const boxes = {};
+    for (const [box, zone] of desc.hatKeys) boxes[desc.controls[zone].name] = desc.controls[box].name;
+    return boxes;
+  }
+  return { open, timings, items: () => currentItems.slice(), hatBoxes };
 })();

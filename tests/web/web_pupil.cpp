@@ -72,6 +72,15 @@ public:
     void Hint() {
         Act("hint", "");
         Keep(session_.AskHint(true));
+        std::string lines = "[";
+        for (const std::string& line : panel_) lines += (lines.size() > 1 ? "," : "") + json::Quoted(line);
+        hintPanels_.push_back(lines + "]");
+    }
+    // The hints panel after each hint asked, in order.
+    std::string HintPanels() const {
+        std::string out = "[";
+        for (const std::string& p : hintPanels_) out += (out.size() > 1 ? "," : "") + p;
+        return out + "]";
     }
 
     // The next row as the last hint shows it, hats and all; `spoil` puts a
@@ -179,6 +188,7 @@ private:
     std::vector<std::string> panel_;
     std::string tally_;
     std::size_t messagesSeen_ = 0;
+    std::vector<std::string> hintPanels_;
 };
 
 // What pupils type wrong: a near miss of the right text, or something else.
@@ -229,12 +239,13 @@ int Play(const Series& series, int exercises, std::uint64_t seed) {
     return 0;
 }
 
-// The first exercise of the series, solved: the three hint levels on the
-// first step, with a refused try between the second and the third (the last
+// An exercise of the kind, solved: the three hint levels on its first row
+// of boxes, with a refused try between the second and the third (the last
 // level waits for a new try), then every row right.
 int Solve(const Series& series) {
     Pupil pupil(series);
     pupil.Press(Control::Button1);
+    pupil.NextRow();  // the property: the first row of boxes opens
     pupil.Hint();
     pupil.Hint();
     pupil.NextRow(std::string("x"));
@@ -245,7 +256,7 @@ int Solve(const Series& series) {
     }
     std::cout << "{\"code\":" << json::Quoted(CodeOf(series)) << ",\"kind\":"
               << static_cast<int>(pupil.session().jouer().exercise().kind) << ",\"actions\":[" << pupil.TakeActions()
-              << "],\"after\":" << pupil.Snapshot() << "}\n";
+              << "],\"hints\":" << pupil.HintPanels() << ",\"after\":" << pupil.Snapshot() << "}\n";
     return 0;
 }
 

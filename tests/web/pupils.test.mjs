@@ -1,0 +1,45 @@
+// A pupil solves one exercise of each of the six kinds by keys alone, and
+// one by mouse, to "Bravo !": the three hint levels and a refused try on the
+// way, every message as the desktop's session gives it, and the screen at
+// the end as the desktop's in-memory screen holds it.
+import assert from 'node:assert/strict';
+import { launch, openPage } from './browser.mjs';
+import { argumentsOrSkip, expectSameScreen, playByKeys, playByMouse, run, snapshotInPage, webPupil } from './pupil.mjs';
+
+const { file, pupil } = argumentsOrSkip();
+
+function panel(page) {
+  return page.evaluate(() => [...document.getElementById('hints').children].map((li) => li.textContent));
+}
+
+async function solve(browser, kind, play) {
+  const script = webPupil(pupil, 'solve', kind);
+  const where = `kind ${kind} ${play === playByMouse ? 'by mouse' : 'by keys'}`;
+  const page = await openPage(browser, file, 'serie=' + script.code);
+  const hatBoxOf = await page.evaluate(() => Tribulo.hatBoxes());
+  const hints = [];
+  const messages = play === playByMouse
+    ? await playByMouse(page, script.actions)
+    : await playByKeys(page, script.actions, hatBoxOf, async (act) => { if (act.a === 'hint') hints.push(await panel(page)); });
+  assert.deepEqual(messages, script.after.messages, `${where}: the messages`);
+  assert.equal(messages.at(-1), 'Bravo !', where);
+  if (play !== playByMouse) {
+    // Level 1, level 2, the refused try in words, level 3: each a new line.
+    assert.deepEqual(hints, script.hints, `${where}: the hints as they came`);
+    for (let i = 1; i < hints.length; ++i) assert.ok(hints[i].length > hints[i - 1].length, `${where}: hint ${i + 1} adds a line`);
+  }
+  expectSameScreen(await snapshotInPage(page), script.after, where);
+  assert.deepEqual(page.requests, [], `${where}: requests`);
+  assert.deepEqual(page.errors, [], `${where}: errors`);
+  await page.close();
+}
+
+run(async () => {
+  const browser = await launch();
+  try {
+    for (let kind = 1; kind <= 6; ++kind) await solve(browser, kind, playByKeys);
+    await solve(browser, 4, playByMouse);
+  } finally {
+    await browser.close();
+  }
+});
