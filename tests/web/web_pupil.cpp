@@ -24,6 +24,7 @@
 #include "session/next_row.h"
 #include "session/session.h"
 #include "support/memory_screen.h"
+#include "texts/messages.h"
 #include "web/json.h"
 
 namespace tribulo {
@@ -96,7 +97,12 @@ public:
         if (!row->natureRow.empty()) {
             for (std::size_t i = 0; i < row->natureRow.size(); ++i) {
                 const auto& [c, text] = row->natureRow[i];
-                Type(c, spoil && i == which % row->natureRow.size() ? *spoil : text);
+                std::string entry = spoil && i == which % row->natureRow.size() ? *spoil : text;
+                // The list of natures takes only its own words (none picked is "").
+                if (c == ExtraControl::natureList && entry != text) {
+                    entry = entry.size() % 6 == 5 ? std::string() : std::string(kNatureWords[entry.size() % 6]);
+                }
+                Type(c, entry);
             }
             Press(ExtraControl::validNature);
             return true;
