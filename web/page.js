@@ -499,6 +499,7 @@ var Tribulo = (function () {
     const fragment = decodeURIComponentSafe(location.hash);
     desc = call('open', ['string', 'number'], [fragment, freshNumber()]);
     document.title = desc.texts.title;
+    $('page-title').textContent = desc.texts.title;
     $('message-title').textContent = desc.texts.messageTitle;
     $('message-ok').textContent = desc.texts.ok;
     $('start-again').textContent = desc.texts.startAgain;

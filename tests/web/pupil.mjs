@@ -101,7 +101,7 @@ export function expectSameScreen(shown, expected, where) {
   assert.equal(Object.keys(shown.controls).length, Object.keys(expected.controls).length, `${where}: the controls`);
 }
 
-async function closeMessagesByKeys(page, messages) {
+async function closeMessagesByKeys(page, messages, whileOpen) {
   for (;;) {
     const text = await page.evaluate(() => {
       const box = document.getElementById('message');
@@ -110,6 +110,7 @@ async function closeMessagesByKeys(page, messages) {
     });
     if (text === null) return;
     messages.push(text);
+    await whileOpen(text);
     await page.keyboard.press('Enter');
     await until(page, (t) => !document.getElementById('message').open ||
                              document.getElementById('message-text').textContent !== t, text);
@@ -132,7 +133,7 @@ async function tabTo(page, name) {
 
 // Each action by keys alone: Tab to the control, then Enter, the keys of a
 // box, F4 and the arrows in the list, Ctrl+Up for a hat, F1 for a hint.
-export async function playByKeys(page, actions, hatBoxOf, each = async () => {}) {
+export async function playByKeys(page, actions, hatBoxOf, each = async () => {}, whileOpen = async () => {}) {
   const messages = [];
   for (const act of actions) {
     if (act.a === 'hint') {
@@ -162,7 +163,7 @@ export async function playByKeys(page, actions, hatBoxOf, each = async () => {})
       if (act.t === '') await page.keyboard.press('Backspace');
       else await page.keyboard.type(act.t);
     }
-    await closeMessagesByKeys(page, messages);
+    await closeMessagesByKeys(page, messages, whileOpen);
     await each(act);
   }
   return messages;
