@@ -515,6 +515,7 @@ var Tribulo = (function () {
     place();
     apply(call('begin', [], []));
     elements[desc.controls.findIndex((c) => c.name === 'Button1')].focus();
+    document.documentElement.dataset.readyAt = performance.now().toFixed(2);
     document.documentElement.dataset.ready = 'true';
   }
 
