@@ -43,6 +43,7 @@ esac
 web_packages=(emscripten python3)
 case "$mode" in
   web) packages=(cmake ninja-build "${web_packages[@]}") ;;
+  package) packages+=("${web_packages[@]}") ;;
   test) packages+=("${web_packages[@]}" chromium nodejs) ;;
 esac
 
@@ -71,6 +72,8 @@ if [ "$mode" = run ]; then
 fi
 
 if [ "$mode" = package ]; then
+  # The package holds the page too.
+  build_page
   # The package's folders follow the umask; Debian wants 755.
   (umask 022 && cd build && cpack -G DEB)
   exit
