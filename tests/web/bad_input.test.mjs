@@ -59,6 +59,21 @@ run(async () => {
       assert.ok(pasted.has(box), `${box} pasted into`);
     }
     await nothingKept(page, 'after the pastes');
+    // The page's policy refuses any connection, even one made from inside it.
+    const attempts = await page.evaluate(async () => {
+      const fetched = await fetch('http://127.0.0.1:9/').then(() => 'sent', () => 'refused');
+      const picture = await new Promise((done) => {
+        const img = new Image();
+        img.onload = () => done('loaded');
+        img.onerror = () => done('refused');
+        img.src = 'http://127.0.0.1:9/x.png';
+      });
+      return [fetched, picture];
+    });
+    assert.deepEqual(attempts, ['refused', 'refused']);
+    // The browser names the picture it refused; nothing was answered.
+    assert.deepEqual(page.requests.filter((url) => url !== 'http://127.0.0.1:9/x.png'), []);
+    assert.deepEqual(page.responses, []);
     await page.close();
 
     // Links: one clear line, and the ordinary draw.

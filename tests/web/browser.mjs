@@ -34,6 +34,8 @@ export async function openPage(browser, file, fragment = '', size = { width: 128
   const url = pathToFileURL(path.resolve(file)).href + (fragment ? '#' + fragment : '');
   page.requests = [];
   page.on('request', (r) => { if (r.url() !== url && r.url().split('#')[0] !== url.split('#')[0]) page.requests.push(r.url()); });
+  page.responses = [];
+  page.on('response', (r) => { if (r.url().split('#')[0] !== url.split('#')[0]) page.responses.push(r.url()); });
   page.errors = [];
   page.on('pageerror', (e) => page.errors.push(String(e)));
   page.on('console', (m) => { if (m.type() === 'error') page.errors.push(m.text()); });

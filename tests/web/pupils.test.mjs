@@ -3,7 +3,7 @@
 // way, every message as the desktop's session gives it, and the screen at
 // the end as the desktop's in-memory screen holds it.
 import assert from 'node:assert/strict';
-import { launch, openPage } from './browser.mjs';
+import { launch, openPage, until } from './browser.mjs';
 import { argumentsOrSkip, expectSameScreen, playByKeys, playByMouse, run, snapshotInPage, webPupil } from './pupil.mjs';
 
 const { file, pupil } = argumentsOrSkip();
@@ -34,11 +34,49 @@ async function solve(browser, kind, play) {
   await page.close();
 }
 
+// "Quitter": a page cannot close its tab; it shows the session's tally,
+// and a button that starts a new session.
+async function quitAndStartAgain(page) {
+  await page.click('#Button1');
+  const tally = await page.$eval('#tally', (t) => t.textContent);
+  await page.click('#Button2');
+  await until(page, () => !document.getElementById('quit').hidden);
+  assert.equal(await page.$eval('#quit-tally', (t) => t.textContent), tally);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'start-again');
+  await page.keyboard.press('Enter');
+  await until(page, () => document.getElementById('quit').hidden && document.activeElement.id === 'Button1');
+  assert.equal(await page.$eval('#tally', (t) => t.textContent), '');
+}
+
+// Where the window leaves no room for the figure, there is no panel: a
+// hint comes in a message box, said once, and the focus comes back.
+async function hintInABoxWithoutFigure(browser) {
+  const page = await openPage(browser, file, '', { width: 900, height: 650 });
+  assert.equal(await page.$('#figure'), null);
+  await page.click('#Button1');
+  await page.focus('#pptes input');
+  await page.keyboard.press('F1');
+  await until(page, () => document.getElementById('message').open);
+  const hint = await page.$eval('#message-text', (m) => m.textContent);
+  assert.equal(await page.$eval('#voice', (v) => v.textContent), `${hint} Entrée ferme ce message.`);
+  // F1 again behind the box: the box must be closed first.
+  await page.keyboard.press('F1');
+  await until(page, () => document.getElementById('voice').textContent.includes('message'));
+  await page.keyboard.press('Enter');
+  await until(page, () => !document.getElementById('message').open);
+  assert.equal(await page.evaluate(() => document.activeElement === document.querySelector('#pptes input')), true);
+  await page.close();
+}
+
 run(async () => {
   const browser = await launch();
   try {
     for (let kind = 1; kind <= 6; ++kind) await solve(browser, kind, playByKeys);
     await solve(browser, 4, playByMouse);
+    await hintInABoxWithoutFigure(browser);
+    const page = await openPage(browser, file);
+    await quitAndStartAgain(page);
+    await page.close();
   } finally {
     await browser.close();
   }

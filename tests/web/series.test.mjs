@@ -38,6 +38,12 @@ run(async () => {
         await page.close();
       }
     }
+    // "#zoom=" as --zoom: the layout at that scale, whatever the window.
+    for (const [fragment, scale] of [['serie=2222GA&zoom=2', 'scale(2)'], ['zoom=1.5', 'scale(1.5)']]) {
+      const page = await openPage(browser, file, fragment);
+      assert.equal(await page.$eval('#area', (a) => a.style.transform), scale, fragment);
+      await page.close();
+    }
   } finally {
     await browser.close();
   }
