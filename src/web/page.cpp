@@ -11,11 +11,13 @@
 #include "texts/teacher.h"
 #include "texts/web.h"
 #include "web/json.h"
+#include "web/page_json.h"
 
 namespace tribulo {
 namespace {
 
 using json::Quote;
+using namespace page_json;
 
 // What a box holds at most, as the page's boxes and the desktop's cut it:
 // kMaxEntryLength characters, cut at a character's first byte.
@@ -26,123 +28,6 @@ std::string_view Cut(std::string_view text) {
         if (starts && ++characters > static_cast<std::size_t>(kMaxEntryLength)) return text.substr(0, i);
     }
     return text;
-}
-
-void Number(std::string& out, double value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.2f", value);
-    out += buffer;
-}
-
-void Strings(std::string& out, const auto& texts) {
-    out += '[';
-    bool first = true;
-    for (const auto& text : texts) {
-        if (!std::exchange(first, false)) out += ',';
-        Quote(out, text);
-    }
-    out += ']';
-}
-
-void Key(std::string& out, std::string_view key) {
-    if (out.back() != '{') out += ',';
-    Quote(out, key);
-    out += ':';
-}
-
-template <class Row>
-void ControlJson(std::string& out, const Row& row) {
-    out += '{';
-    Key(out, "name"), Quote(out, row.name);
-    Key(out, "kind"), out += std::to_string(static_cast<int>(row.kind));
-    Key(out, "box"), out += '[' + std::to_string(row.left) + ',' + std::to_string(row.top) + ',' +
-                             std::to_string(row.width) + ',' + std::to_string(row.height) + ']';
-    Key(out, "px"), out += std::to_string(row.pixelHeight);
-    Key(out, "text"), Quote(out, row.text);
-    Key(out, "hint"), Quote(out, row.hint);
-    Key(out, "tab"), out += std::to_string(row.tab);
-    Key(out, "shown"), out += row.shownAtStart ? "true" : "false";
-    Key(out, "accName"), Quote(out, row.accessibleName);
-    Key(out, "accDescription"), Quote(out, row.accessibleDescription.empty() ? row.hint : row.accessibleDescription);
-    out += '}';
-}
-
-void PointJson(std::string& out, tribulo::Point p) {
-    out += '[';
-    Number(out, p.x);
-    out += ',';
-    Number(out, p.y);
-    out += ']';
-}
-
-void Box(std::string& out, const Label& label) {
-    out += '{';
-    Key(out, "text"), Quote(out, label.text);
-    Key(out, "vertex"), out += std::to_string(label.vertex);
-    Key(out, "box"), out += '[';
-    for (double v : {label.box.left, label.box.top, label.box.Width(), label.box.Height()}) {
-        if (out.back() != '[') out += ',';
-        Number(out, v);
-    }
-    out += "]}";
-}
-
-// The figure as the page draws it in SVG: the layout the desktop paints.
-void FigureJson(std::string& out, const TriangleFacts& facts, bool solved) {
-    const Figure f = LayOutFigure(facts, kFigureMaxSide, EstimatedTextMetrics(), solved);
-    out += '{';
-    Key(out, "side"), Number(out, f.side);
-    Key(out, "height"), Number(out, f.height);
-    Key(out, "textPx"), Number(out, f.textPixels);
-    Key(out, "name"), Quote(out, FigureName(facts));
-    Key(out, "description"), Quote(out, FigureDescription(facts, solved));
-    Key(out, "vertices"), out += '[';
-    for (const tribulo::Point& p : f.vertices) {
-        if (out.back() != '[') out += ',';
-        PointJson(out, p);
-    }
-    out += ']';
-    Key(out, "ticks"), out += '[';
-    for (const Segment& s : f.ticks) {
-        if (out.back() != '[') out += ',';
-        out += '[';
-        PointJson(out, s.a), out += ',', PointJson(out, s.b);
-        out += ']';
-    }
-    out += ']';
-    Key(out, "marks"), out += '[';
-    for (const AngleMark& m : f.marks) {
-        if (out.back() != '[') out += ',';
-        out += '{';
-        Key(out, "vertex"), out += std::to_string(m.vertex);
-        Key(out, "onlyWhenLit"), out += m.onlyWhenLit ? "true" : "false";
-        if (m.square) {
-            Key(out, "square"), out += '[';
-            for (const tribulo::Point& p : m.corner) {
-                if (out.back() != '[') out += ',';
-                PointJson(out, p);
-            }
-            out += ']';
-        } else {
-            Key(out, "arc"), out += '[';
-            for (double v : {m.arc.centre.x, m.arc.centre.y, m.arc.radius, m.arc.startDegrees, m.arc.spanDegrees}) {
-                if (out.back() != '[') out += ',';
-                Number(out, v);
-            }
-            out += ']';
-        }
-        out += '}';
-    }
-    out += ']';
-    Key(out, "labels"), out += '[';
-    auto label = [&](const Label& l) {
-        if (out.back() != '[') out += ',';
-        Box(out, l);
-    };
-    for (const Label& l : f.letters) label(l);
-    for (const Label& l : f.measures) label(l);
-    if (f.caption) label(*f.caption);
-    out += "]}";
 }
 
 Series SeriesOfLink(const Link& link, std::uint64_t freshNumber) {
