@@ -25,11 +25,12 @@ var Tribulo = (function () {
   let listPopup = null;
   const timings = [];     // each action's time, for the benchmark
 
-  function call(name, types, args) {
+  // One entry point of the C++ side; its answer is JSON, or a number.
+  function call(name, types, args, returns = 'json') {
     const start = performance.now();
-    const text = Module.ccall('tribulo_' + name, types === null ? 'number' : 'string', types || [], args || []);
+    const answer = Module.ccall('tribulo_' + name, returns === 'json' ? 'string' : 'number', types, args);
     timings.push(performance.now() - start);
-    return types === null ? text : JSON.parse(text);
+    return returns === 'json' ? JSON.parse(answer) : answer;
   }
 
   function el(tag, cls) {
@@ -393,7 +394,7 @@ var Tribulo = (function () {
     area.style.height = h + 'px';
     area.style.transform = 'scale(' + zoom + ')';
     area.parentElement.style.setProperty('--zoom', zoom);
-    const side = call('figure_side', null, [w - figLeft - gap, h - figTop - gap]);
+    const side = call('figure_side', ['number', 'number'], [w - figLeft - gap, h - figTop - gap], 'number');
     drawFigure(side, figLeft, figTop);
     // The hints under the figure, as wide, down to the area's bottom less its gap.
     const figH = figureBox && !figureBox.hidden ? side * figure.height / figure.side : 0;
@@ -460,7 +461,7 @@ var Tribulo = (function () {
   function light() {
     const a = document.activeElement;
     const text = a && a.tagName === 'INPUT' ? a.value : '';
-    const vertex = call('lit', null, [text]);
+    const vertex = call('lit', ['string'], [text], 'number');
     if (vertex === lit) return;
     lit = vertex;
     place();

@@ -20,7 +20,13 @@ async function solve(browser, kind, play) {
   const hints = [];
   const messages = play === playByMouse
     ? await playByMouse(page, script.actions)
-    : await playByKeys(page, script.actions, hatBoxOf, async (act) => { if (act.a === 'hint') hints.push(await panel(page)); });
+    : await playByKeys(page, script.actions, hatBoxOf, async (act) => {
+      if (act.a === 'hint') hints.push(await panel(page));
+      // A right row names the triangle's angles: the one typed lights up on the figure.
+      if (act.a === 'type' && /^[A-Z]{3}$/.test(act.t)) {
+        assert.ok(await page.$('#figure path[stroke-width="3"]'), `${where}: ${act.t} lit`);
+      }
+    });
   assert.deepEqual(messages, script.after.messages, `${where}: the messages`);
   assert.equal(messages.at(-1), 'Bravo !', where);
   if (play !== playByMouse) {
