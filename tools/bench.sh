@@ -9,13 +9,16 @@
 #   tools/bench.sh logic      the logic only; more arguments go to Google Benchmark
 #   tools/bench.sh startup    the start-up only; more arguments go to bench/startup.py
 #   tools/bench.sh sheet      the sheet only; more arguments go to bench/sheet.py
+#   tools/bench.sh web        the page in headless chromium (size, start, each
+#                             action), beside the desktop's start-up; more
+#                             arguments go to bench/startup.py
 set -euo pipefail
 
 mode=${1:-all}
 case "$mode" in
   all) (($# <= 1)) || { echo "$0: arguments go with logic, startup or sheet only" >&2; exit 2; } ;;
-  logic | startup | sheet) shift ;;
-  *) echo "usage: $0 [logic|startup|sheet] [arguments...]" >&2; exit 2 ;;
+  logic | startup | sheet | web) shift ;;
+  *) echo "usage: $0 [logic|startup|sheet|web] [arguments...]" >&2; exit 2 ;;
 esac
 
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -37,8 +40,14 @@ echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -
 if [ "$mode" = all ] || [ "$mode" = logic ]; then
   build-bench/bench/tribulo_logic_bench "$@"
 fi
-if [ "$mode" = all ] || [ "$mode" = startup ]; then
+if [ "$mode" = all ] || [ "$mode" = startup ] || [ "$mode" = web ]; then
   python3 bench/startup.py build-bench "$@"
+fi
+if [ "$mode" = all ] || [ "$mode" = web ]; then
+  tools/build.sh web >/dev/null
+  ensure_packages chromium nodejs
+  (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+  node bench/web_page.mjs build-web/tribulo.html build-bench/bench/web_pupil
 fi
 if [ "$mode" = all ] || [ "$mode" = sheet ]; then
   python3 bench/sheet.py build-bench "$@"

@@ -5,12 +5,13 @@
 #   tools/build.sh run     install what is missing, build, start Tribulo
 #   tools/build.sh test    install what is missing, build, run every test
 #   tools/build.sh package install what is missing, build, write build/tribulo_*.deb
+#   tools/build.sh web     install what is missing, write build-web/tribulo.html
 set -euo pipefail
 
 mode=${1:-}
 case "$mode" in
-  run | test | package) ;;
-  *) echo "usage: $0 run|test|package" >&2; exit 2 ;;
+  run | test | package | web) ;;
+  *) echo "usage: $0 run|test|package|web" >&2; exit 2 ;;
 esac
 
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -35,9 +36,30 @@ case "$mode" in
   ) ;;
 esac
 
+# The page: the Qt-free folders compiled by Debian's emscripten, which
+# finds its node modules (acorn) through NODE_PATH; the node on PATH may not
+# be Debian's. The tests open it in Debian's chromium, driven by
+# puppeteer-core from tests/web's lock file.
+web_packages=(emscripten python3)
+case "$mode" in
+  web) packages=(cmake ninja-build "${web_packages[@]}") ;;
+  package) packages+=("${web_packages[@]}") ;;
+  test) packages+=("${web_packages[@]}" chromium nodejs) ;;
+esac
+
+build_page() {
+  NODE_PATH=/usr/share/nodejs emcmake cmake -S web -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  NODE_PATH=/usr/share/nodejs cmake --build build-web -j "$jobs"
+}
+
 ensure_packages "${packages[@]}"
 
 jobs=$(nproc)
+if [ "$mode" = web ]; then
+  build_page
+  echo "written: $top/build-web/tribulo.html"
+  exit
+fi
 # Line tables only (-g1): enough for a backtrace or a sanitizer report, and
 # half the compile time of full debug information.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -50,10 +72,17 @@ if [ "$mode" = run ]; then
 fi
 
 if [ "$mode" = package ]; then
+  # The package holds the page too.
+  build_page
   # The package's folders follow the umask; Debian wants 755.
   (umask 022 && cd build && cpack -G DEB)
   exit
 fi
+
+build_page
+# npm comes with some builds of node; Debian's node has it apart.
+command -v npm >/dev/null || ensure_packages npm
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 
 ctest --test-dir build --output-on-failure -j "$jobs"
 

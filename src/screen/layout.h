@@ -84,6 +84,13 @@ inline constexpr int kAreaWidth = 800;
 inline constexpr int kAreaHeight = 600;
 inline constexpr int kListItemHeight = 18;
 
+// What an answer box or the list's field holds at most, in characters: a
+// few times the longest text any of them accepts (a sentence of the list,
+// under 80). Qt would shape and paint a pasted megabyte whole, for minutes;
+// cut there, the window answers at once, and a text that long is still far
+// beyond anything a box accepts. The page's boxes hold as much.
+inline constexpr int kMaxEntryLength = 256;
+
 // Where the figure of the triangle may go: right of every control, from this
 // corner to the client area's right and bottom edges less a gap.
 inline constexpr int kFigureAreaLeft = 776;

@@ -26,12 +26,6 @@ struct ExtraWidgets {
     QWidget* operator[](ExtraControl c) const { return all[static_cast<std::size_t>(c)]; }
 };
 
-// What an answer box or the list's field holds at most, in characters: a
-// few times the longest text any of them accepts (a sentence of the list,
-// under 80). Qt would shape and paint a pasted megabyte whole, for minutes;
-// cut there, the window answers at once, and a text that long is still far
-// beyond anything a box accepts.
-inline constexpr int kMaxEntryLength = 256;
 
 // Builds every control of the layout table on the area: its widget, named
 // after the control, at its place, with its text, hint, character height
