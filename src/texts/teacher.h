@@ -141,6 +141,9 @@ inline constexpr std::string_view kProjectionFailed =
 inline constexpr std::string_view kNextRow = "Ligne suivante";
 inline constexpr std::string_view kNextRowTip =
     "Remplit la ligne suivante comme le programme l'accepte et la valide (touche Page suivante)";
+// Page Up on the projected window, in its status bar for a few seconds.
+inline constexpr std::string_view kNoGoingBack =
+    "La correction ne revient pas en arrière : Page suivante la continue.";
 
 }  // namespace teacher
 }  // namespace tribulo
