@@ -46,7 +46,9 @@ RemoteRun PlayRemote(MainWindow& window, const std::vector<Qt::Key>& extra) {
     constexpr int kLimit = 60;
     RemoteRun run;
     bool done = false;
-    int turns = 0;
+    int count = 0;
+    // The turns booked go with this object: none outlives the run.
+    QObject turns;
     std::function<void()> turn = [&] {
         QWidget* modal = QApplication::activeModalWidget();
         // With no box open, every press has run to its end: its verdict stands.
@@ -54,32 +56,32 @@ RemoteRun PlayRemote(MainWindow& window, const std::vector<Qt::Key>& extra) {
         if (run.stuck || window.session().exerciseNumber() >= 2) {
             if (modal) {
                 modal->close();
-                QTimer::singleShot(0, &window, turn);
+                QTimer::singleShot(0, &turns, turn);
             } else {
                 done = true;
             }
             return;
         }
-        if (run.pageDowns >= kLimit || ++turns > 4 * kLimit) {
+        if (run.pageDowns >= kLimit || ++count > 4 * kLimit) {
             run.stuck = true;
-            QTimer::singleShot(0, &window, turn);
+            QTimer::singleShot(0, &turns, turn);
             return;
         }
         // A closed box gives the keyboard back to the window, as a window
         // manager does; the offscreen platform leaves that to the test.
         if (!modal && QApplication::activeWindow() != &window) {
             window.activateWindow();
-            QTimer::singleShot(0, &window, turn);
+            QTimer::singleShot(0, &turns, turn);
             return;
         }
-        QTimer::singleShot(0, &window, turn);
+        QTimer::singleShot(0, &turns, turn);
         for (Qt::Key key : extra) QTest::keyClick(KeyboardOwner(window), key);
         QTest::keyClick(KeyboardOwner(window), Qt::Key_PageDown);
         ++run.pageDowns;
         run.steps.push_back(window.jouer().step());
         if (window.session().exerciseNumber() == 1 && window.jouer().Solved()) run.firstSolved = true;
     };
-    QTimer::singleShot(0, &window, turn);
+    QTimer::singleShot(0, &turns, turn);
     EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 60000));
     return run;
 }
