@@ -159,6 +159,23 @@ std::vector<CorrectionLine> CorrectionLines(const Exercise& e, const Correction&
     return lines;
 }
 
+std::vector<std::string_view> WritingLines(const Exercise& e) {
+    using R = CorrectionLine::Role;
+    std::vector<std::string_view> labels;
+    for (const CorrectionLine& row : CorrectionLines(e, CorrectionOf(e))) {
+        switch (row.role) {
+            case R::Property: labels.insert(labels.end(), {teacher::kLineProperty, ""}); break;
+            case R::Equality: labels.push_back(teacher::kLineEquality); break;
+            case R::Substitution: labels.push_back(teacher::kLineMeasures); break;
+            case R::Calculation: labels.push_back(teacher::kLineCalculation); break;
+            case R::Conclusion: labels.push_back(teacher::kLineConclusion); break;
+            case R::Justification: labels.push_back(teacher::kLineJustification); break;
+            case R::Nature: labels.push_back(teacher::kLineNature); break;
+        }
+    }
+    return labels;
+}
+
 // The statement's texts with the degree sign glued to its number, as
 // everywhere on paper ("125°", never "125 °").
 Statement PrintedStatement(const Exercise& e) {

@@ -64,6 +64,13 @@ struct CorrectionLine {
 };
 std::vector<CorrectionLine> CorrectionLines(const Exercise& e, const Correction& c);
 
+// The lines a pupil's page gives an exercise to write its chain on, one
+// label each, in the order of its correction's rows: two for the property,
+// a sentence in a child's hand, and one for every other row, the
+// justification and the nature included where the exercise has them. An
+// empty label goes on with the line above.
+std::vector<std::string_view> WritingLines(const Exercise& e);
+
 // The statement's lines with their hats, as the window shows them, the
 // degree sign glued to each measure.
 std::vector<Line> StatementLines(const Exercise& e);

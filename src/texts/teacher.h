@@ -89,12 +89,17 @@ inline constexpr std::string_view kExerciseHeading = "Exercice {n}";
 inline constexpr std::string_view kAnswerLines =
     "Pour chaque exercice, écrivez la propriété, l'égalité, les mesures, le calcul et la conclusion, "
     "et la justification là où une ligne l'attend.";
+// The same on a copy with a question of nature.
+inline constexpr std::string_view kAnswerLinesNature =
+    "Écrivez la propriété, l'égalité, les mesures, le calcul, la conclusion et la nature du triangle, "
+    "et la justification là où une ligne l'attend.";
 inline constexpr std::string_view kLineProperty = "Propriété :";
 inline constexpr std::string_view kLineEquality = "Égalité :";
 inline constexpr std::string_view kLineMeasures = "Mesures :";
 inline constexpr std::string_view kLineCalculation = "Calcul :";
 inline constexpr std::string_view kLineConclusion = "Conclusion :";
 inline constexpr std::string_view kLineJustification = "Justification :";
+inline constexpr std::string_view kLineNature = "Nature :";
 inline constexpr std::string_view kCorrectionTitle = "Correction – série {code}";
 // Followed on its line by the statement, hats and all.
 inline constexpr std::string_view kCorrectionHeading = "Exercice {n} : ";
@@ -150,6 +155,9 @@ inline constexpr std::string_view kProjectionFailed =
 inline constexpr std::string_view kNextRow = "Ligne suivante";
 inline constexpr std::string_view kNextRowTip =
     "Remplit la ligne suivante comme le programme l'accepte et la valide (touche Page suivante)";
+// Page Up on the projected window, in its status bar for a few seconds.
+inline constexpr std::string_view kNoGoingBack =
+    "La correction ne revient pas en arrière : Page suivante la continue.";
 
 }  // namespace teacher
 }  // namespace tribulo

@@ -48,6 +48,9 @@ public:
     void SetSeries(const Series& series);
     // The projected window, to correct with the class: a button and Page
     // Down fill the next row as the last hint shows it, and validate it.
+    // With a presenter's remote alone: Page Down also starts the first
+    // exercise, closes the message box a row opened, and draws the next
+    // exercise after "Bravo !"; Page Up says there is no going back.
     void EnableProjection();
 
 signals:
@@ -76,6 +79,7 @@ private:
     void PlaceTally(int clientHeight);
     void ShowSeriesLine();
     void ShowBilan(const std::string& code);
+    void ProjectionForward(bool drawNext);
     void WireEvents();
 
     ControlWidgets widgets_;
@@ -94,6 +98,7 @@ private:
     QLabel* bilan_ = nullptr;  // the bilan's code, from the first "Bravo !" on
     std::string seriesCode_;
     QWidget* nextRow_ = nullptr;  // the projected window's "Ligne suivante"
+    bool projectionBusy_ = false;  // Page Down's row or exercise is under way
     bool figureSolved_ = false;  // the figure writes the found measure
     Speech* speech_ = nullptr;
 };

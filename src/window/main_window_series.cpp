@@ -1,8 +1,13 @@
 #include "window/main_window.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStatusBar>
 
 #include "screen/layout.h"
@@ -14,8 +19,40 @@
 #include "window/text.h"
 
 // The window's status bar (the tally, the series line) and what a teacher's
-// series adds to the window: its code, and the projection's button.
+// series adds to the window: its code, and the projection's button and keys.
 namespace tribulo {
+namespace {
+
+// How long Page Up's message stays in the status bar.
+constexpr int kNoGoingBackMilliseconds = 6000;
+
+// On the projected window, Page Down also closes a message box that a row's
+// validation opened over the window ("Continuez : …", "Bravo !"), as its
+// one button would: the remote never has to give way to the keyboard. A box
+// that asks a question (more than one button) is left to the teacher.
+class ProjectionMessageKeys : public QObject {
+public:
+    explicit ProjectionMessageKeys(QWidget& window) : QObject(&window), window_(window) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_PageDown || !watched->isWidgetType()) return false;
+        auto* box = qobject_cast<QMessageBox*>(static_cast<QWidget*>(watched)->window());
+        if (!box || box->parentWidget() != &window_ || box->buttons().size() != 1) return false;
+        // Held down, the key closes one box and fills nothing behind it.
+        if (!key->isAutoRepeat()) box->buttons().front()->click();
+        return true;
+    }
+
+private:
+    QWidget& window_;
+};
+
+}  // namespace
 
 void MainWindow::SetSeries(const Series& series) {
     session_.jouer().SetKinds(series.kinds);
@@ -60,15 +97,36 @@ void MainWindow::EnableProjection() {
     button->setFocusPolicy(Qt::NoFocus);
     button->hide();
     nextRow_ = button;
-    auto fill = [this] {
-        if (nextRow_->isHidden()) return;
+    connect(button, &QPushButton::clicked, this, [this] {
+        if (!nextRow_->isHidden()) ProjectionForward(false);
+    });
+    // A presenter's remote sends Page Down and Page Up (some send B or F5
+    // as well, which the window leaves to the focused control as typed).
+    auto* forward = new QShortcut(QKeySequence(Qt::Key_PageDown), this);
+    forward->setContext(Qt::WindowShortcut);
+    forward->setAutoRepeat(false);
+    connect(forward, &QShortcut::activated, this, [this] { ProjectionForward(true); });
+    auto* back = new QShortcut(QKeySequence(Qt::Key_PageUp), this);
+    back->setContext(Qt::WindowShortcut);
+    back->setAutoRepeat(false);
+    connect(back, &QShortcut::activated, this,
+            [this] { statusBar()->showMessage(Q(teacher::kNoGoingBack), kNoGoingBackMilliseconds); });
+    new ProjectionMessageKeys(*this);
+}
+
+// Page Down: the next row, or, with none to fill (before the first
+// exercise, after "Bravo !"), the series' next exercise. A press that comes
+// while a row's validation still runs (its message box just closed) is
+// dropped, so that no row is filled in the middle of another.
+void MainWindow::ProjectionForward(bool drawNext) {
+    if (projectionBusy_) return;
+    projectionBusy_ = true;
+    if (!nextRow_->isHidden()) {
         Show(session_.FillNextRow());
-    };
-    connect(button, &QPushButton::clicked, this, fill);
-    auto* key = new QShortcut(QKeySequence(Qt::Key_PageDown), this);
-    key->setContext(Qt::WindowShortcut);
-    key->setAutoRepeat(false);
-    connect(key, &QShortcut::activated, this, fill);
+    } else if (auto* draw = ControlAs<QPushButton>(widgets_, Control::Button1); drawNext && draw) {
+        if (draw->isEnabled()) draw->click();
+    }
+    projectionBusy_ = false;
 }
 
 // The tally's line stays off where it alone would push the buttons' row out

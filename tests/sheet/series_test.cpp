@@ -653,6 +653,44 @@ TEST(Correction, theTeachersKindsReadAsTheSheetPrintsThem) {
     }
 }
 
+// A pupil's page has a line to write each row of the answer key on, in the
+// key's order, the property's sentence two, and no more than its slot
+// holds: over series of every kind and a triangle of each nature.
+TEST(WritingLines, everyExerciseHasALineForEachRowOfItsAnswerKey) {
+    using R = CorrectionLine::Role;
+    const std::map<R, std::string_view> labelOf = {
+        {R::Property, "Propriété :"}, {R::Equality, "Égalité :"},       {R::Substitution, "Mesures :"},
+        {R::Calculation, "Calcul :"}, {R::Conclusion, "Conclusion :"}, {R::Justification, "Justification :"},
+        {R::Nature, "Nature :"}};
+    std::vector<Exercise> exercises;
+    for (std::uint32_t n : {1u, 2u, 3u}) {
+        for (const Exercise& e : ExercisesOf(Series{KindSet::Every(), n}, 60)) exercises.push_back(e);
+    }
+    for (auto [a, b] : std::vector<std::pair<int, int>>{{35, 55}, {45, 90}, {70, 40}, {60, 60}, {30, 50}}) {
+        exercises.push_back(testing::DrawnExercise("RST", Kind::Nature, a, b));
+    }
+    std::set<Kind> kinds;
+    for (const Exercise& e : exercises) {
+        SCOPED_TRACE(Brief(e));
+        kinds.insert(e.kind);
+        const std::vector<CorrectionLine> rows = CorrectionLines(e, CorrectionOf(e));
+        const std::vector<std::string_view> lines = WritingLines(e);
+        EXPECT_GE(lines.size(), rows.size());
+        EXPECT_LE(lines.size(), 7u);  // what an exercise's slot on the page holds
+        std::vector<std::string_view> labelled, wanted;
+        for (std::string_view line : lines) {
+            if (!line.empty()) labelled.push_back(line);
+        }
+        for (const CorrectionLine& row : rows) wanted.push_back(labelOf.at(row.role));
+        EXPECT_EQ(labelled, wanted);
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines[0], "Propriété :");
+        EXPECT_EQ(lines[1], "");  // the property's second line
+        EXPECT_EQ(lines.back() == "Nature :", e.kind == Kind::Nature);
+    }
+    EXPECT_EQ(kinds.size(), kAllKinds.size());
+}
+
 // Each row as the sheet prints it: the degree sign in every row of every
 // kind, glued to its number, and the calculation with the true − and ×.
 TEST(Correction, linesReadAsTheSheetPrintsThem) {

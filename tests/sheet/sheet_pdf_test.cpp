@@ -265,6 +265,58 @@ TEST_F(SheetPdfTest, theTeachersKindsPrintWithTheirCorrection) {
     }
 }
 
+// A copy with questions of nature: its header says where the nature goes,
+// each such exercise has its line under the conclusion, and the teacher's
+// title heads each copy's correction as it heads the copy. A copy without
+// them keeps the header it had.
+TEST_F(SheetPdfTest, aQuestionOfNatureHasItsLineAndTheTitleHeadsEveryHeader) {
+    std::filesystem::create_directories(scratch_ / "tool");
+    struct Case {
+        KindSet kinds;
+        std::string instruction;
+    };
+    const Case cases[] = {
+        {KindSet().With(Kind::Nature).With(Kind::TwoAnglesGiven),
+         "Écrivez la propriété, l'égalité, les mesures, le calcul, la conclusion et la nature du triangle, et la "
+         "justification là où une ligne l'attend."},
+        {KindSet::All(),
+         "Pour chaque exercice, écrivez la propriété, l'égalité, les mesures, le calcul et la conclusion, et la "
+         "justification là où une ligne l'attend."},
+    };
+    const std::string title = "Contrôle 5e B";
+    for (const Case& c : cases) {
+        const Series first{c.kinds, 8080};
+        SCOPED_TRACE(CodeOf(first));
+        const std::string pdf = (scratch_ / "titled.pdf").string();
+        const testing::Run run = Tribulo({"--fiche", pdf, "--serie", CodeOf(first), "--exercices", "5", "--copies",
+                                          "2", "--corrige", "apres-chaque-copie", "--titre", title});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const Sheet sheet = SheetOf(first, 5, 2, {Corrections::AfterEachCopy, title});
+        InOrder order(Text(pdf));
+        int natures = 0;
+        for (const SheetCopy& copy : sheet.copies) {
+            order.Next(title);
+            order.Next(c.instruction);
+            for (std::size_t i = 0; i < copy.exercises.size(); ++i) {
+                const Exercise& e = copy.exercises[i];
+                order.Next("Exercice " + std::to_string(i + 1));
+                order.Next("Conclusion :");
+                if (e.kind == Kind::Nature) {
+                    order.Next("Nature :");
+                    ++natures;
+                }
+            }
+            order.Next("Correction – série " + copy.code);
+            order.Next(title);
+            ExpectCorrections(order, copy);
+        }
+        EXPECT_EQ(natures > 0, c.kinds.Has(Kind::Nature));
+        // Pages 1 and 2 are the first copy's, page 3 its correction's first.
+        EXPECT_NE(Squeezed(PageText(pdf, 3)).find(title), std::string::npos);
+        EXPECT_EQ(Text(pdf).find("Nature :") != std::string::npos, c.kinds.Has(Kind::Nature));
+    }
+}
+
 TEST_F(SheetPdfTest, theKindsChosenAreTheOnlyOnesPrinted) {
     std::filesystem::create_directories(scratch_ / "tool");
     const std::string pdf = (scratch_ / "rectangle.pdf").string();

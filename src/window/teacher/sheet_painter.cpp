@@ -33,7 +33,12 @@ constexpr double kLineStep = 62;  // between lines of text
 constexpr double kHeaderHeight = 240;
 constexpr double kSlotHeight = (kContentHeight - kHeaderHeight) / kExercisesPerPage;
 constexpr double kStatementStep = 56;
-constexpr double kWriteStep = 90;   // between the lines a pupil writes on
+// The lines a pupil writes on, solid and dark enough for a photocopy, as
+// far apart as the slot allows up to kWriteStep: the property takes two.
+constexpr double kWriteStep = 90;
+constexpr double kWriteBottom = 30;  // from the last line to the slot's end
+constexpr double kWritePen = 3;
+const QColor kWriteColor(70, 70, 70);
 constexpr double kWriteLabelWidth = 250;
 constexpr double kPupilFigureWidth = 450;
 constexpr double kFigureGap = 40;
@@ -62,19 +67,6 @@ double DrawFigure(QPainter& p, const Exercise& e, bool solved, double left, doub
     return figure.height * scale;
 }
 
-// The lines a pupil writes the chain on, with the justification's where the
-// exercise needs one, under the row that relies on it.
-std::vector<std::string_view> WriteLabels(const Exercise& e) {
-    const Correction c = CorrectionOf(e);
-    std::vector<std::string_view> labels = {teacher::kLineProperty, teacher::kLineEquality,
-                                            teacher::kLineMeasures};
-    if (c.justifySubstitution) labels.push_back(teacher::kLineJustification);
-    labels.push_back(teacher::kLineCalculation);
-    if (c.justifyCalculation) labels.push_back(teacher::kLineJustification);
-    labels.push_back(teacher::kLineConclusion);
-    return labels;
-}
-
 class SheetPainter {
 public:
     SheetPainter(QPagedPaintDevice& device, QPainter& p, const Sheet& sheet)
@@ -89,7 +81,7 @@ public:
             case SheetPage::Kind::Blank: return;
             case SheetPage::Kind::Exercises:
                 Footer(Fill(teacher::kSheetPage, {{"code", copy.code}, {"page", std::to_string(PageOfCopy(page))}}));
-                if (page.first == 0) Header(copy.code);
+                if (page.first == 0) Header(copy);
                 for (int i = page.first; i < page.first + page.count; ++i) PupilExercise(i + 1, copy.exercises[At(i)]);
                 return;
             case SheetPage::Kind::Correction:
@@ -126,24 +118,31 @@ private:
         return sheet_.options.title.empty() ? teacher::kSheetTitle : std::string_view(sheet_.options.title);
     }
 
-    void Header(const std::string& code) {
+    // A long title of the teacher's is made smaller to leave the code its room.
+    QFont TitleFont(double room) const {
+        QFont title = SheetFont(kHeadingSize, true);
+        const double width = LineWidth({{std::string(Title()), false}}, title);
+        if (width > room) title.setPixelSize(std::max(1, static_cast<int>(kHeadingSize * room / width)));
+        return title;
+    }
+
+    void Header(const SheetCopy& copy) {
+        const std::string& code = copy.code;
         const QFont heading = SheetFont(kHeadingSize, true);
         const std::string series = Fill(teacher::kSheetSeries, {{"code", code}});
         const double seriesWidth = LineWidth({{series, false}}, heading);
         DrawTextRight(p_, series, kPageWidth - kMargin, y_ + kHeadingSize, heading);
-        // A long title of the teacher's is made smaller to leave the code its room.
-        QFont title = heading;
-        const double room = kContentWidth - seriesWidth - 60;
-        const double width = LineWidth({{std::string(Title()), false}}, title);
-        if (width > room) title.setPixelSize(std::max(1, static_cast<int>(kHeadingSize * room / width)));
-        DrawText(p_, Title(), kMargin, y_ + kHeadingSize, title);
+        DrawText(p_, Title(), kMargin, y_ + kHeadingSize, TitleFont(kContentWidth - seriesWidth - 60));
         y_ += kHeadingSize + 70;
         const QFont f = SheetFont(kTextSize);
         DrawText(p_, teacher::kSheetName, kMargin, y_, f);
         DrawText(p_, teacher::kSheetClass, kMargin + 880, y_, f);
         DrawText(p_, teacher::kSheetDate, kMargin + 1320, y_, f);
         y_ += 70;
-        DrawText(p_, teacher::kAnswerLines, kMargin, y_, SheetFont(kSmallSize));
+        const bool nature = std::any_of(copy.exercises.begin(), copy.exercises.end(),
+                                        [](const Exercise& e) { return e.kind == Kind::Nature; });
+        DrawText(p_, nature ? teacher::kAnswerLinesNature : teacher::kAnswerLines, kMargin, y_,
+                 SheetFont(kSmallSize));
         y_ = kTopMargin + kHeaderHeight;
     }
 
@@ -163,21 +162,28 @@ private:
         }
         // The lines start at the same height whatever the statement's length.
         double write = top + 40 + 3 * kStatementStep + 70;
+        const std::vector<std::string_view> lines = WritingLines(e);
+        const double room = slotTop + kSlotHeight - kWriteBottom - write;
+        const double gaps = static_cast<double>(std::max<std::size_t>(lines.size(), 2) - 1);
+        const double step = std::min(kWriteStep, room / gaps);
         p_.save();
-        for (std::string_view label : WriteLabels(e)) {
+        for (std::string_view label : lines) {
             p_.setPen(Qt::black);
-            DrawText(p_, label, kMargin, write, SheetFont(kSmallSize));
-            p_.setPen(QPen(Qt::gray, 2, Qt::DotLine));
+            if (!label.empty()) DrawText(p_, label, kMargin, write, SheetFont(kSmallSize));
+            p_.setPen(QPen(kWriteColor, kWritePen, Qt::SolidLine, Qt::FlatCap));
             p_.drawLine(QPointF(kMargin + kWriteLabelWidth, write + 8), QPointF(figureLeft - kFigureGap, write + 8));
-            write += kWriteStep;
+            write += step;
         }
         p_.restore();
         y_ = slotTop + kSlotHeight;
     }
 
+    // The copy's correction under the sheet's title, which it carries
+    // too when it follows its copy.
     void CorrectionHeader(const std::string& code) {
-        DrawText(p_, Fill(teacher::kCorrectionTitle, {{"code", code}}), kMargin, y_ + kHeadingSize,
-                 SheetFont(kHeadingSize, true));
+        const double width = DrawText(p_, Fill(teacher::kCorrectionTitle, {{"code", code}}), kMargin,
+                                      y_ + kHeadingSize, SheetFont(kHeadingSize, true));
+        DrawTextRight(p_, Title(), kPageWidth - kMargin, y_ + kHeadingSize, TitleFont(kContentWidth - width - 60));
         y_ += kHeadingSize + 40;
         DrawText(p_, Fill(teacher::kCheckOnScreen, {{"code", code}}), kMargin, y_ + kSmallSize,
                  SheetFont(kSmallSize));

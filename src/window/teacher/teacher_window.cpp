@@ -16,6 +16,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QResizeEvent>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -96,6 +97,14 @@ TeacherWindow::TeacherWindow(const Series& first, int exercises, int copies, con
     layout->addWidget(code_);
     warning_ = new QLabel(Q(teacher::kNoKind));
     warning_->setObjectName("warning");
+    // A warning wraps at the window's width and keeps its room while
+    // hidden (see resizeEvent), and the code's line while empty: typing a
+    // code never moves the window's edges.
+    warning_->setWordWrap(true);
+    QSizePolicy keepRoom = warning_->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    warning_->setSizePolicy(keepRoom);
+    code_->setMinimumHeight(code_->fontMetrics().height());
     layout->addWidget(warning_);
 
     auto* row = new QHBoxLayout;
@@ -152,6 +161,8 @@ void TeacherWindow::Refresh() {
 void TeacherWindow::CodeTyped(const QString& text) {
     const std::optional<Series> typed = SeriesOfCode(text.trimmed().toStdString());
     if (!typed) {
+        // No series until the code is mended: the label names none.
+        code_->clear();
         warning_->setText(Q(teacher::kBadSeriesCode));
         warning_->setVisible(true);
         for (QPushButton* b : buttons_) b->setEnabled(false);
@@ -167,6 +178,22 @@ void TeacherWindow::CodeTyped(const QString& text) {
         easy_->setChecked(typed->measures == Measures::Easy);
     }
     Refresh();
+}
+
+// The warning's room is the longest warning's at the window's width.
+void TeacherWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const QMargins margins = layout()->contentsMargins();
+    const int width = event->size().width() - margins.left() - margins.right();
+    QLabel probe;
+    probe.setWordWrap(true);
+    probe.setFont(warning_->font());
+    int room = 0;
+    for (std::string_view text : {teacher::kNoKind, teacher::kBadSeriesCode}) {
+        probe.setText(Q(text));
+        room = std::max(room, probe.heightForWidth(width));
+    }
+    warning_->setMinimumHeight(room);
 }
 
 void TeacherWindow::PrintOn(QPrinter& printer) {

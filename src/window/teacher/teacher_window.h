@@ -41,6 +41,9 @@ public:
     // The program "Projeter la série" starts: this one, unless a test says.
     void SetProgram(const QString& program) { program_ = program; }
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void Preview();
     void Print();

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -305,6 +306,49 @@ TEST_F(TeacherWindowTest, aCodeTypedChoosesTheSeriesToPrintAndProject) {
     EXPECT_EQ(window.series(), (Series{typed.kinds.With(Kind::RightOneAcuteGiven), 4242}));
     EXPECT_EQ(box->text().toStdString(), CodeOf(window.series()));
     EXPECT_TRUE(window.findChild<QPushButton*>("project")->isEnabled());
+}
+
+// Key by key, a code typed, mistyped past its end, mended, then wrong from
+// its first character: the label names the series the box gives, or none
+// while the box gives none, and the window's edges never move.
+TEST_F(TeacherWindowTest, theCodeLabelFollowsTheBoxAndTheWindowKeepsItsSize) {
+    TeacherWindow window(Series{kRightOnly, 271828}, 4, 2);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    const QSize size = window.size();
+    auto* box = window.findChild<QLineEdit*>("seriesCode");
+    auto* label = window.findChild<QLabel*>("code");
+    ASSERT_TRUE(box && label);
+    const std::string code = CodeOf(Series{KindSet().With(Kind::TwoAnglesGiven), 4242});
+    ASSERT_EQ(code.size(), 6u);
+    const std::string named = "Série de la première copie : " + code;
+    struct Key {
+        const char* what;
+        std::function<void()> press;
+        std::string label;
+    };
+    std::vector<Key> keys;
+    keys.push_back({"the old code selected", [&] { box->setFocus(); box->selectAll(); }, label->text().toStdString()});
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        keys.push_back({"a character typed", [&, i] { QTest::keyClick(box, code[i]); },
+                        i + 1 == code.size() ? named : ""});
+    }
+    keys.push_back({"a 1 past the end", [&] { QTest::keyClick(box, '1'); }, ""});
+    keys.push_back({"the 1 erased", [&] { QTest::keyClick(box, Qt::Key_Backspace); }, named});
+    keys.push_back({"a wrong first character", [&] {
+                        box->selectAll();
+                        QTest::keyClick(box, 'O');
+                    },
+                    ""});
+    for (const Key& key : keys) {
+        key.press();
+        SCOPED_TRACE(std::string(key.what) + ", the box holds " + box->text().toStdString());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(label->text().toStdString(), key.label);
+        EXPECT_EQ(window.size(), size);
+    }
+    EXPECT_FALSE(window.findChild<QLabel*>("warning")->isHidden());
 }
 
 // An easy series' code has seven characters: typed in either case, it ticks
