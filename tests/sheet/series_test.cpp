@@ -465,7 +465,8 @@ TEST(Correction, theTeachersKindsRowsAreAcceptedToo) {
         EXPECT_TRUE(jouer.Solved());
         const std::set<std::string_view> prompts = {
             message::kContinueEquality, message::kContinueSubstitution, message::kContinueCalculation,
-            message::kContinueConclusion, message::kThreeEqualAngles, message::kContinueNature, message::kBravo};
+            message::kContinueConclusion, message::kThreeEqualAngles, message::kContinueNature, message::kBravo,
+            message::kContinueSubstitutionEquilateral};
         for (const std::string& m : screen.MessageTexts()) EXPECT_TRUE(prompts.count(m)) << m;
         kinds.insert(want.kind);
         if (want.kind == Kind::Nature) natures.insert(NatureOf(want));
