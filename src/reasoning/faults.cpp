@@ -98,11 +98,20 @@ constexpr std::string_view kTimesSigns[] = {"x", "X", "*", "×"};
 
 // A times or division sign ending just before `at` (before) or starting at it.
 bool IsProductOrQuotientSign(std::string_view t, std::size_t at, bool before) {
+    if (at > t.size()) return false;
     for (std::string_view sign : {"x", "X", "*", "×", "/", ":", "÷"}) {
         if (before ? (at >= sign.size() && t.substr(at - sign.size(), sign.size()) == sign)
                    : t.substr(at, sign.size()) == sign) {
             return true;
         }
+    }
+    return false;
+}
+
+// A division sign ending just before `at`.
+bool IsDivisionSign(std::string_view t, std::size_t at) {
+    for (std::string_view sign : {"/", ":", "÷"}) {
+        if (at >= sign.size() && t.substr(at - sign.size(), sign.size()) == sign) return true;
     }
     return false;
 }
@@ -539,11 +548,14 @@ std::vector<Finding> CalculationFaults(const Exercise& e, Reasoning mode, const 
         std::string fixed;
         char factorDigit = 0;
         for (std::size_t i = 0; i < candidate.size();) {
-            const bool factor = (candidate[i] == '2' || candidate[i] == '3') && (i == 0 || !IsDigit(candidate[i - 1])) &&
-                                (i + 1 == candidate.size() || !IsDigit(candidate[i + 1])) &&
-                                candidate.compare(i + 1, deg.size(), deg) == 0 &&
-                                (IsProductOrQuotientSign(candidate, i, true) ||
-                                 IsProductOrQuotientSign(candidate, i + 1 + deg.size(), false));
+            // A 2 beside a times or division sign; a 3 after a division sign.
+            const bool alone = (i == 0 || !IsDigit(candidate[i - 1])) &&
+                               (i + 1 == candidate.size() || !IsDigit(candidate[i + 1])) &&
+                               candidate.compare(i + 1, deg.size(), deg) == 0;
+            const bool two = candidate[i] == '2' && (IsProductOrQuotientSign(candidate, i, true) ||
+                                                     IsProductOrQuotientSign(candidate, i + 1 + deg.size(), false));
+            const bool three = candidate[i] == '3' && IsDivisionSign(candidate, i);
+            const bool factor = alone && (two || three);
             if (factor) factorDigit = candidate[i];
             fixed += candidate[i];
             i += factor ? 1 + deg.size() : 1;

@@ -4,7 +4,12 @@
 // the ways pupils spoil them. Each refusal must name a fault of its own (not
 // the general pointer), only in boxes that some accepted row nearest to the
 // try changes (never a box that every nearest accepted row keeps), quoting
-// what the box holds; and its hint, worded, must not call times signs names.
+// what the box holds; and its hint, worded, must not call times signs names,
+// say of the entry what the triangle and the row as typed show untrue, nor
+// give an example (« par exemple ») that the row refuses again once typed.
+// The teacher's kinds are played too: the equilateral chain, and a question
+// of nature down to its nature row, every accepted nature row in any order
+// and spelling, spoiled as pupils spoil it.
 //
 // TRIBULO_DIFFERENTIAL_TRIES=n plays n tries (default 20,000, under a second);
 // TRIBULO_DIFFERENTIAL_SEED=s starts from another seed. The rates per row are

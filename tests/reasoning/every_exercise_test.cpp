@@ -489,6 +489,28 @@ TEST(EveryExercise, equilateralMeasuresRowRefusesMeasuresAndOtherNames) {
     }
 }
 
+// "valider" pressed again while the three equal angles wait for their
+// property, with nothing chosen: the row says again what it waits for; the
+// isosceles sentence is refused; the equilateral one goes on.
+TEST(EveryExercise, equilateralMeasuresRowWaitsForItsProperty) {
+    Pupil p;
+    p.NewExercise("RST", Kind::Equilateral, 0);
+    p.Pick(kSum);
+    p.Type(C::Edit1, kAtR);
+    p.Type(C::Edit2, kAtS);
+    p.Type(C::Edit3, kAtT);
+    p.Type(C::Edit4, "180");
+    p.Press(C::valid2);
+    for (Control box : {C::Edit5, C::Edit6, C::Edit7}) p.Type(box, kAtT);
+    p.Type(C::Edit8, "180");
+    for (Control zone : {C::zone1, C::zone2, C::zone3}) p.Click(zone);
+    ASSERT_EQ(p.Press(C::valid3), Said{std::string(message::kThreeEqualAngles)});
+    EXPECT_EQ(p.Press(C::valid3), Said{std::string(message::kThreeEqualAngles)});
+    EXPECT_TRUE(p.jouer.verdict().Refused());
+    EXPECT_EQ(p.Pick(kIsoscelesSentence), Said{std::string(ErrorText(ErrorCode::WrongProperty))});
+    EXPECT_EQ(p.Pick(kEquilateralSentence), Said{std::string(message::kContinueCalculation)});
+}
+
 // The nature kind's chain is the any-triangle one, on every triangle it draws.
 TEST(EveryExercise, natureFindsTheThirdAngleOfEveryTriangle) {
     std::vector<std::string> failures;

@@ -578,6 +578,8 @@ TEST(Correction, theStatementOnPaperGluesTheDegreeSignAndPartsTheData) {
          "RST est rectangle en S tel que : SRT = 35°. Calculez STR."},
         {Kind::IsoscelesApexGiven, 30, 0, {"RST est isocèle en R tel que", "SRT = 120°", "Calculez STR."},
          "RST est isocèle en R tel que SRT = 120°. Calculez STR."},
+        // No given measure: the opening's own full stop, not a second one.
+        {Kind::Equilateral, 0, 0, {"RST est équilatéral.", "Calculez STR."}, "RST est équilatéral. Calculez STR."},
     };
     for (const Case& c : cases) {
         const Exercise e = testing::DrawnExercise("RST", c.kind, c.drawn, c.drawn2);
