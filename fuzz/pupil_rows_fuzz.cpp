@@ -177,6 +177,10 @@ public:
             default: return std::to_string(measure) + " " + std::string(kDegreeSign);
         }
     }
+    // A measure as a reason states it: with its unit, glued or spaced.
+    std::string AcceptedMeasure(int measure) {
+        return in_.ConsumeBool() ? DegreeText(measure) : std::to_string(measure) + " " + std::string(kDegreeSign);
+    }
 
     // One of the right answers to the nature row: the equal angles in any
     // order and either way round, every spelling of a measure, the
@@ -192,13 +196,13 @@ public:
             if (in_.ConsumeBool()) std::swap(equal[0], equal[1]);
         }
         switch (nature) {
-            case Nature::Right: answer.reason = {Name(*RightAngleByMeasure(e)), Measure(90), ""}; break;
+            case Nature::Right: answer.reason = {Name(*RightAngleByMeasure(e)), AcceptedMeasure(90), ""}; break;
             case Nature::Isosceles:
-                answer.reason = {Name(equal[0]), Name(equal[1]), in_.ConsumeBool() ? Measure(MeasureAt(e, equal[0])) : ""};
+                answer.reason = {Name(equal[0]), Name(equal[1]), in_.ConsumeBool() ? AcceptedMeasure(MeasureAt(e, equal[0])) : ""};
                 break;
-            case Nature::RightIsosceles: answer.reason = {Name(equal[0]), Name(equal[1]), Measure(45)}; break;
+            case Nature::RightIsosceles: answer.reason = {Name(equal[0]), Name(equal[1]), AcceptedMeasure(45)}; break;
             case Nature::Equilateral:
-                answer.reason = {Name(equal[0]), Name(equal[1]), in_.ConsumeBool() ? Name(equal[2]) : Measure(60)};
+                answer.reason = {Name(equal[0]), Name(equal[1]), in_.ConsumeBool() ? Name(equal[2]) : AcceptedMeasure(60)};
                 break;
             case Nature::Scalene: break;
         }

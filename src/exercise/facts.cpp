@@ -127,6 +127,25 @@ std::optional<Vertex> RightAngleByMeasure(const Exercise& e) {
     return std::nullopt;
 }
 
+bool RightRoadOpen(const Exercise& e) {
+    if (RightAngleVertex(e.kind)) return true;
+    return e.kind == Kind::Nature && (e.measure1 == 90 || e.measure2 == 90);
+}
+
+Exercise RightRoadView(const Exercise& e) {
+    if (e.kind != Kind::Nature || !RightRoadOpen(e)) return e;
+    Exercise view = e;
+    view.kind = Kind::RightOneAcuteGiven;
+    if (e.measure1 == 90) {
+        std::swap(view.vertex1, view.vertex2);
+        std::swap(view.angleName1, view.angleName2);
+        std::swap(view.measure1, view.measure2);
+        std::swap(view.measureText1, view.measureText2);
+        std::swap(view.degreeText1, view.degreeText2);
+    }
+    return view;
+}
+
 std::vector<Vertex> EqualAngleVertices(const Exercise& e) {
     std::vector<Vertex> equal;
     for (Vertex v = 0; v < 3; ++v) {

@@ -85,6 +85,14 @@ struct NatureAnswer {
 NatureAnswer NatureAnswerOf(const Exercise& e);
 // The right angle of any exercise, by its measures.
 std::optional<Vertex> RightAngleByMeasure(const Exercise& e);
+// Whether the right-triangle property serves the exercise: a right triangle
+// of its kind, or a question of nature whose statement gives the 90°.
+bool RightRoadOpen(const Exercise& e);
+// The exercise as the right-triangle rows read it: a question of nature
+// whose statement gives 90° read as a right triangle with its right angle
+// at vertex2 and its given acute angle at vertex1 (the first two vertices
+// swapped where the statement gives the 90° first); any other unchanged.
+Exercise RightRoadView(const Exercise& e);
 
 // The "nature" draw: no measure under kNatureSmallest; the nature out of
 // kNatureDraw, each below its bound (right, isosceles, both, equilateral,

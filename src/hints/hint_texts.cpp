@@ -92,6 +92,27 @@ std::string GeneralText(Box box, const Words& w, Kind kind) {
 }
 
 bool IsEqualityBox(Box b) { return b >= Box::Equality1 && b <= Box::EqualityTotal; }
+bool IsNatureBox(Box b) { return b >= Box::Nature && b <= Box::NatureReason3; }
+bool IsSubstitutionBox(Box b) { return b >= Box::Substitution1 && b <= Box::SubstitutionTotal; }
+
+// What this triangle's angles show, for the nature row's second hint.
+std::string NatureFacts(const Exercise& e, const Words& w) {
+    const std::vector<Vertex> equal = EqualAngleVertices(e);
+    const std::optional<Vertex> right = RightAngleByMeasure(e);
+    const std::string droit = right ? AngleNameAt(e, *right) : std::string();
+    const std::string egal1 = equal.size() >= 2 ? AngleNameAt(e, equal[0]) : std::string();
+    const std::string egal2 = equal.size() >= 2 ? AngleNameAt(e, equal[1]) : std::string();
+    const std::string mesure = equal.empty() ? std::string() : DegreeText(MeasureAt(e, equal[0]));
+    const std::initializer_list<FillIn> more = {{"droit", droit}, {"egal1", egal1}, {"egal2", egal2}, {"mesure", mesure}};
+    switch (NatureOf(e)) {
+        case Nature::Right: return w(hint::kNatureFactsRight, more);
+        case Nature::Isosceles: return w(hint::kNatureFactsIsosceles, more);
+        case Nature::RightIsosceles: return w(hint::kNatureFactsRightIsosceles, more);
+        case Nature::Equilateral: return w(hint::kNatureFactsEquilateral, more);
+        case Nature::Scalene: break;
+    }
+    return w(hint::kNatureFactsScalene, more);
+}
 
 }  // namespace
 
@@ -126,7 +147,11 @@ std::string TallyText(int solved, int solvedWithoutHint) {
     return Fill(hint::kTally, {{"resolus", std::to_string(solved)}, {"sans", std::to_string(solvedWithoutHint)}});
 }
 
-std::array<std::string, 3> LevelTexts(Step step, const TextFacts& f) {
+std::array<std::string, 3> LevelTexts(Step step, const TextFacts& given) {
+    // The right-triangle rows of a question of nature speak of it as they read it.
+    const Exercise road = RightRoadView(given.exercise);
+    const bool onRoad = given.mode == Reasoning::RightTriangle && step != Step::NatureRow;
+    const TextFacts f{onRoad ? road : given.exercise, given.mode, given.isoscelesUsed, given.calculation};
     const Exercise& e = f.exercise;
     const Words w(f);
     const bool right = f.mode == Reasoning::RightTriangle;
@@ -159,7 +184,7 @@ std::array<std::string, 3> LevelTexts(Step step, const TextFacts& f) {
                 case Kind::Nature:
                     return {w(hint::kSubstitutionPoint), w(hint::kSubstitutionTeachAny), w(hint::kSubstitutionRowAny)};
                 case Kind::Equilateral:
-                    return {w(hint::kSubstitutionPoint), w(hint::kSubstitutionTeachEquilateral),
+                    return {w(hint::kSubstitutionPointEquilateral), w(hint::kSubstitutionTeachEquilateral),
                             w(hint::kSubstitutionRowEquilateral)};
                 case Kind::RightOneAcuteGiven:
                     return {w(hint::kSubstitutionPoint), w(hint::kSubstitutionTeachRightBySum),
@@ -209,7 +234,7 @@ std::array<std::string, 3> LevelTexts(Step step, const TextFacts& f) {
                 answer.vertex.empty() ? "" : w(hint::kNatureRowVertex, {{"sommet", answer.vertex}});
             const std::string why = because.empty() ? std::string(hint::kNatureRowNoReason)
                                                     : w(hint::kNatureRowReason, {{"raison", because}});
-            return {w(hint::kNaturePoint), w(hint::kNatureTeach),
+            return {w(hint::kNaturePoint), w(hint::kNatureTeachThis, {{"faits", NatureFacts(e, w)}}),
                     w(hint::kNatureRow, {{"nature", answer.nature}, {"en", en}, {"raison", why}})};
         }
         case Step::None:
@@ -218,7 +243,10 @@ std::array<std::string, 3> LevelTexts(Step step, const TextFacts& f) {
     return {};
 }
 
-std::string DiagnosisText(const Finding& d, const TextFacts& f) {
+std::string DiagnosisText(const Finding& d, const TextFacts& given) {
+    const Exercise road = RightRoadView(given.exercise);
+    const bool onRoad = given.mode == Reasoning::RightTriangle && !IsNatureBox(d.box);
+    const TextFacts f{onRoad ? road : given.exercise, given.mode, given.isoscelesUsed, given.calculation};
     const Exercise& e = f.exercise;
     const Words w(f);
     const std::string box(BoxName(d.box));
@@ -228,10 +256,30 @@ std::string DiagnosisText(const Finding& d, const TextFacts& f) {
     const std::string about = d.wantedVertex >= 0 ? AngleNameAt(e, d.wantedVertex) : std::string();
     const std::string wanted = d.wanted;
     const std::string number = Quote(d.quoted);
+    const std::string measure = d.vertex >= 0 ? DegreeText(MeasureAt(e, d.vertex)) : std::string();
     auto say = [&](std::string_view templ) {
         return w(templ, {{"case", box}, {"Case", capitalised}, {"saisie", q}, {"sommet", named},
-                         {"attendu", wanted}, {"angle", about}, {"nombre", number}, {"signe", number}});
+                         {"attendu", wanted}, {"angle", about}, {"nombre", number}, {"signe", number},
+                         {"mesure", measure}});
     };
+    const bool rightNature = e.kind == Kind::Nature && NatureOf(e) == Nature::Right;
+    const bool equilateral = e.kind == Kind::Equilateral;
+    if (IsNatureBox(d.box)) {
+        switch (d.fault) {
+            case Fault::EmptyBox:
+                if (d.box == Box::Nature) return say(hint::kNatureNotChosen);
+                break;
+            case Fault::NotCapitals:
+                if (d.box == Box::NatureVertex) return say(hint::kVertexNotCapital);
+                break;
+            case Fault::MeasureInsteadOfName: return say(hint::kMeasureForNameInReason);
+            case Fault::MissingMeasure: return say(rightNature ? hint::kNameForRightMeasure : hint::kNameForEqualMeasure);
+            default: break;
+        }
+    }
+    if (equilateral && d.fault == Fault::MeasureOfUnknownAngle && IsSubstitutionBox(d.box)) {
+        return say(hint::kMeasureInEquilateralRow);
+    }
 
     switch (d.fault) {
         case Fault::General: return GeneralText(d.box, w, e.kind);
@@ -251,7 +299,9 @@ std::string DiagnosisText(const Finding& d, const TextFacts& f) {
         case Fault::KnownAngleNotReplaced: return say(hint::kKnownAngleNotReplaced);
         case Fault::MissingMeasure: return say(d.aboveIsAnother ? hint::kMissingMeasureInRow : hint::kMissingMeasure);
         case Fault::WrongMeasure:
-            if (d.box == Box::Calculation) return say(hint::kWrongMeasureInCalculation);
+            if (d.box == Box::Calculation) {
+                return say(equilateral ? hint::kNoMeasureGiven : hint::kWrongMeasureInCalculation);
+            }
             if (d.box == Box::SideCommon) return say(hint::kWrongCommonMeasure);
             if (d.box == Box::ConclusionMeasure) return say(hint::kWrongConclusionMeasure);
             return say(d.aboveIsAnother ? hint::kWrongMeasureInRow : hint::kWrongMeasure);
@@ -264,7 +314,7 @@ std::string DiagnosisText(const Finding& d, const TextFacts& f) {
         case Fault::NameWithoutHat: return say(hint::kNameWithoutHat);
         case Fault::ResultInsteadOfCalculation: return say(hint::kResultInsteadOfCalculation);
         case Fault::ResultAfterCalculation: return say(hint::kResultAfterCalculation);
-        case Fault::DegreeOnFactor: return say(hint::kDegreeOnFactor);
+        case Fault::DegreeOnFactor: return say(equilateral ? hint::kDegreeOnDivisor : hint::kDegreeOnFactor);
         case Fault::OperatorSign: return say(hint::kOperatorSign);
         case Fault::ProductOrder: return say(hint::kProductOrder);
         case Fault::OtherOperation: return say(hint::kOtherOperation);
@@ -285,8 +335,17 @@ std::string DiagnosisText(const Finding& d, const TextFacts& f) {
         case Fault::NotANumber: return say(hint::kNotANumber);
         case Fault::WrongConclusionMeasure: return say(hint::kWrongConclusionMeasure);
         case Fault::PropertyDoesNotFit: {
-            if (d.justification) return say(hint::kJustificationDoesNotFit);
-            if (PropertyOfSentence(d.entry) == Property::Equilateral) return say(hint::kEquilateralPropertyNotEquilateral);
+            const std::optional<Property> chosen = PropertyOfSentence(d.entry);
+            if (d.justification) {
+                if (chosen == Property::Isosceles && equilateral) return say(hint::kJustificationTwoNotThree);
+                if (chosen == Property::Equilateral) return say(hint::kJustificationThreeNotTwo);
+                return say(hint::kJustificationDoesNotFit);
+            }
+            if (chosen == Property::Equilateral) {
+                const bool allSixty = e.measure1 == 60 && e.measure2 == 60 && e.measure3 == 60;
+                return say(e.kind == Kind::Nature || allSixty ? hint::kEquilateralPropertyNotStated
+                                                              : hint::kEquilateralPropertyNotEquilateral);
+            }
             // The teacher's kinds: the property may hold, it only does not serve.
             if (e.kind == Kind::Equilateral || e.kind == Kind::Nature) return say(hint::kPropertyDoesNotServe);
             if (PropertyOfSentence(d.entry) == Property::RightTriangle) {
@@ -299,10 +358,20 @@ std::string DiagnosisText(const Finding& d, const TextFacts& f) {
         case Fault::NotBaseAngle: return say(hint::kNotBaseAngle);
         case Fault::PropertyTooEarly: return say(hint::kPropertyTooEarly);
         case Fault::WrongNature: return say(hint::kWrongNature);
-        case Fault::WrongVertex: return say(hint::kWrongVertex);
+        case Fault::IncompleteNature:
+            if (NatureOf(e) == Nature::Equilateral) return say(hint::kNatureAllThree);
+            return say(d.entry == kNatureWords[static_cast<std::size_t>(Nature::Right)] ? hint::kNatureAlsoIsosceles
+                                                                                       : hint::kNatureAlsoRight);
+        case Fault::WrongVertex: return say(NatureOf(e) == Nature::Isosceles ? hint::kWrongVertexApex : hint::kWrongVertexRight);
+        case Fault::NotAVertex: return say(hint::kNotAVertex);
+        case Fault::NameForVertex: return say(hint::kNameForVertex);
         case Fault::NoVertex: return say(hint::kNoVertex);
-        case Fault::MissingReason: return say(hint::kMissingReason);
-        case Fault::WrongReason: return say(hint::kWrongReason);
+        case Fault::MissingReason: return say(wanted.empty() ? hint::kReasonGap : hint::kMissingReason);
+        case Fault::WrongReason: return say(rightNature ? hint::kReasonNotRightAngle : hint::kReasonNotEqualAngle);
+        case Fault::WrongReasonMeasure: return say(rightNature ? hint::kReasonNot90 : hint::kReasonWrongMeasure);
+        case Fault::MeasureFirst: return say(hint::kMeasureFirst);
+        case Fault::ExtraReason: return say(hint::kExtraReason);
+        case Fault::ScaleneReason: return say(hint::kScaleneReason);
         case Fault::Count: break;
     }
     return GeneralText(d.box, w, e.kind);

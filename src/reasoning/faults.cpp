@@ -96,6 +96,26 @@ constexpr UnreadSign kUnreadSigns[] = {{"÷", {"/", ":"}}, {"×", {"x", "*"}}, {
 constexpr std::string_view kOperators[] = {"+", "-", "x", "X", "*", "/", ":", "×", "÷"};
 constexpr std::string_view kTimesSigns[] = {"x", "X", "*", "×"};
 
+// A times or division sign ending just before `at` (before) or starting at it.
+bool IsProductOrQuotientSign(std::string_view t, std::size_t at, bool before) {
+    if (at > t.size()) return false;
+    for (std::string_view sign : {"x", "X", "*", "×", "/", ":", "÷"}) {
+        if (before ? (at >= sign.size() && t.substr(at - sign.size(), sign.size()) == sign)
+                   : t.substr(at, sign.size()) == sign) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A division sign ending just before `at`.
+bool IsDivisionSign(std::string_view t, std::size_t at) {
+    for (std::string_view sign : {"/", ":", "÷"}) {
+        if (at >= sign.size() && t.substr(at - sign.size(), sign.size()) == sign) return true;
+    }
+    return false;
+}
+
 // The length of the operator sign at `at`, or 0.
 std::size_t OperatorAt(std::string_view t, std::size_t at) {
     for (std::string_view op : kOperators) {
@@ -520,21 +540,30 @@ std::vector<Finding> CalculationFaults(const Exercise& e, Reasoning mode, const 
             return {f};
         }
     }
-    // The 2 that doubles or halves counts angles, it is no measure: it stays
-    // bare. Read with the signs the box knows, in case both habits meet.
+    // The 2 that doubles or halves, the 3 that shares among three angles,
+    // count angles: they are no measure and stay bare. Read with the signs
+    // the box knows, in case both habits meet.
     for (const std::string& candidate : {spaceless, Replaced(spaceless, "÷", "/"), Replaced(spaceless, "÷", ":"),
                                          Replaced(spaceless, "×", "x"), Replaced(spaceless, "X", "x")}) {
         std::string fixed;
+        char factorDigit = 0;
         for (std::size_t i = 0; i < candidate.size();) {
-            const bool factor = candidate[i] == '2' && (i == 0 || !IsDigit(candidate[i - 1])) &&
-                                (i + 1 == candidate.size() || !IsDigit(candidate[i + 1])) &&
-                                candidate.compare(i + 1, deg.size(), deg) == 0;
+            // A 2 beside a times or division sign; a 3 after a division sign.
+            const bool alone = (i == 0 || !IsDigit(candidate[i - 1])) &&
+                               (i + 1 == candidate.size() || !IsDigit(candidate[i + 1])) &&
+                               candidate.compare(i + 1, deg.size(), deg) == 0;
+            const bool two = candidate[i] == '2' && (IsProductOrQuotientSign(candidate, i, true) ||
+                                                     IsProductOrQuotientSign(candidate, i + 1 + deg.size(), false));
+            const bool three = candidate[i] == '3' && IsDivisionSign(candidate, i);
+            const bool factor = alone && (two || three);
+            if (factor) factorDigit = candidate[i];
             fixed += candidate[i];
             i += factor ? 1 + deg.size() : 1;
         }
-        // The "2°" is quoted only where the pupil typed it so, without a space.
+        // The factor is quoted only where the pupil typed it so, without a space.
         if (fixed != candidate && In(accepted, fixed)) {
-            return say(Fault::DegreeOnFactor, t.find("2" + deg) != std::string_view::npos ? "2" + deg : std::string());
+            const std::string quoted = std::string(1, factorDigit) + deg;
+            return say(Fault::DegreeOnFactor, t.find(quoted) != std::string_view::npos ? quoted : std::string());
         }
     }
     if (t.find(deg) != std::string_view::npos && In(accepted, Replaced(t, deg, ""))) {
@@ -596,6 +625,11 @@ std::vector<Finding> CalculationFaults(const Exercise& e, Reasoning mode, const 
     const std::vector<std::string> numbers = numbersOf(t);
     const std::string start = mode == Reasoning::RightTriangle ? "90" : "180";
     if (numbers.empty() || numbers.front() != start) return say(Fault::WrongTotal);
+    // A 2 that doubles counts angles: a measure beside it is the one to quote.
+    for (std::size_t i = 1; i < numbers.size(); ++i) {
+        if (numbers[i] == "2" || In(allowed, numbers[i]) || numbers[i] == start) continue;
+        return say(Fault::WrongMeasure, numbers[i]);
+    }
     for (std::size_t i = 1; i < numbers.size(); ++i) {
         if (!In(allowed, numbers[i]) || numbers[i] == start) return say(Fault::WrongMeasure, numbers[i]);
     }

@@ -238,7 +238,7 @@ void Jouer::pptesChange() {
     if (JustificationPending()) {
         JudgeJustification();
     } else if (property == Property::RightTriangle) {
-        if (PropertyFits(Property::RightTriangle, exercise_.kind)) {
+        if (RightRoadOpen(exercise_)) {
             BeginReasoning(Reasoning::RightTriangle, chosen);
         } else {
             RefuseWith(ErrorCode::WrongProperty, {ChoiceFault(Fault::PropertyDoesNotFit, chosen)});
@@ -255,7 +255,11 @@ void Jouer::ChooseEquilateral(const std::string& chosen) {
         JudgeJustification();
         if (!JustificationPending()) screen_.SetListEnabled(false);
     } else if (exercise_.kind != Kind::Equilateral) {
-        Say(message::kNotEquilateral);
+        // The triangle may well be equilateral (a question of nature finds
+        // it): what is certain is that the statement does not say so.
+        const Exercise& e = exercise_;
+        const bool allSixty = e.measure1 == 60 && e.measure2 == 60 && e.measure3 == 60;
+        Say(e.kind == Kind::Nature || allSixty ? message::kEquilateralNotStated : message::kNotEquilateral);
         Refuse({ChoiceFault(Fault::PropertyDoesNotFit, chosen)});
     } else {
         Say(message::kPropertyLater);
@@ -354,13 +358,15 @@ void Jouer::valid2Click() {
     } else {
         // The right-triangle equality: its two acute angles make 90.
         if (!OneOf(total, totals)) return RefuseWith(ErrorCode::WrongTotal, TotalFaults(exercise_, totalBox, totals));
-        if (!MatchPair(Cell(row.second), Cell(row.third.slot), exercise_.angleName1,
-                       exercise_.angleName3)) {
-            return RefuseWith(ErrorCode::WrongEqualityNames,
-                              EqualityNameFaults(exercise_, boxes, {0, kAskedVertex}));
+        const Exercise road = RightRoadView(exercise_);
+        if (!MatchPair(Cell(row.second), Cell(row.third.slot), road.angleName1, road.angleName3)) {
+            return RefuseWith(ErrorCode::WrongEqualityNames, EqualityNameFaults(road, boxes, {0, kAskedVertex}));
         }
     }
-    ShowSumRow(screen_, tables_, true, kSubstitutionRow);
+    // No measure is known on an equilateral triangle: its prompt says what goes in the boxes.
+    SumRow next = kSubstitutionRow;
+    if (exercise_.kind == Kind::Equilateral) next.prompt = message::kContinueSubstitutionEquilateral;
+    ShowSumRow(screen_, tables_, true, next);
     if (state_.reasoningMode != Reasoning::RightTriangle) {
         ShowCell(screen_, tables_, true, kSubstitutionRow.first);
     }
@@ -411,7 +417,16 @@ void Jouer::AskForJustification(std::string_view request, SlotIndex first, SlotI
 
 void Jouer::valid3Click() {
     Judging judging(*this, C::valid3);
-    if (state_.equalityReasonPending) return JudgeJustification();
+    if (state_.equalityReasonPending) {
+        // "valider" again, the list not chosen in: the row still waits for
+        // the property of its three equal angles.
+        const std::string chosen = screen_.Text(C::pptes);
+        if (exercise_.kind == Kind::Equilateral && PropertyOfSentence(chosen) != Property::Equilateral) {
+            Say(message::kThreeEqualAngles);
+            return Refuse({ChoiceFault(Fault::PropertyDoesNotFit, chosen, true)});
+        }
+        return JudgeJustification();
+    }
 
     const SumRow& row = kSubstitutionRow;
     const std::vector<Shown> shown = ShownTerms(row, Box::Substitution1);
@@ -426,7 +441,12 @@ void Jouer::valid3Click() {
     }
     const Boxed totalBox{Box::SubstitutionTotal, total};
     auto empty = [&] { return EmptyBoxFaults(Boxes(shown, totalBox)); };
-    auto termFaults = [&] { return SubstitutionTermFaults(exercise_, state_.reasoningMode, terms, total); };
+    // The right-triangle rows read a question of nature as a right triangle.
+    const Exercise road = RightRoadView(exercise_);
+    auto termFaults = [&] {
+        return SubstitutionTermFaults(state_.reasoningMode == Reasoning::RightTriangle ? road : exercise_,
+                                      state_.reasoningMode, terms, total);
+    };
 
     if (Cell(row.second).empty() || Cell(row.third.slot).empty() || total.empty()) {
         return RefuseWith(ErrorCode::EmptyCell, empty());
@@ -462,9 +482,14 @@ void Jouer::valid3Click() {
 
         if (e.kind == Kind::Equilateral) {
             // No measure is given: the asked angle three times, which its
-            // three equal angles justify.
+            // three equal angles justify. A measure there may be true, but
+            // comes later; names there may be true, but are not the asked one.
             if (!triple(e.angleName3, e.angleName3, e.angleName3)) {
-                return RefuseWith(ErrorCode::WrongSubstitution, EquilateralTermFaults(e, terms));
+                const bool measure = std::any_of(terms.begin(), terms.end(), [](const Term& t) {
+                    return !t.boxed.text.empty() && t.boxed.text.front() >= '0' && t.boxed.text.front() <= '9';
+                });
+                Say(measure ? message::kEquilateralNoMeasure : message::kEquilateralAskedAngle);
+                return Refuse(EquilateralTermFaults(e, terms));
             }
             if (!hatsRight()) return;
             state_.equalityReasonPending = true;
@@ -493,16 +518,16 @@ void Jouer::valid3Click() {
     } else {
         std::string m1;
         if (TextEquals(total, totals[0])) {
-            m1 = e.measureText1;
+            m1 = road.measureText1;
         } else if (TextEquals(total, totals[1])) {
-            m1 = e.degreeText1;
+            m1 = road.degreeText1;
         } else {
-            return RefuseWith(ErrorCode::WrongTotal, TotalFaults(e, totalBox, totals));
+            return RefuseWith(ErrorCode::WrongTotal, TotalFaults(road, totalBox, totals));
         }
-        if (!MatchPair(Cell(row.second), Cell(row.third.slot), m1, e.angleName3)) {
+        if (!MatchPair(Cell(row.second), Cell(row.third.slot), m1, road.angleName3)) {
             return RefuseWith(ErrorCode::WrongSubstitution, termFaults());
         }
-        if (!HatsRight({1, 2})) return RefuseWith(ErrorCode::WrongHats, HatFaults(e, terms));
+        if (!HatsRight({1, 2})) return RefuseWith(ErrorCode::WrongHats, HatFaults(road, terms));
     }
 
     ShowResultRow(screen_, tables_, true, kCalculationRow);
@@ -512,7 +537,7 @@ void Jouer::valid3Click() {
 
 std::vector<std::string> Jouer::AcceptedCalculations() const {
     const Exercise& e = exercise_;
-    if (state_.reasoningMode != Reasoning::AngleSum) return AcuteAngleExpressions(e);
+    if (state_.reasoningMode != Reasoning::AngleSum) return AcuteAngleExpressions(RightRoadView(e));
     switch (e.kind) {
         case Kind::TwoAnglesGiven:
         case Kind::RightOneAcuteGiven:
@@ -545,7 +570,9 @@ void Jouer::valid4Click() {
     }
     auto wrongExpression = [&] {
         RefuseWith(ErrorCode::WrongExpression,
-                   CalculationFaults(exercise_, state_.reasoningMode, expressionBox, AcceptedCalculations()));
+                   CalculationFaults(state_.reasoningMode == Reasoning::RightTriangle ? RightRoadView(exercise_)
+                                                                                     : exercise_,
+                                     state_.reasoningMode, expressionBox, AcceptedCalculations()));
     };
 
     const Exercise& e = exercise_;

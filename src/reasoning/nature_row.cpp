@@ -28,104 +28,273 @@ std::optional<Nature> NatureOfWord(std::string_view word) {
     return std::nullopt;
 }
 
-// A measure as the statement and the conclusion write it: bare, glued or spaced.
-bool IsMeasure(std::string_view text, int measure) {
-    const std::string bare = std::to_string(measure);
-    return text == bare || text == DegreeText(measure) || text == bare + " " + std::string(kDegreeSign);
+// A nature that is true of the triangle without being all of it: one half of
+// "rectangle et isocèle", or the isosceles that every equilateral one is.
+bool TrueButIncomplete(Nature chosen, Nature nature) {
+    if (nature == Nature::RightIsosceles) return chosen == Nature::Right || chosen == Nature::Isosceles;
+    return nature == Nature::Equilateral && chosen == Nature::Isosceles;
 }
 
-// The names in any order and either reading, each used once.
-bool NamesAll(const std::vector<std::string_view>& entries, const Exercise& e, std::vector<Vertex> wanted) {
-    if (entries.size() != wanted.size()) return false;
-    for (std::string_view entry : entries) {
-        const auto at = std::find_if(wanted.begin(), wanted.end(),
-                                     [&](Vertex v) { return SameAngle(entry, AngleNameAt(e, v)); });
-        if (at == wanted.end()) return false;
-        wanted.erase(at);
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string WithoutSpaces(std::string_view t) {
+    std::string out;
+    for (char c : t) {
+        if (c != ' ') out += c;
     }
-    return true;
+    return out;
+}
+
+std::string Upper(std::string_view t) {
+    std::string out(t);
+    for (char& c : out) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return out;
+}
+
+// A measure as the conclusion accepts it: with its unit, glued or spaced.
+bool IsMeasure(std::string_view text, int measure) {
+    return text == DegreeText(measure) || text == std::to_string(measure) + " " + std::string(kDegreeSign);
+}
+
+// What a reason box's place holds in one accepted reason.
+struct Target {
+    enum class What : std::uint8_t { Empty, Name, Measure } what = What::Empty;
+    int value = 0;  // the vertex of a name, or the measure
+};
+using Reason = std::array<Target, 3>;
+
+Target NameOf(Vertex v) { return {Target::What::Name, v}; }
+Target MeasureOf(int m) { return {Target::What::Measure, m}; }
+
+// Every reason the row accepts for the triangle's nature, names by vertex.
+std::vector<Reason> AcceptedReasons(const Exercise& e, Nature nature) {
+    std::vector<Reason> reasons;
+    std::vector<Vertex> equal = EqualAngleVertices(e);
+    auto pairs = [&](const Target& third) {
+        for (Vertex p : equal) {
+            for (Vertex q : equal) {
+                if (p != q) reasons.push_back({NameOf(p), NameOf(q), third});
+            }
+        }
+    };
+    switch (nature) {
+        case Nature::Right: reasons.push_back({NameOf(*RightAngleByMeasure(e)), MeasureOf(90), Target{}}); break;
+        case Nature::Isosceles:
+            // The common measure may follow: ABC = ACB = 70°.
+            pairs(Target{});
+            pairs(MeasureOf(MeasureAt(e, equal[0])));
+            break;
+        case Nature::RightIsosceles:
+            // Two angles of 45° make the third right: the one line says both.
+            pairs(MeasureOf(45));
+            break;
+        case Nature::Equilateral:
+            // The three angles, or two of them and their measure.
+            std::sort(equal.begin(), equal.end());
+            do {
+                reasons.push_back({NameOf(equal[0]), NameOf(equal[1]), NameOf(equal[2])});
+            } while (std::next_permutation(equal.begin(), equal.end()));
+            pairs(MeasureOf(60));
+            break;
+        case Nature::Scalene: reasons.push_back({}); break;
+    }
+    return reasons;
+}
+
+bool Fills(const Exercise& e, std::string_view text, const Target& t) {
+    switch (t.what) {
+        case Target::What::Empty: return text.empty();
+        case Target::What::Name: return VertexNamedBy(e, text) == t.value;
+        case Target::What::Measure: return IsMeasure(text, t.value);
+    }
+    return false;
+}
+
+// Nearly what the place holds: of its kind, or right but for a space, the
+// letters' case or the unit.
+bool Near(const Exercise& e, std::string_view text, const Target& t) {
+    switch (t.what) {
+        case Target::What::Empty: return text.empty();
+        case Target::What::Name:
+            return VertexNamedBy(e, WithoutSpaces(Upper(text))).has_value();
+        case Target::What::Measure: return !text.empty() && IsDigit(text.front());
+    }
+    return false;
+}
+
+std::string Shown(const Exercise& e, const Target& t) {
+    switch (t.what) {
+        case Target::What::Empty: return {};
+        case Target::What::Name: return AngleNameAt(e, t.value);
+        case Target::What::Measure: return DegreeText(t.value);
+    }
+    return {};
+}
+
+// The accepted reason nearest to the entries: the most boxes kept, then the
+// most boxes of the right kind, then the one that keeps the earlier boxes
+// (so of two boxes holding the same angle, the later one is at fault).
+const Reason& Nearest(const Exercise& e, const std::vector<Reason>& reasons, const std::array<std::string_view, 3>& r) {
+    const Reason* best = &reasons.front();
+    std::array<int, 3> bestScore = {-1, -1, -1};
+    for (const Reason& reason : reasons) {
+        int kept = 0, near = 0, firstMiss = 3;
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (Fills(e, r[i], reason[i])) {
+                ++kept;
+            } else {
+                if (Near(e, r[i], reason[i])) ++near;
+                firstMiss = std::min(firstMiss, static_cast<int>(i));
+            }
+        }
+        const std::array<int, 3> score = {kept, near, firstMiss};
+        if (score > bestScore) {
+            bestScore = score;
+            best = &reason;
+        }
+    }
+    return *best;
+}
+
+// Why the entry does not hold its place's part of the nearest reason.
+Finding ReasonFault(const Exercise& e, Nature nature, const std::array<std::string_view, 3>& r, std::size_t i,
+                    const Target& t) {
+    const std::string_view x = r[i];
+    const Box box = kReasonBoxes[i];
+    const std::string wanted = Shown(e, t);
+    auto found = [&](Fault fault, std::string w) { return Found(fault, box, x, std::move(w)); };
+    if (x.size() > kKeptOfEntry) return found(Fault::TooLong, wanted);
+    if (nature == Nature::Scalene) return found(Fault::ScaleneReason, {});
+    if (x.empty()) {
+        // What this box wants stands in a later one: the boxes go in order,
+        // and no example repeats what the row already holds.
+        const bool later = std::any_of(r.begin() + static_cast<std::ptrdiff_t>(i) + 1, r.end(), [&](std::string_view held) {
+            return Fills(e, held, t) || (t.what == Target::What::Name && VertexNamedBy(e, Upper(WithoutSpaces(held))) == t.value);
+        });
+        return found(Fault::MissingReason, later ? std::string() : wanted);
+    }
+    if (t.what == Target::What::Empty) return found(Fault::ExtraReason, {});
+    const bool space = x.find(' ') != std::string_view::npos;
+    if (space && Fills(e, WithoutSpaces(x), t)) return found(Fault::SpaceInEntry, WithoutSpaces(x));
+    const std::optional<Vertex> named = VertexNamedBy(e, x);
+    const bool isMeasure = IsDigit(x.front());
+    if (t.what == Target::What::Name) {
+        if (Fills(e, Upper(x), t)) return found(Fault::NotCapitals, wanted);
+        if (isMeasure) {
+            // The names come first, the measure last.
+            const bool nameAfter = std::any_of(r.begin() + static_cast<std::ptrdiff_t>(i) + 1, r.end(),
+                                               [&](std::string_view later) { return VertexNamedBy(e, later).has_value(); });
+            return found(nameAfter ? Fault::MeasureFirst : Fault::MeasureInsteadOfName, wanted);
+        }
+        if (named) {
+            for (std::size_t j = 0; j < 3; ++j) {
+                if (j != i && VertexNamedBy(e, r[j]) == named) {
+                    Finding f = found(Fault::NameTwice, wanted);
+                    f.vertex = *named;
+                    return f;
+                }
+            }
+            Finding f = found(Fault::WrongReason, wanted);
+            f.vertex = *named;
+            return f;
+        }
+        if (VertexNamedBy(e, Upper(x))) return found(Fault::NotCapitals, wanted);
+        if (space) return found(Fault::SpaceInEntry, {});
+        return found(Fault::NotAnAngle, wanted);
+    }
+    // A measure's place.
+    if (named || VertexNamedBy(e, Upper(WithoutSpaces(x)))) {
+        Finding f = found(Fault::MissingMeasure, wanted);
+        if (named) f.vertex = *named;
+        return f;
+    }
+    std::size_t n = 0;
+    while (n < x.size() && IsDigit(x[n])) ++n;
+    if (n == 0) return found(Fault::WrongReasonMeasure, wanted);
+    if (x.substr(0, n) != std::to_string(t.value)) return found(Fault::WrongReasonMeasure, wanted);
+    const std::string_view rest = x.substr(n);
+    if (rest.empty()) return found(Fault::MissingUnit, wanted);
+    const std::string deg(kDegreeSign);
+    if (rest == deg + deg) return found(Fault::DoubledDegree, wanted);
+    for (std::string_view lookalike : {"º", "o", "O"}) {
+        if (WithoutSpaces(rest) == lookalike) return found(Fault::LookalikeDegree, wanted);
+    }
+    return found(Fault::WrongUnit, wanted);
+}
+
+std::string_view ReasonMessage(Fault fault) {
+    switch (fault) {
+        case Fault::MissingReason: return message::kMissingReason;
+        case Fault::MissingUnit: return message::kForgotUnit;
+        case Fault::ScaleneReason: return message::kScaleneReason;
+        default: return message::kWrongReason;
+    }
 }
 
 }  // namespace
 
 NatureJudgement JudgeNature(const Exercise& e, const NatureEntries& row) {
     const Nature nature = NatureOf(e);
-    const std::string_view rightWord = kNatureWords[static_cast<std::size_t>(nature)];
+    const std::string rightWord(kNatureWords[static_cast<std::size_t>(nature)]);
     if (row.nature.empty()) return {message::kChooseNature, {Found(Fault::EmptyBox, Box::Nature, row.nature)}};
-    if (NatureOfWord(row.nature) != nature) {
-        return {message::kWrongNature, {Found(Fault::WrongNature, Box::Nature, row.nature, std::string(rightWord))}};
+    const std::optional<Nature> chosen = NatureOfWord(row.nature);
+    if (chosen && TrueButIncomplete(*chosen, nature)) {
+        return {message::kIncompleteNature, {Found(Fault::IncompleteNature, Box::Nature, row.nature, rightWord)}};
+    }
+    if (chosen != nature) {
+        return {message::kWrongNature, {Found(Fault::WrongNature, Box::Nature, row.nature, rightWord)}};
     }
 
     const std::optional<Vertex> vertex = NatureVertex(e);
+    const std::string_view typed = row.vertex;
     if (vertex) {
         const std::string letter(1, LetterAt(e, *vertex));
-        if (row.vertex.empty()) {
-            return {ErrorText(ErrorCode::EmptyCell), {Found(Fault::EmptyBox, Box::NatureVertex, row.vertex, letter)}};
-        }
-        if (row.vertex != letter) {
-            Finding f = Found(Fault::WrongVertex, Box::NatureVertex, row.vertex, letter);
+        auto found = [&](Fault fault) {
+            Finding f = Found(fault, Box::NatureVertex, typed, letter);
             f.wantedVertex = *vertex;
-            return {message::kWrongVertex, {f}};
+            return f;
+        };
+        if (typed.empty()) return {message::kMissingVertex, {found(Fault::EmptyBox)}};
+        if (typed != letter) {
+            const std::string bare = WithoutSpaces(typed);
+            const std::string upper = Upper(bare);
+            auto letterOf = [&](std::string_view t) -> std::optional<Vertex> {
+                for (Vertex v = 0; v < 3; ++v) {
+                    if (t == std::string(1, LetterAt(e, v))) return v;
+                }
+                return std::nullopt;
+            };
+            if (bare != typed && upper == letter) return {message::kVertexSpelling, {found(Fault::SpaceInEntry)}};
+            if (bare == letter || upper == letter) return {message::kVertexSpelling, {found(Fault::NotCapitals)}};
+            if (VertexNamedBy(e, upper)) {
+                Finding f = found(Fault::NameForVertex);
+                f.vertex = *VertexNamedBy(e, upper);
+                return {message::kVertexSpelling, {f}};
+            }
+            if (const std::optional<Vertex> other = letterOf(upper)) {
+                Finding f = found(Fault::WrongVertex);
+                f.vertex = *other;
+                return {message::kWrongVertex, {f}};
+            }
+            return {message::kWrongVertex, {found(Fault::NotAVertex)}};
         }
-    } else if (!row.vertex.empty()) {
-        return {message::kNoVertex, {Found(Fault::NoVertex, Box::NatureVertex, row.vertex)}};
+    } else if (!typed.empty()) {
+        return {message::kNoVertex, {Found(Fault::NoVertex, Box::NatureVertex, typed)}};
     }
 
-    // How many reason boxes the nature fills, and whether they hold it.
-    const std::array<std::string, 3> shown = NatureReason(e);
-    const std::vector<Vertex> equal = EqualAngleVertices(e);
-    std::size_t needed = 0;
-    bool right = false;
+    // The reason: every box that the nearest accepted reason does not keep,
+    // the first one the one to say.
     const std::array<std::string_view, 3> r = {row.reason[0], row.reason[1], row.reason[2]};
-    switch (nature) {
-        case Nature::Right:
-            needed = 2;
-            right = SameAngle(r[0], shown[0]) && IsMeasure(r[1], 90) && r[2].empty();
-            break;
-        case Nature::Isosceles:
-            // The common measure may follow: ABC = ACB = 70°.
-            needed = 2;
-            right = NamesAll({r[0], r[1]}, e, equal) && (r[2].empty() || IsMeasure(r[2], MeasureAt(e, equal[0])));
-            break;
-        case Nature::RightIsosceles:
-            // Two angles of 45° make the third right: the one line says both.
-            needed = 3;
-            right = NamesAll({r[0], r[1]}, e, equal) && IsMeasure(r[2], 45);
-            break;
-        case Nature::Equilateral:
-            needed = 3;
-            // The three angles, or two of them and their measure.
-            right = NamesAll({r[0], r[1], r[2]}, e, equal) ||
-                    ((NamesAll({r[0], r[1]}, e, {0, 1}) || NamesAll({r[0], r[1]}, e, {0, 2}) ||
-                      NamesAll({r[0], r[1]}, e, {1, 2})) &&
-                     IsMeasure(r[2], 60));
-            break;
-        case Nature::Scalene:
-            // Nothing proves it in one line: no box is to be filled.
-            right = r[0].empty() && r[1].empty() && r[2].empty();
-            break;
-    }
-    if (right) return {};
-    for (std::size_t i = 0; i < needed; ++i) {
-        if (r[i].empty()) {
-            return {message::kMissingReason, {Found(Fault::MissingReason, kReasonBoxes[i], r[i], shown[i])}};
-        }
-    }
-    // The first box that holds what no right reason would.
-    auto fits = [&](std::size_t i) {
-        if (i >= needed) {
-            return r[i].empty() || (nature == Nature::Isosceles && IsMeasure(r[i], MeasureAt(e, equal[0])));
-        }
-        if (nature == Nature::Right) return i == 0 ? SameAngle(r[i], shown[0]) : IsMeasure(r[i], 90);
-        if (i == 2 && nature == Nature::RightIsosceles) return IsMeasure(r[i], 45);
-        if (i == 2 && nature == Nature::Equilateral && IsMeasure(r[i], 60)) return true;
-        return std::any_of(equal.begin(), equal.end(), [&](Vertex v) { return SameAngle(r[i], AngleNameAt(e, v)); });
-    };
+    const std::vector<Reason> reasons = AcceptedReasons(e, nature);
+    const Reason& nearest = Nearest(e, reasons, r);
+    std::vector<Finding> findings;
     for (std::size_t i = 0; i < 3; ++i) {
-        if (!fits(i)) return {message::kWrongReason, {Found(Fault::WrongReason, kReasonBoxes[i], r[i], shown[i])}};
+        if (!Fills(e, r[i], nearest[i])) findings.push_back(ReasonFault(e, nature, r, i, nearest[i]));
     }
-    // Each box fits alone, not together: the same angle twice.
-    return {message::kWrongReason, {Found(Fault::WrongReason, kReasonBoxes[1], r[1], shown[1])}};
+    if (findings.empty()) return {};
+    return {ReasonMessage(findings.front().fault), std::move(findings)};
 }
 
 }  // namespace tribulo

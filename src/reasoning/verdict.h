@@ -80,10 +80,17 @@ enum class Fault : std::uint8_t {
     NotBaseAngle,            // the apex in the side row
     PropertyTooEarly,        // the equilateral sentence before the measures row asks for it
     WrongNature,             // not what the triangle is (wanted: the right nature's word)
-    WrongVertex,             // not the right angle's or the apex's vertex
+    IncompleteNature,        // true of the triangle, but not all of it (wanted: the whole nature's word)
+    WrongVertex,             // a vertex of the triangle, not the right angle's or the apex's
+    NotAVertex,              // no letter of the triangle in the vertex box
+    NameForVertex,           // an angle's name where its vertex's letter goes
     NoVertex,                // a vertex for a triangle said "en" none
     MissingReason,
-    WrongReason,             // a name or a measure that does not prove the nature
+    WrongReason,             // an angle that does not prove the nature: not the right one, not an equal one
+    WrongReasonMeasure,      // a measure that is not the right angle's or the equal angles'
+    MeasureFirst,            // the measure before the names: "90° = ABC"
+    ExtraReason,             // a box the reason does not need, filled
+    ScaleneReason,           // any reason for a triangle that has none to give
     Count,
 };
 

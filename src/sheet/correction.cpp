@@ -227,7 +227,9 @@ Line StatementInOneLine(const Exercise& e) {
         all.push_back({i == 1 ? " " : ", ", false});
         all.insert(all.end(), lines[i].begin(), lines[i].end());
     }
-    all.push_back({". ", false});
+    // An opening with no given measure after it has its own full stop.
+    const bool closed = lines.size() == 2 && !all.back().text.empty() && all.back().text.back() == '.';
+    all.push_back({closed ? " " : ". ", false});
     all.insert(all.end(), lines.back().begin(), lines.back().end());
     return all;
 }

@@ -367,6 +367,29 @@ inline constexpr std::string_view kPropertyTooEarly =
 inline constexpr std::string_view kEquilateralPropertyNotEquilateral =
     "L'énoncé ne dit pas que {triangle} est équilatéral : la propriété du triangle équilatéral ne "
     "s'applique pas.";
+// A nature question, or any triangle whose angles all measure 60 without the
+// statement saying it is equilateral.
+inline constexpr std::string_view kEquilateralPropertyNotStated =
+    "L'énoncé ne dit pas que {triangle} est équilatéral : cette propriété ne peut pas servir à "
+    "trouver {a3}. Choisissez celle qui relie les trois angles.";
+inline constexpr std::string_view kSubstitutionPointEquilateral =
+    "L'énoncé ne donne aucune mesure : dans chaque case de cette ligne, écrivez le nom de l'angle "
+    "cherché, {a3}, avec un chapeau.";
+inline constexpr std::string_view kMeasureInEquilateralRow =
+    "Dans {case}, {saisie} : l'énoncé ne donne aucune mesure. Écrivez ici le nom de l'angle cherché, "
+    "{attendu}, avec un chapeau.";
+inline constexpr std::string_view kJustificationTwoNotThree =
+    "Dans {case}, {saisie} parle de deux angles de même mesure, et vous en avez écrit trois : "
+    "choisissez la propriété qui parle de trois angles de même mesure.";
+inline constexpr std::string_view kJustificationThreeNotTwo =
+    "Dans {case}, {saisie} parle de trois angles de même mesure : l'énoncé ne dit pas que {triangle} "
+    "est équilatéral. Choisissez la propriété qui parle de deux angles de même mesure.";
+inline constexpr std::string_view kDegreeOnDivisor =
+    "Dans {case}, {saisie} met le symbole ° après le 3 : ce 3 compte des angles, ce n'est pas une "
+    "mesure. Il s'écrit sans °.";
+inline constexpr std::string_view kNoMeasureGiven =
+    "Dans {case}, {nombre} n'est pas une mesure donnée : l'énoncé n'en donne aucune. Trois angles "
+    "de même mesure font 180 : chacun en est le tiers.";
 inline constexpr std::string_view kPropertyDoesNotServe =
     "Dans {case}, {saisie} ne sert pas ici : choisissez la propriété qui relie les trois angles de "
     "{triangle}.";
@@ -384,16 +407,76 @@ inline constexpr std::string_view kNatureRowReason = ", puis écrivez : car {rai
 inline constexpr std::string_view kNatureRowNoReason = ", et laissez les autres cases vides";
 inline constexpr std::string_view kWrongNature =
     "Dans {case}, {saisie} ne convient pas : comparez les mesures de {a1}, {a2} et {a3}.";
-inline constexpr std::string_view kWrongVertex =
-    "Dans {case}, {saisie} n'est pas le bon sommet : pour un triangle rectangle, celui de l'angle "
-    "droit ; pour un triangle isocèle, celui de l'angle différent des deux autres.";
+inline constexpr std::string_view kWrongVertexRight =
+    "Dans {case}, {saisie} n'est pas le bon sommet : un triangle rectangle l'est au sommet de son "
+    "angle droit.";
+inline constexpr std::string_view kWrongVertexApex =
+    "Dans {case}, {saisie} n'est pas le bon sommet : un triangle isocèle l'est au sommet de l'angle "
+    "différent des deux autres.";
+inline constexpr std::string_view kNotAVertex =
+    "Dans {case}, {saisie} n'est pas un sommet du triangle {triangle} : ses sommets sont {s1}, {s2} "
+    "et {s3}.";
+inline constexpr std::string_view kNameForVertex =
+    "Dans {case}, {saisie} est un nom d'angle : tapez seulement une lettre, celle du sommet.";
+inline constexpr std::string_view kVertexNotCapital =
+    "Dans {case}, {saisie} : la lettre d'un sommet s'écrit en majuscule.";
+inline constexpr std::string_view kNatureNotChosen =
+    "Aucune nature n'est choisie : choisissez dans la liste des natures celle du triangle {triangle}.";
+// A nature that is true of the triangle, and what it leaves out.
+inline constexpr std::string_view kNatureAlsoRight =
+    "Dans {case}, {saisie} est vrai du triangle {triangle}, mais ce n'est pas tout : il a aussi un "
+    "angle droit.";
+inline constexpr std::string_view kNatureAlsoIsosceles =
+    "Dans {case}, {saisie} est vrai du triangle {triangle}, mais ce n'est pas tout : deux de ses "
+    "angles ont aussi la même mesure.";
+inline constexpr std::string_view kNatureAllThree =
+    "Dans {case}, {saisie} est vrai du triangle {triangle}, mais ce n'est pas tout : ses trois angles "
+    "ont la même mesure, pas seulement deux.";
+inline constexpr std::string_view kReasonGap =
+    "{Case} est vide, alors qu'une case après elle est remplie : remplissez les cases de la "
+    "justification dans l'ordre, sans en sauter.";
+inline constexpr std::string_view kReasonNotRightAngle =
+    "Dans {case}, {saisie} désigne l'angle en {sommet}, qui mesure {mesure} : ce n'est pas l'angle "
+    "droit.";
+inline constexpr std::string_view kReasonNotEqualAngle =
+    "Dans {case}, {saisie} désigne l'angle en {sommet}, qui mesure {mesure} : ce n'est pas un des "
+    "angles de même mesure.";
+inline constexpr std::string_view kReasonNot90 =
+    "Dans {case}, {saisie} n'est pas la mesure d'un angle droit : un angle droit mesure 90°.";
+inline constexpr std::string_view kReasonWrongMeasure =
+    "Dans {case}, {saisie} n'est pas la mesure des angles de même mesure : ils mesurent {attendu}.";
+inline constexpr std::string_view kMeasureFirst =
+    "Dans {case}, {saisie} est une mesure écrite avant un nom d'angle : écrivez d'abord les noms des "
+    "angles, la mesure en dernier.";
+inline constexpr std::string_view kMeasureForNameInReason =
+    "Dans {case}, {saisie} est une mesure : à cette place, écrivez le nom d'un angle, par exemple "
+    "{attendu}.";
+inline constexpr std::string_view kNameForRightMeasure =
+    "Dans {case}, {saisie} est un nom d'angle : à cette place, écrivez la mesure de l'angle droit, "
+    "{attendu}.";
+inline constexpr std::string_view kNameForEqualMeasure =
+    "Dans {case}, {saisie} est un nom d'angle : à cette place, écrivez la mesure des angles de même "
+    "mesure, {attendu}.";
+inline constexpr std::string_view kExtraReason =
+    "Dans {case}, {saisie} est en trop : pour ce triangle, cette case reste vide.";
+inline constexpr std::string_view kScaleneReason =
+    "Dans {case}, {saisie} : un triangle quelconque n'a ni angle droit ni angles de même mesure, il "
+    "n'y a rien à justifier. Laissez cette case vide.";
+// The second hint of the nature row: what this triangle's angles show, then
+// every nature a triangle may have. {faits} is one of the kNatureFacts texts.
+inline constexpr std::string_view kNatureTeachThis =
+    "Dans {triangle} : {faits}. Angle droit : rectangle ; deux angles égaux : isocèle ; les deux : "
+    "rectangle et isocèle ; trois : équilatéral ; sinon : quelconque.";
+// {droit} the right angle, {egal1} {egal2} the equal angles, {mesure} their measure.
+inline constexpr std::string_view kNatureFactsRight = "{droit} = 90°, et aucun angle égal à un autre";
+inline constexpr std::string_view kNatureFactsIsosceles = "{egal1} = {egal2} = {mesure}, et aucun angle droit";
+inline constexpr std::string_view kNatureFactsRightIsosceles = "{droit} = 90° et {egal1} = {egal2} = 45°";
+inline constexpr std::string_view kNatureFactsEquilateral = "{a1} = {a2} = {a3} = 60°";
+inline constexpr std::string_view kNatureFactsScalene = "ni angle droit ni angles égaux";
 inline constexpr std::string_view kNoVertex =
     "Dans {case}, {saisie} : un triangle équilatéral ou quelconque n'a pas de sommet à nommer. "
     "Videz cette case.";
 inline constexpr std::string_view kMissingReason =
     "{Case} est vide : écrivez-y ce qui prouve la nature du triangle, par exemple {attendu}.";
-inline constexpr std::string_view kWrongReason =
-    "Dans {case}, {saisie} ne prouve pas la nature du triangle : il faut l'angle droit et 90°, ou "
-    "les angles de même mesure.";
 
 }  // namespace tribulo::hint

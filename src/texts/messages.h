@@ -45,7 +45,7 @@ inline constexpr std::string_view kNotThisAngle = "Ce n'est pas cet angle que l'
 inline constexpr std::string_view kMultiplication =
     "Vous avez choisi une multiplication par 2. Sélectionnez la propriété qui justifie ce choix.";
 inline constexpr std::string_view kDivision =
-    "Vous avez choisi une division par 2. Sélectionnez la propriété qui le justifie ce choix.";
+    "Vous avez choisi une division par 2. Sélectionnez la propriété qui justifie ce choix.";
 inline constexpr std::string_view kBravo = "Bravo !";
 inline constexpr std::string_view kForgotUnit = "N'oubliez pas l'unité.";
 inline constexpr std::string_view kCalculationError = "Erreur de calcul.";
@@ -56,6 +56,20 @@ inline constexpr std::string_view kNotIsosceles = "Le triangle n'est pas isocèl
 inline constexpr std::string_view kThreeEqualAngles =
     "Vous avez écrit trois angles égaux. Sélectionnez dans la liste la propriété qui le justifie.";
 inline constexpr std::string_view kNotEquilateral = "Le triangle n'est pas équilatéral.";
+// A triangle whose angles all measure 60 but whose statement does not say it
+// is equilateral: a question of nature, where that is what the pupil finds.
+inline constexpr std::string_view kEquilateralNotStated =
+    "L'énoncé ne dit pas que le triangle est équilatéral : cette propriété ne peut pas servir ici. "
+    "Commencez par trouver le troisième angle.";
+// The equilateral measures row: no measure is known, the asked angle goes in each box.
+inline constexpr std::string_view kContinueSubstitutionEquilateral =
+    "Continuez : aucune mesure n'est connue, mais les trois angles ont la même mesure. Écrivez le nom "
+    "de l'angle cherché dans chaque case. Cliquez au-dessus des fenêtres pour placer des chapeaux.";
+inline constexpr std::string_view kEquilateralNoMeasure =
+    "L'énoncé ne donne aucune mesure : sur cette ligne, écrivez dans chaque case le nom de l'angle "
+    "cherché, pas un nombre.";
+inline constexpr std::string_view kEquilateralAskedAngle =
+    "Les trois angles ont la même mesure : écrivez dans chaque case le nom de l'angle cherché.";
 inline constexpr std::string_view kPropertyLater =
     "Cette propriété vous servira plus loin. Commencez par la somme des angles du triangle.";
 
@@ -65,12 +79,21 @@ inline constexpr std::string_view kContinueNature =
 inline constexpr std::string_view kChooseNature = "Choisissez dans la liste la nature du triangle.";
 inline constexpr std::string_view kWrongNature =
     "Ce n'est pas la nature de ce triangle. Regardez bien ses trois angles.";
+inline constexpr std::string_view kIncompleteNature =
+    "C'est vrai, mais ce n'est pas tout : regardez encore ses trois angles et choisissez la nature "
+    "complète du triangle.";
+inline constexpr std::string_view kMissingVertex = "Précisez en quel sommet : tapez sa lettre dans la case du sommet.";
+inline constexpr std::string_view kVertexSpelling =
+    "Dans la case du sommet, tapez seulement la lettre du sommet, en majuscule, sans espace.";
 inline constexpr std::string_view kWrongVertex = "Ce n'est pas le bon sommet.";
 inline constexpr std::string_view kNoVertex =
     "Ce triangle n'a pas de sommet à nommer : laissez la case du sommet vide.";
 inline constexpr std::string_view kMissingReason =
     "Justifiez votre réponse : écrivez les angles qui la prouvent.";
 inline constexpr std::string_view kWrongReason = "Cette justification ne convient pas.";
+inline constexpr std::string_view kScaleneReason =
+    "Un triangle quelconque n'a ni angle droit ni angles de même mesure : il n'y a rien à écrire "
+    "après « car ».";
 
 // Written into the list's text field at each new exercise; none of its items.
 inline constexpr std::string_view kListPrompt =

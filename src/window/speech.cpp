@@ -94,7 +94,9 @@ void Speech::SetSeries(const std::string& code, int exercise) {
 }
 
 void Speech::AfterMessage(const QString& text) {
-    if (text == Q(message::kContinueSubstitution)) Say(kHatsByKeyboard);
+    if (text == Q(message::kContinueSubstitution) || text == Q(message::kContinueSubstitutionEquilateral)) {
+        Say(kHatsByKeyboard);
+    }
 }
 
 std::string Speech::FoundOnFigure() const {

@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "Vous avez choisi une multiplication par 2. Sélectionnez la propriété qui justifie "
                 "ce choix."},
         TextRow{"division", message::kDivision,
-                "Vous avez choisi une division par 2. Sélectionnez la propriété qui le justifie ce "
+                "Vous avez choisi une division par 2. Sélectionnez la propriété qui justifie ce "
                 "choix."},
         TextRow{"bravo", message::kBravo, "Bravo !"},
         TextRow{"forgotUnit", message::kForgotUnit, "N'oubliez pas l'unité."},

@@ -10,6 +10,8 @@
 
 #include "hint_pupil.h"
 #include "hints/hint_texts.h"
+#include "reasoning/nature_row.h"
+#include "support/scripted_random.h"
 #include "screen/layout.h"
 
 namespace tribulo {
@@ -250,6 +252,27 @@ const std::vector<Wrong>& Table() {
          {{C::Edit11, "STR"}, {C::Edit12, "48º"}}, {}, {}, B::ConclusionMeasure, F::LookalikeDegree,
          "n'est pas le symbole °"},
 
+        // The equilateral chain (RST, each angle 60°, nothing given).
+        {"isoscelesSentenceForThreeEqualAngles", K::Equilateral, 0, 0, Prelude::None, S::EqualityReason, {}, {},
+         kIsoscelesSentence, B::List, F::PropertyDoesNotFit, "parle de deux angles de même mesure",
+         "ne parle pas"},
+        {"degreeOnTheThreeThatShares", K::Equilateral, 0, 0, Prelude::None, S::Calculation,
+         {{C::Edit9, "STR"}, {C::Edit10, "180°/3°"}}, {}, {}, B::Calculation, F::DegreeOnFactor,
+         "ce 3 compte des angles", "certains nombres"},
+        {"degreeOnTheThreeThatSharesByColon", K::Equilateral, 0, 0, Prelude::None, S::Calculation,
+         {{C::Edit9, "STR"}, {C::Edit10, "180°:3°"}}, {}, {}, B::Calculation, F::DegreeOnFactor,
+         "« 180°:3° » met le symbole ° après le 3", "certains nombres"},
+        {"doublingAMeasureNoOneGave", K::Equilateral, 0, 0, Prelude::None, S::Calculation,
+         {{C::Edit9, "STR"}, {C::Edit10, "180-2x60"}}, {}, {}, B::Calculation, F::WrongMeasure,
+         "« 60 » n'est pas une mesure donnée", "« 2 »"},
+        {"measuresOfAnEquilateralTriangle", K::Equilateral, 0, 0, Prelude::None, S::Substitution,
+         {{C::Edit5, "60°"}, {C::Edit6, "60°"}, {C::Edit7, "60°"}, {C::Edit8, "180°"}}, {}, {},
+         B::Substitution1, F::MeasureOfUnknownAngle, "le nom de l'angle cherché, STR"},
+        // A question of nature: the statement does not say what it is.
+        {"equilateralSentenceForAQuestionOfNature", K::Nature, 60, 60, Prelude::None, S::ChooseProperty, {}, {},
+         kEquilateralSentence, B::List, F::PropertyDoesNotFit, "ne dit pas que RST est équilatéral",
+         "ne s'applique pas"},
+
         {"pasteFarTooLongIsCutInTheQuote", K::TwoAnglesGiven, 50, 70, Prelude::None, S::Calculation,
          {{C::Edit9, "STR"}, {C::Edit10, std::string(1 << 20, '1')}}, {}, {}, B::Calculation, F::TooLong,
          "« " + std::string(29, '1') + "… »"},
@@ -303,6 +326,69 @@ TEST_P(Diagnosed, namesTheBoxAndTheFaultQuotingTheEntry) {
         EXPECT_EQ(text.find(w.absent), std::string::npos) << text;
     }
     EXPECT_LE(testing::CharacterCount(text), 220u) << text;
+}
+
+// The nature row's findings in words, each true of the triangle and the row
+// as typed: RST, with SRT at R, RST at S, STR at T.
+TEST(Diagnosis, theNatureRowSaysWhatIsTrueOfThisTriangle) {
+    struct Case {
+        const char* name;
+        int a, b;
+        NatureEntries row;
+        std::string mention;
+        std::string absent = {};
+    };
+    const Case cases[] = {
+        {"nothing picked", 35, 55, {"", "", {"", "", ""}}, "Aucune nature n'est choisie", "remplissez"},
+        {"half of right and isosceles", 45, 90, {"rectangle", "S", {"RST", "90°", ""}},
+         "« rectangle » est vrai du triangle RST, mais ce n'est pas tout", "ne convient pas"},
+        {"the other half", 45, 90, {"isocèle", "S", {"SRT", "STR", ""}}, "il a aussi un angle droit"},
+        {"isosceles for equilateral", 60, 60, {"isocèle", "R", {"SRT", "RST", ""}}, "ses trois angles"},
+        {"vertex in small letters", 35, 55, {"rectangle", "t", {"STR", "90°", ""}}, "s'écrit en majuscule",
+         "pas le bon sommet"},
+        {"vertex with a space", 35, 55, {"rectangle", "T ", {"STR", "90°", ""}}, "contient un espace",
+         "pas le bon sommet"},
+        {"an angle's name for the vertex", 35, 55, {"rectangle", "STR", {"STR", "90°", ""}},
+         "est un nom d'angle : tapez seulement une lettre"},
+        {"the right angle's vertex is another", 35, 55, {"rectangle", "R", {"STR", "90°", ""}},
+         "au sommet de son angle droit", "isocèle"},
+        // The example is an equal angle that no box holds (item of the second box).
+        {"an example no other box holds", 70, 40, {"isocèle", "S", {"STR", "", ""}}, "par exemple SRT",
+         "par exemple STR"},
+        {"a box skipped", 70, 40, {"isocèle", "S", {"STR", "", "SRT"}}, "dans l'ordre", "par exemple"},
+        {"one angle twice", 60, 60, {"équilatéral", "", {"SRT", "RST", "TRS"}},
+         "Dans la 3e case de la justification, « TRS » désigne un angle déjà écrit", "ne prouve pas"},
+        {"the measure first", 35, 55, {"rectangle", "T", {"90°", "STR", ""}}, "écrivez d'abord les noms"},
+        {"the right angle and 90° for a right isosceles one", 45, 90,
+         {"rectangle et isocèle", "S", {"RST", "90°", ""}}, "qui mesure 90° : ce n'est pas un des angles de même mesure",
+         "45°"},
+        {"a reason for a scalene triangle", 30, 50, {"quelconque", "", {"STR", "", ""}},
+         "il n'y a rien à justifier", "l'angle droit et 90°"},
+        {"a bare measure", 35, 55, {"rectangle", "T", {"STR", "90", ""}}, "n'a pas d'unité"},
+        {"an isosceles measure where there is no right angle", 70, 40, {"isocèle", "S", {"SRT", "STR", "90°"}},
+         "ils mesurent 70°", "l'angle droit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Exercise e = testing::DrawnExercise("RST", Kind::Nature, c.a, c.b);
+        const NatureJudgement j = JudgeNature(e, c.row);
+        ASSERT_FALSE(j.Accepted());
+        const std::string text = DiagnosisText(j.findings.front(), {e, Reasoning::AngleSum, false, ""});
+        EXPECT_NE(text.find(c.mention), std::string::npos) << text;
+        if (!c.absent.empty()) {
+            EXPECT_EQ(text.find(c.absent), std::string::npos) << text;
+        }
+    }
+}
+
+// The nature row's second hint speaks of this triangle, and names every
+// nature, "rectangle et isocèle" included.
+TEST(Diagnosis, theNatureRowsSecondHintNamesThisTrianglesAngles) {
+    const Exercise e = testing::DrawnExercise("RST", Kind::Nature, 45, 90);
+    const std::string level2 = LevelTexts(Step::NatureRow, {e, Reasoning::AngleSum, false, ""})[1];
+    for (const char* words : {"RST = 90°", "SRT = STR = 45°", "rectangle et isocèle", "équilatéral", "quelconque"}) {
+        EXPECT_NE(level2.find(words), std::string::npos) << words << " in " << level2;
+    }
 }
 
 // A right triangle whose equality was written in the pupil's own order: each

@@ -4,7 +4,12 @@
 // the ways pupils spoil them. Each refusal must name a fault of its own (not
 // the general pointer), only in boxes that some accepted row nearest to the
 // try changes (never a box that every nearest accepted row keeps), quoting
-// what the box holds; and its hint, worded, must not call times signs names.
+// what the box holds; and its hint, worded, must not call times signs names,
+// say of the entry what the triangle and the row as typed show untrue, nor
+// give an example (« par exemple ») that the row refuses again once typed.
+// The teacher's kinds are played too: the equilateral chain, and a question
+// of nature down to its nature row, every accepted nature row in any order
+// and spelling, spoiled as pupils spoil it.
 //
 // TRIBULO_DIFFERENTIAL_TRIES=n plays n tries (default 20,000, under a second);
 // TRIBULO_DIFFERENTIAL_SEED=s starts from another seed. The rates per row are
@@ -45,12 +50,27 @@ struct Road {
 };
 
 // A row to type: each box with its text, the hats over the substitution's
-// terms, or a sentence to pick.
+// terms, or a sentence to pick; the nature row's boxes are extra controls.
 struct Row {
     std::vector<std::pair<Control, std::string>> boxes;
     std::array<std::optional<bool>, 3> hats{};
     std::string pick;
+    std::vector<std::pair<ExtraControl, std::string>> extras;
 };
+
+// One key for a box of either kind of control.
+using Key = int;
+Key KeyOf(Control c) { return static_cast<int>(c); }
+Key KeyOf(ExtraControl x) { return 10000 + static_cast<int>(x); }
+
+// The nature row's boxes, by the Box the findings name.
+constexpr std::array<std::pair<Box, ExtraControl>, 5> kNatureBoxOf = {{
+    {Box::Nature, ExtraControl::natureList},
+    {Box::NatureVertex, ExtraControl::natureVertex},
+    {Box::NatureReason1, ExtraControl::natureReason1},
+    {Box::NatureReason2, ExtraControl::natureReason2},
+    {Box::NatureReason3, ExtraControl::natureReason3},
+}};
 
 const std::string kDeg(kDegreeSign);
 
@@ -59,8 +79,9 @@ bool IsNameText(const std::string& t) { return t.size() == 3 && t[0] >= 'A' && t
 // One exercise in the in-memory window, played the right way step by step.
 class Play {
 public:
-    Play(ClockRandom::Seed seed, Road road) : road_(road) {
+    Play(ClockRandom::Seed seed, Road road, KindSet kinds) : road_(road) {
         random_.SeedWith(seed);
+        jouer_.SetKinds(kinds);
         jouer_.Button1Click();
     }
 
@@ -76,7 +97,8 @@ public:
     // accept: the terms of the sum rows and the side row shuffled, names in
     // either reading, "°" or not.
     Row Correct(std::mt19937& rng) const {
-        const Exercise& e = exercise();
+        // The right-triangle rows of a question of nature read it as a right triangle.
+        const Exercise e = Right() ? RightRoadView(exercise()) : exercise();
         auto coin = [&] { return rng() % 2 == 0; };
         auto reading = [&](const std::string& name) { return coin() ? name : std::string(name.rbegin(), name.rend()); };
         Row row;
@@ -87,7 +109,9 @@ public:
                                                                                         : kAngleSumSentence);
                 break;
             case Step::EqualityReason:
-            case Step::HalvingReason: row.pick = std::string(kIsoscelesSentence); break;
+            case Step::HalvingReason:
+                row.pick = std::string(e.kind == Kind::Equilateral ? kEquilateralSentence : kIsoscelesSentence);
+                break;
             case Step::SideRow: {
                 const auto base = *BaseAngleVertices(e.kind);
                 std::vector<std::string> names = {reading(AngleNameAt(e, base[0])), reading(AngleNameAt(e, base[1]))};
@@ -127,7 +151,14 @@ public:
                 row.boxes = {{C::Edit11, reading(e.angleName3)},
                              {C::Edit12, coin() ? e.measureText3 + " " + kDeg : e.degreeText3}};
                 break;
-            case Step::NatureRow:  // a kind this test does not draw
+            case Step::NatureRow: {
+                const std::vector<Row> all = Accepted();
+                row = all[rng() % all.size()];
+                for (auto& [box, text] : row.extras) {
+                    if (IsNameText(text)) text = reading(text);
+                }
+                break;
+            }
             case Step::None:
             case Step::Solved: break;
         }
@@ -138,7 +169,7 @@ public:
     // reading: a box holding the other reading holds the same), worked out
     // from the exercise's facts alone, apart from the finders.
     std::vector<Row> Accepted() const {
-        const Exercise& e = exercise();
+        const Exercise e = Right() ? RightRoadView(exercise()) : exercise();
         std::vector<Row> rows;
         auto permuted = [&](std::vector<std::string> terms, const std::vector<Control>& boxes,
                             const std::vector<std::pair<Control, std::string>>& tail, bool hats) {
@@ -189,9 +220,11 @@ public:
                                                             : std::vector<std::string>{""}) {
                         std::vector<std::string> terms;
                         for (Vertex v : vertices) {
-                            terms.push_back(MeasureReplacesName(e.kind, v) ? MeasureTextAt(e, v) + degree
-                                            : v == 1 && either             ? second
-                                                                           : AngleNameAt(e, v));
+                            // No measure of an equilateral triangle is given: the asked angle stands for each.
+                            terms.push_back(e.kind == Kind::Equilateral       ? e.angleName3
+                                            : MeasureReplacesName(e.kind, v) ? MeasureTextAt(e, v) + degree
+                                            : v == 1 && either               ? second
+                                                                             : AngleNameAt(e, v));
                         }
                         permuted(terms, termBoxes(kSubstitutionRow), {{C::Edit8, total + degree}}, true);
                     }
@@ -200,28 +233,83 @@ public:
             }
             case Step::Calculation:
                 for (const std::string& form : jouer_.AcceptedCalculations()) {
-                    rows.push_back(Row{{{C::Edit9, e.angleName3}, {C::Edit10, form}}, {}, {}});
+                    rows.push_back(Row{{{C::Edit9, e.angleName3}, {C::Edit10, form}}, {}, {}, {}});
                 }
                 break;
             case Step::Conclusion:
                 for (const std::string& measure : {e.degreeText3, e.measureText3 + " " + kDeg}) {
-                    rows.push_back(Row{{{C::Edit11, e.angleName3}, {C::Edit12, measure}}, {}, {}});
+                    rows.push_back(Row{{{C::Edit11, e.angleName3}, {C::Edit12, measure}}, {}, {}, {}});
                 }
                 break;
+            case Step::NatureRow: {
+                for (const auto& [vertex, reason] : AcceptedNatures()) {
+                    Row row;
+                    row.extras = {{ExtraControl::natureList, std::string(kNatureWords[static_cast<std::size_t>(NatureOf(e))])},
+                                  {ExtraControl::natureVertex, vertex},
+                                  {ExtraControl::natureReason1, reason[0]},
+                                  {ExtraControl::natureReason2, reason[1]},
+                                  {ExtraControl::natureReason3, reason[2]}};
+                    rows.push_back(row);
+                }
+                break;
+            }
             default: break;
         }
         return rows;
     }
 
+    // The nature row's accepted vertex and reasons, worked out from the
+    // measures alone: the right angle and 90°; the two equal angles in either
+    // order, then nothing or their measure (45° when the triangle is right
+    // too); the three equal angles in any order, or two of them and 60°.
+    std::vector<std::pair<std::string, std::array<std::string, 3>>> AcceptedNatures() const {
+        const Exercise& e = exercise();
+        std::vector<Vertex> right, equal;
+        for (Vertex v = 0; v < 3; ++v) {
+            if (MeasureAt(e, v) == 90) right.push_back(v);
+            int same = 0;
+            for (Vertex w = 0; w < 3; ++w) same += w != v && MeasureAt(e, w) == MeasureAt(e, v);
+            if (same > 0) equal.push_back(v);
+        }
+        auto measures = [](int m) { return std::vector<std::string>{std::to_string(m) + kDeg, std::to_string(m) + " " + kDeg}; };
+        auto letter = [&](Vertex v) { return std::string(1, LetterAt(e, v)); };
+        std::vector<std::pair<std::string, std::array<std::string, 3>>> rows;
+        if (equal.size() == 3) {
+            std::vector<Vertex> order = {0, 1, 2};
+            do {
+                rows.push_back({"", {AngleNameAt(e, order[0]), AngleNameAt(e, order[1]), AngleNameAt(e, order[2])}});
+                for (const std::string& m : measures(60)) rows.push_back({"", {AngleNameAt(e, order[0]), AngleNameAt(e, order[1]), m}});
+            } while (std::next_permutation(order.begin(), order.end()));
+        } else if (equal.size() == 2) {
+            const Vertex apex = 3 - equal[0] - equal[1];
+            std::vector<std::string> thirds = measures(right.empty() ? MeasureAt(e, equal[0]) : 45);
+            if (right.empty()) thirds.push_back("");
+            for (int swap = 0; swap < 2; ++swap) {
+                for (const std::string& third : thirds) {
+                    rows.push_back({letter(apex), {AngleNameAt(e, equal[swap]), AngleNameAt(e, equal[1 - swap]), third}});
+                }
+            }
+        } else if (!right.empty()) {
+            for (const std::string& m : measures(90)) rows.push_back({letter(right[0]), {AngleNameAt(e, right[0]), m, ""}});
+        } else {
+            rows.push_back({"", {"", "", ""}});
+        }
+        return rows;
+    }
+
     // The boxes of an accepted row that the screen does not hold as it has them.
-    std::set<Control> Differences(const Row& accepted) {
-        std::set<Control> differ;
+    std::set<Key> Differences(const Row& accepted) {
+        std::set<Key> differ;
+        auto same = [](const std::string& held, const std::string& text) {
+            return held == text || (IsNameText(text) && SameAngle(held, text));
+        };
         for (const auto& [box, text] : accepted.boxes) {
-            const std::string held = screen_.Text(box);
-            const bool same = held == text || (IsNameText(text) && SameAngle(held, text));
             const int term = TermOf(box);
             const auto& hat = term >= 0 ? accepted.hats[static_cast<std::size_t>(term)] : std::nullopt;
-            if (!same || (hat && *hat != HatShown(term))) differ.insert(box);
+            if (!same(screen_.Text(box), text) || (hat && *hat != HatShown(term))) differ.insert(KeyOf(box));
+        }
+        for (const auto& [box, text] : accepted.extras) {
+            if (!same(screen_.Text(box), text)) differ.insert(KeyOf(box));
         }
         return differ;
     }
@@ -229,6 +317,7 @@ public:
     // Types the row and presses the step's button, or picks its sentence.
     void Try(const Row& row) {
         for (const auto& [box, text] : row.boxes) screen_.SetText(box, text);
+        for (const auto& [box, text] : row.extras) screen_.SetText(box, text);
         for (int term = 0; term < 3; ++term) {
             const auto& want = row.hats[static_cast<std::size_t>(term)];
             if (want && *want != HatShown(term)) jouer_.zone1Click(kZones[static_cast<std::size_t>(term)]);
@@ -246,6 +335,7 @@ public:
             case Step::Calculation:
             case Step::HalvingReason: jouer_.valid4Click(); break;
             case Step::Conclusion: jouer_.valid5Click(); break;
+            case Step::NatureRow: jouer_.validNatureClick(); break;
             default: break;
         }
     }
@@ -255,6 +345,21 @@ public:
     bool IsoscelesUsed() const { return jouer_.state().isoscelesUsed; }
 
     // The box of the verdict, as the control that holds it.
+    std::optional<Key> KeyOfBox(Box box) const {
+        for (const auto& [b, x] : kNatureBoxOf) {
+            if (b == box) return KeyOf(x);
+        }
+        const std::optional<Control> c = ControlOf(box);
+        return c ? std::optional<Key>(KeyOf(*c)) : std::nullopt;
+    }
+    std::string TextOf(Box box) {
+        for (const auto& [b, x] : kNatureBoxOf) {
+            if (b == box) return screen_.Text(x);
+        }
+        if (box == Box::List) return screen_.Text(C::pptes);
+        const std::optional<Control> c = ControlOf(box);
+        return c ? screen_.Text(*c) : std::string();
+    }
     std::optional<Control> ControlOf(Box box) const {
         const int shift = Right() ? 1 : 0;
         auto term = [&](Box first, const SumRow& row) {
@@ -477,7 +582,7 @@ const std::vector<Mutation>& Mutations() {
 
 struct Counts {
     long tries = 0, refusals = 0, general = 0, rightBoxBlamed = 0, firstBlamesRightBox = 0, faultNotInEntry = 0,
-         timesCalledName = 0;
+         timesCalledName = 0, falseSentence = 0, exampleRefused = 0;
 };
 
 std::string RowName(Step step) {
@@ -490,6 +595,7 @@ std::string RowName(Step step) {
         case Step::Substitution: return "measures";
         case Step::Calculation: return "calculation";
         case Step::Conclusion: return "conclusion";
+        case Step::NatureRow: return "nature";
         default: return "other";
     }
 }
@@ -503,7 +609,7 @@ bool LettersAreTimesSigns(const std::string& t) {
 
 class Differential {
 public:
-    explicit Differential(std::uint32_t seed) : rng_(seed) {}
+    explicit Differential(std::uint32_t seed, KindSet kinds = KindSet::All()) : rng_(seed), kinds_(kinds) {}
 
     // Plays one try: an exercise on a road, to a step, one mutation there.
     void Once() {
@@ -511,13 +617,13 @@ public:
         Road road;
         road.rightTriangle = rng_() % 2 == 0;
         road.sideRowFirst = rng_() % 2 == 0;
-        Play probe(seed, road);
-        if (probe.exercise().kind != Kind::RightOneAcuteGiven) road.rightTriangle = false;
+        Play probe(seed, road, kinds_);
+        if (!RightRoadOpen(probe.exercise())) road.rightTriangle = false;
         if (!IsIsosceles(probe.exercise().kind)) road.sideRowFirst = false;
 
         // How far down the road the try is made.
         const int depth = static_cast<int>(rng_() % 8);
-        Play play(seed, road);
+        Play play(seed, road, kinds_);
         for (int i = 0; i < depth && play.step() != Step::Solved; ++i) play.Try(play.Correct(rng_));
         if (play.step() == Step::Solved) return;
 
@@ -548,17 +654,22 @@ public:
                        (!f.quoted.empty() && held.find(f.quoted) == std::string::npos)) {
                 ++c.faultNotInEntry;
                 why = "a fault that is not in the entry";
-            } else if (f.box == Box::Calculation && LettersAreTimesSigns(held)) {
-                const std::string hint = Hint(play, f);
-                if (hint.find("nom d'angle") != std::string::npos) {
-                    ++c.timesCalledName;
-                    why = "times signs called an angle's name: " + hint;
-                }
+            } else if (f.box == Box::Calculation && LettersAreTimesSigns(held) &&
+                       Hint(play, f).find("nom d'angle") != std::string::npos) {
+                ++c.timesCalledName;
+                why = "times signs called an angle's name: " + Hint(play, f);
+            } else if (const std::string wrong = FalseSentence(play, f, Hint(play, f)); !wrong.empty()) {
+                ++c.falseSentence;
+                why = wrong;
+            } else if (const std::string refused = ExampleRefused(play, f, Hint(play, f)); !refused.empty()) {
+                ++c.exampleRefused;
+                why = refused;
             }
         }
         if (!why.empty() && failures_.size() < 12) {
             std::string typed;
             for (const auto& [box, text] : spoiled->boxes) typed += "[" + text + "]";
+            for (const auto& [box, text] : spoiled->extras) typed += "[" + text + "]";
             if (!spoiled->pick.empty()) typed += "{" + spoiled->pick + "}";
             failures_.push_back(RowName(step) + " of " + play.exercise().triangleName + " kind " +
                                 std::to_string(static_cast<int>(play.exercise().kind)) + ", " + mutation_ +
@@ -571,11 +682,17 @@ public:
 
 private:
     std::optional<Row> Spoil(Play& play, const Row& right) {
+        if (play.step() == Step::NatureRow) return SpoilNature(play, right);
         Row row = right;
         if (!right.pick.empty()) {
             std::vector<std::string_view> others;
             for (std::string_view s : kPropertySentences) {
                 if (s != right.pick) others.push_back(s);
+            }
+            // The teacher's kinds have the equilateral sentence in their list too.
+            const Kind kind = play.exercise().kind;
+            if ((kind == Kind::Equilateral || kind == Kind::Nature) && right.pick != kEquilateralSentence) {
+                others.push_back(kEquilateralSentence);
             }
             row.pick = std::string(others[rng_() % others.size()]);
             mutation_ = "wrongSentence";
@@ -614,10 +731,196 @@ private:
         return std::nullopt;
     }
 
-    static std::string HeldIn(Play& play, Box box) {
-        if (box == Box::List) return play.screen().Text(C::pptes);
-        const std::optional<Control> c = play.ControlOf(box);
-        return c ? play.screen().Text(*c) : std::string();
+    // The nature row spoiled in one of the ways the pupils spoil it: another
+    // nature (one that is true but not all of it among them), the vertex
+    // left out, wrong, in small letters, spaced, given as the angle's name,
+    // or given where none is wanted; a reason box in small letters, spaced,
+    // holding an angle twice, the measure first, a name not of the triangle,
+    // a measure without its °, a box left out; or any mutation of the rows.
+    std::optional<Row> SpoilNature(Play& play, const Row& right) {
+        const Exercise& e = play.exercise();
+        Row row = right;
+        std::string& nature = row.extras[0].second;
+        std::string& vertex = row.extras[1].second;
+        std::array<std::string*, 3> reason = {&row.extras[2].second, &row.extras[3].second, &row.extras[4].second};
+        auto letter = [&](Vertex v) { return std::string(1, LetterAt(e, v)); };
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            const unsigned which = rng_() % 16;
+            std::string& box = *reason[rng_() % 3];
+            switch (which) {
+                case 0: {
+                    const std::string other(kNatureWords[rng_() % kNatureWords.size()]);
+                    if (other == nature) continue;
+                    nature = other;
+                    mutation_ = "wrongNature";
+                    return row;
+                }
+                case 1:
+                    if (vertex.empty()) continue;
+                    vertex.clear();
+                    mutation_ = "vertexLeftOut";
+                    return row;
+                case 2: {
+                    const std::string other = letter(static_cast<Vertex>(rng_() % 3));
+                    if (other == vertex) continue;
+                    mutation_ = vertex.empty() ? "vertexWhereNoneIsWanted" : "wrongVertex";
+                    vertex = other;
+                    return row;
+                }
+                case 3:
+                    if (vertex.empty()) continue;
+                    vertex[0] = static_cast<char>(vertex[0] - 'A' + 'a');
+                    mutation_ = "vertexInSmallLetters";
+                    return row;
+                case 4:
+                    if (vertex.empty()) continue;
+                    vertex = rng_() % 2 ? vertex + " " : " " + vertex;
+                    mutation_ = "vertexSpaced";
+                    return row;
+                case 5: {
+                    if (vertex.empty()) continue;
+                    for (Vertex v = 0; v < 3; ++v) {
+                        if (letter(v) == vertex) vertex = AngleNameAt(e, v);
+                    }
+                    mutation_ = "vertexAsAngleName";
+                    return row;
+                }
+                case 6: {
+                    // An angle written twice: a name copied over another box.
+                    std::vector<std::string*> names;
+                    for (std::string* r : reason) {
+                        if (IsNameText(*r)) names.push_back(r);
+                    }
+                    if (names.size() < 2) continue;
+                    const std::size_t from = rng_() % names.size(), to = rng_() % names.size();
+                    if (from == to) continue;
+                    *names[to] = rng_() % 2 ? *names[from] : std::string(names[from]->rbegin(), names[from]->rend());
+                    mutation_ = "nameTwice";
+                    return row;
+                }
+                case 7: {
+                    // The measure first: it swaps places with a name.
+                    std::string* measure = nullptr;
+                    for (std::string* r : reason) {
+                        if (IsMeasureText(*r)) measure = r;
+                    }
+                    if (!measure || !IsNameText(*reason[0])) continue;
+                    std::swap(*measure, *reason[0]);
+                    mutation_ = "measureFirst";
+                    return row;
+                }
+                case 8: {
+                    if (!IsNameText(box)) continue;
+                    std::string other = box;
+                    for (char& ch : other) ch = static_cast<char>('A' + (ch - 'A' + 7) % 26);
+                    if (VertexNamedBy(e, other)) continue;
+                    box = other;
+                    mutation_ = "nameNotOfTheTriangle";
+                    return row;
+                }
+                case 9:
+                    // A reason given to a triangle that has none to give.
+                    if (!reason[0]->empty()) continue;
+                    *reason[0] = AngleNameAt(e, static_cast<Vertex>(rng_() % 3));
+                    mutation_ = "reasonForScalene";
+                    return row;
+                default: {
+                    const Mutation& m = Mutations()[rng_() % Mutations().size()];
+                    const auto spoilt = m.apply(box, e, rng_);
+                    if (!spoilt || *spoilt == box) continue;
+                    box = *spoilt;
+                    mutation_ = m.name;
+                    return row;
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    static std::string HeldIn(Play& play, Box box) { return play.TextOf(box); }
+
+    // A sentence of the hint that says of the entry what is not so, by the
+    // facts of the triangle and the row as typed, worked out here alone.
+    static std::string FalseSentence(Play& play, const Finding& f, const std::string& hint) {
+        const Exercise& e = play.exercise();
+        auto says = [&](std::string_view words) { return hint.find(words) != std::string::npos; };
+        const std::string held = HeldIn(play, f.box);
+        int sixties = 0, nineties = 0;
+        for (Vertex v = 0; v < 3; ++v) {
+            sixties += MeasureAt(e, v) == 60;
+            nineties += MeasureAt(e, v) == 90;
+        }
+        const bool right = nineties > 0;
+        const bool twoEqual = e.measure1 == e.measure2 || e.measure2 == e.measure3 || e.measure1 == e.measure3;
+        auto trueOf = [&](std::string_view word) {
+            if (word == "rectangle") return right;
+            if (word == "isocèle") return twoEqual;
+            if (word == "rectangle et isocèle") return right && twoEqual;
+            if (word == "équilatéral") return sixties == 3;
+            return !right && !twoEqual;
+        };
+        if (f.box == Box::Nature && f.fault == Fault::IncompleteNature && !trueOf(held)) {
+            return "a nature said true that is not: " + hint;
+        }
+        if (f.box == Box::Nature && f.fault == Fault::WrongNature && trueOf(held)) {
+            return "a true nature said wrong: " + hint;
+        }
+        if (says("déjà écrit dans une autre case")) {
+            int same = 0;
+            for (const auto& [b, x] : kNatureBoxOf) same += SameAngle(play.screen().Text(x), held) && !held.empty();
+            if (f.box >= Box::Nature && same < 2) return "an angle said written twice: " + hint;
+        }
+        if (says("par exemple")) {
+            for (const auto& [b, x] : kNatureBoxOf) {
+                if (b != f.box && !f.wanted.empty() && (play.screen().Text(x) == f.wanted || SameAngle(play.screen().Text(x), f.wanted))) {
+                    return "an example that another box holds: " + hint;
+                }
+            }
+        }
+        // The equal angles' sentences do speak of angles of the same measure.
+        if (says("ne parle pas d'angles de même mesure") &&
+            (held == kIsoscelesSentence || held == kEquilateralSentence)) {
+            return "a sentence of equal angles said to speak of none: " + hint;
+        }
+        if (says("n'est pas équilatéral") && sixties == 3 && !says("ne dit pas")) {
+            return "an equilateral triangle said not to be: " + hint;
+        }
+        // "°" after some numbers only: some have it, some not.
+        if (says("après certains nombres seulement")) {
+            int with = 0, without = 0;
+            for (std::size_t i = 0; i < held.size(); ++i) {
+                const bool digit = held[i] >= '0' && held[i] <= '9';
+                const bool last = i + 1 == held.size() || !(held[i + 1] >= '0' && held[i + 1] <= '9');
+                if (digit && last) (held.compare(i + 1, kDeg.size(), kDeg) == 0 ? with : without)++;
+            }
+            if (with == 0 || without == 0) return "a mix of units that is none: " + hint;
+        }
+        // The one given measures of an equilateral triangle: there are none.
+        if (e.kind == Kind::Equilateral && f.box == Box::Calculation && f.fault == Fault::WrongMeasure &&
+            f.quoted == "2" && held.find_first_of("13456789") != std::string::npos && held.find("2x") != std::string::npos) {
+            return "the doubling 2 quoted as a measure: " + hint;
+        }
+        return "";
+    }
+
+    // A hint's « par exemple », typed as shown in its box: the row keeps it.
+    std::string ExampleRefused(Play& play, const Finding f, const std::string& hint) {
+        if (hint.find("par exemple") == std::string::npos || f.wanted.empty()) return "";
+        const std::optional<Key> key = play.KeyOfBox(f.box);
+        if (!key) return "";
+        for (const auto& [b, x] : kNatureBoxOf) {
+            if (b == f.box) play.screen().SetText(x, f.wanted);
+        }
+        if (f.box < Box::Nature) {
+            if (const std::optional<Control> c = play.ControlOf(f.box)) play.screen().SetText(*c, f.wanted);
+        }
+        play.Try(Row{});
+        const Verdict& again = play.verdict();
+        if (!again.Refused()) return "";
+        for (const Finding& g : again.findings) {
+            if (g.box == f.box) return "the example " + f.wanted + " refused again: " + hint;
+        }
+        return "";
     }
 
     // The findings name only boxes that one accepted row nearest to the try
@@ -625,22 +928,22 @@ private:
     // wrong, or "".
     static std::string BlamesAKeptBox(Play& play, const std::vector<Row>& accepted,
                                       const std::vector<Finding>& findings) {
-        std::set<Control> blamed;
+        std::set<Key> blamed;
         for (const Finding& f : findings) {
             if (f.box == Box::List) continue;
-            const std::optional<Control> c = play.ControlOf(f.box);
+            const std::optional<Key> c = play.KeyOfBox(f.box);
             if (!c) return "a box that is not on the row";
             blamed.insert(*c);
         }
         if (blamed.empty() || accepted.empty()) return "";
-        std::vector<std::set<Control>> nearest;
+        std::vector<std::set<Key>> nearest;
         for (const Row& row : accepted) {
-            std::set<Control> differ = play.Differences(row);
+            std::set<Key> differ = play.Differences(row);
             if (!nearest.empty() && differ.size() > nearest.front().size()) continue;
             if (!nearest.empty() && differ.size() < nearest.front().size()) nearest.clear();
             nearest.push_back(std::move(differ));
         }
-        for (const std::set<Control>& differ : nearest) {
+        for (const std::set<Key>& differ : nearest) {
             if (std::includes(differ.begin(), differ.end(), blamed.begin(), blamed.end())) return "";
         }
         return "a box that every nearest accepted row keeps";
@@ -653,21 +956,22 @@ private:
     }
 
     std::mt19937 rng_;
+    KindSet kinds_;
     std::string mutation_;
 };
 
-TEST(Differential, everyRefusalOfASpoiledRowNamesItsOwnBoxAndFault) {
-    Differential d(static_cast<std::uint32_t>(testing::EnvOr("TRIBULO_DIFFERENTIAL_SEED", 20261215)));
-    const long wanted = testing::EnvOr("TRIBULO_DIFFERENTIAL_TRIES", 20000);
+// Plays the tries and prints the rates per row; every count of a fault must be nought.
+void PlayAndCheck(Differential& d, long wanted) {
     for (long i = 0; i < wanted; ++i) d.Once();
 
     Counts all;
-    std::printf("%-14s %8s %9s %8s %12s %12s %14s\n", "row", "tries", "refusals", "general", "right box",
-                "1st right", "not in entry");
+    std::printf("%-14s %8s %9s %8s %12s %12s %14s %8s %8s\n", "row", "tries", "refusals", "general", "right box",
+                "1st right", "not in entry", "false", "example");
     auto print = [](const std::string& row, const Counts& c) {
         auto pct = [&](long n) { return c.refusals ? 100.0 * static_cast<double>(n) / static_cast<double>(c.refusals) : 0.0; };
-        std::printf("%-14s %8ld %9ld %7.2f%% %11.2f%% %11.2f%% %13.2f%%\n", row.c_str(), c.tries, c.refusals,
-                    pct(c.general), pct(c.rightBoxBlamed), pct(c.firstBlamesRightBox), pct(c.faultNotInEntry));
+        std::printf("%-14s %8ld %9ld %7.2f%% %11.2f%% %11.2f%% %13.2f%% %7.2f%% %7.2f%%\n", row.c_str(), c.tries,
+                    c.refusals, pct(c.general), pct(c.rightBoxBlamed), pct(c.firstBlamesRightBox),
+                    pct(c.faultNotInEntry), pct(c.falseSentence), pct(c.exampleRefused));
     };
     for (const auto& [row, c] : d.counts_) {
         print(row, c);
@@ -678,6 +982,8 @@ TEST(Differential, everyRefusalOfASpoiledRowNamesItsOwnBoxAndFault) {
         all.firstBlamesRightBox += c.firstBlamesRightBox;
         all.faultNotInEntry += c.faultNotInEntry;
         all.timesCalledName += c.timesCalledName;
+        all.falseSentence += c.falseSentence;
+        all.exampleRefused += c.exampleRefused;
     }
     print("all", all);
     for (const std::string& f : d.failures_) ADD_FAILURE() << f;
@@ -686,6 +992,21 @@ TEST(Differential, everyRefusalOfASpoiledRowNamesItsOwnBoxAndFault) {
     EXPECT_EQ(all.rightBoxBlamed, 0);
     EXPECT_EQ(all.faultNotInEntry, 0);
     EXPECT_EQ(all.timesCalledName, 0);
+    EXPECT_EQ(all.falseSentence, 0);
+    EXPECT_EQ(all.exampleRefused, 0);
+}
+
+TEST(Differential, everyRefusalOfASpoiledRowNamesItsOwnBoxAndFault) {
+    Differential d(static_cast<std::uint32_t>(testing::EnvOr("TRIBULO_DIFFERENTIAL_SEED", 20261215)));
+    PlayAndCheck(d, testing::EnvOr("TRIBULO_DIFFERENTIAL_TRIES", 20000));
+}
+
+// The teacher's kinds: the equilateral chain, and the question of nature
+// down to its nature row, on either road where its statement gives 90°.
+TEST(Differential, everyRefusalOfTheNatureRowAndTheEquilateralChainNamesItsOwnBoxAndFault) {
+    Differential d(static_cast<std::uint32_t>(testing::EnvOr("TRIBULO_DIFFERENTIAL_SEED", 20261215)),
+                   KindSet::FromBits(0).With(Kind::Equilateral).With(Kind::Nature));
+    PlayAndCheck(d, testing::EnvOr("TRIBULO_DIFFERENTIAL_TRIES", 20000));
 }
 
 }  // namespace

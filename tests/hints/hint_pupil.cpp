@@ -61,11 +61,11 @@ Control ButtonOf(Step step) {
 }
 
 bool IsRefusal(const std::string& m) {
-    static const std::array<std::string_view, 12> allowed = {
+    static const std::array<std::string_view, 13> allowed = {
         message::kContinueEquality, message::kContinueSubstitution, message::kContinueCalculation,
         message::kContinueConclusion, message::kSideRowDone, message::kTwoEqualValues,
         message::kTwoEqualAngles, message::kMultiplication, message::kDivision, message::kBravo,
-        message::kThreeEqualAngles, message::kContinueNature};
+        message::kThreeEqualAngles, message::kContinueNature, message::kContinueSubstitutionEquilateral};
     return std::find(allowed.begin(), allowed.end(), m) == allowed.end();
 }
 

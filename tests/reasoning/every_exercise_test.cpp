@@ -309,7 +309,7 @@ private:
         } else if (right >= 0) {
             nature = "rectangle";
             vertex = std::string(1, "RST"[right]);
-            reason = {name(right), turn ? "90" : "90°", ""};
+            reason = {name(right), turn ? "90 °" : "90°", ""};
         } else {
             nature = "quelconque";
         }
@@ -418,7 +418,7 @@ TEST(EveryExercise, equilateralByEveryAcceptedRow) {
             p.Type(C::Edit2, kAtS);
             p.Type(C::Edit3, kAtT);
             p.Type(C::Edit4, "180");
-            expect(p.Press(C::valid2), {message::kContinueSubstitution}, "equality");
+            expect(p.Press(C::valid2), {message::kContinueSubstitutionEquilateral}, "equality");
             const Control boxes[] = {C::Edit5, C::Edit6, C::Edit7, C::Edit8};
             for (int i = 0; i < 4; ++i) p.Type(boxes[i], rows[r][static_cast<std::size_t>(i)]);
             for (Control zone : {C::zone1, C::zone2, C::zone3}) p.Click(zone);
@@ -444,19 +444,26 @@ TEST(EveryExercise, equilateralByEveryAcceptedRow) {
 }
 
 // The measures row of an equilateral triangle takes no measure (none is
-// given) and no other angle: each is refused with the row's message, its
-// fault in the box that holds it.
+// given) and no other angle: each is refused with a message that says what
+// the row wants (never that a true sum is wrong), its fault in the box that
+// holds it.
 TEST(EveryExercise, equilateralMeasuresRowRefusesMeasuresAndOtherNames) {
     struct Case {
         const char* name;
         std::array<const char*, 4> row;
         Box box;
         Fault fault;
+        std::string_view message;
     };
     const Case cases[] = {
-        {"the measure no one gave", {"60", "60", "STR", "180"}, Box::Substitution1, Fault::MeasureOfUnknownAngle},
-        {"the names above copied", {"STR", "RST", "STR", "180"}, Box::Substitution2, Fault::OtherAngle},
-        {"a wrong total", {"STR", "STR", "STR", "90"}, Box::SubstitutionTotal, Fault::WrongTotal},
+        {"the measure no one gave", {"60", "60", "STR", "180"}, Box::Substitution1, Fault::MeasureOfUnknownAngle,
+         message::kEquilateralNoMeasure},
+        {"a true sum, a step too soon", {"60°", "60°", "60°", "180°"}, Box::Substitution1,
+         Fault::MeasureOfUnknownAngle, message::kEquilateralNoMeasure},
+        {"the names above copied", {"STR", "RST", "STR", "180"}, Box::Substitution2, Fault::OtherAngle,
+         message::kEquilateralAskedAngle},
+        {"a wrong total", {"STR", "STR", "STR", "90"}, Box::SubstitutionTotal, Fault::WrongTotal,
+         ErrorText(ErrorCode::WrongTotal)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -473,13 +480,35 @@ TEST(EveryExercise, equilateralMeasuresRowRefusesMeasuresAndOtherNames) {
         for (Control zone : {C::zone1, C::zone2, C::zone3}) p.Click(zone);
         const Said said = p.Press(C::valid3);
         ASSERT_EQ(said.size(), 1u);
-        EXPECT_NE(said[0], message::kThreeEqualAngles);
+        EXPECT_EQ(said[0], c.message);
         const Verdict& v = p.jouer.verdict();
         ASSERT_TRUE(v.Refused());
         ASSERT_FALSE(v.findings.empty());
         EXPECT_EQ(v.findings[0].box, c.box);
         EXPECT_EQ(v.findings[0].fault, c.fault);
     }
+}
+
+// "valider" pressed again while the three equal angles wait for their
+// property, with nothing chosen: the row says again what it waits for; the
+// isosceles sentence is refused; the equilateral one goes on.
+TEST(EveryExercise, equilateralMeasuresRowWaitsForItsProperty) {
+    Pupil p;
+    p.NewExercise("RST", Kind::Equilateral, 0);
+    p.Pick(kSum);
+    p.Type(C::Edit1, kAtR);
+    p.Type(C::Edit2, kAtS);
+    p.Type(C::Edit3, kAtT);
+    p.Type(C::Edit4, "180");
+    p.Press(C::valid2);
+    for (Control box : {C::Edit5, C::Edit6, C::Edit7}) p.Type(box, kAtT);
+    p.Type(C::Edit8, "180");
+    for (Control zone : {C::zone1, C::zone2, C::zone3}) p.Click(zone);
+    ASSERT_EQ(p.Press(C::valid3), Said{std::string(message::kThreeEqualAngles)});
+    EXPECT_EQ(p.Press(C::valid3), Said{std::string(message::kThreeEqualAngles)});
+    EXPECT_TRUE(p.jouer.verdict().Refused());
+    EXPECT_EQ(p.Pick(kIsoscelesSentence), Said{std::string(ErrorText(ErrorCode::WrongProperty))});
+    EXPECT_EQ(p.Pick(kEquilateralSentence), Said{std::string(message::kContinueCalculation)});
 }
 
 // The nature kind's chain is the any-triangle one, on every triangle it draws.
@@ -506,7 +535,9 @@ TEST(SharedSolutions, eachReachesBravoWithTheExpectedPromptsOnly) {
         Jouer jouer(screen, random);
         testing::Solve(s, screen, random, jouer);
         std::vector<std::string> expected = {std::string(message::kContinueEquality),
-                                             std::string(message::kContinueSubstitution)};
+                                             std::string(s.kind == Kind::Equilateral
+                                                             ? message::kContinueSubstitutionEquilateral
+                                                             : message::kContinueSubstitution)};
         if (!s.sideRow.empty()) expected.insert(expected.begin(), std::string(message::kSideRowDone));
         if (s.kind == Kind::IsoscelesBaseGiven && s.sideRow.empty()) {
             expected.emplace_back(message::kTwoEqualValues);

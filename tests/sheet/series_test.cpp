@@ -599,7 +599,8 @@ TEST(Correction, theTeachersKindsRowsAreAcceptedToo) {
         EXPECT_TRUE(jouer.Solved());
         const std::set<std::string_view> prompts = {
             message::kContinueEquality, message::kContinueSubstitution, message::kContinueCalculation,
-            message::kContinueConclusion, message::kThreeEqualAngles, message::kContinueNature, message::kBravo};
+            message::kContinueConclusion, message::kThreeEqualAngles, message::kContinueNature, message::kBravo,
+            message::kContinueSubstitutionEquilateral};
         for (const std::string& m : screen.MessageTexts()) EXPECT_TRUE(prompts.count(m)) << m;
         kinds.insert(want.kind);
         if (want.kind == Kind::Nature) natures.insert(NatureOf(want));
@@ -749,6 +750,8 @@ TEST(Correction, theStatementOnPaperGluesTheDegreeSignAndPartsTheData) {
          "RST est rectangle en S tel que : SRT = 35°. Calculez STR."},
         {Kind::IsoscelesApexGiven, 30, 0, {"RST est isocèle en R tel que", "SRT = 120°", "Calculez STR."},
          "RST est isocèle en R tel que SRT = 120°. Calculez STR."},
+        // No given measure: the opening's own full stop, not a second one.
+        {Kind::Equilateral, 0, 0, {"RST est équilatéral.", "Calculez STR."}, "RST est équilatéral. Calculez STR."},
     };
     for (const Case& c : cases) {
         const Exercise e = testing::DrawnExercise("RST", c.kind, c.drawn, c.drawn2);
