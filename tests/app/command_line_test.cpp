@@ -284,7 +284,7 @@ TEST_F(CommandLineTest, aWrongOptionOrValueIsOneLineOnStandardErrorAndStatus2) {
          "en_GB.UTF-8"},
         // What shows nothing is escaped too, so that two values that look alike are told apart.
         {{"--serie", "J3B\xe2\x80\x8b" "3KC"},
-         "tribulo : --serie : « J3B\\u200b3KC » n'est pas un code de série ; un code a 6 ou 7 caractères "
+         "tribulo : --serie : « J3B\\u200b3KC » n'est pas un code de série ; un code a 6 ou 8 caractères "
          "pris parmi 23456789ABCDEFGHJKMNPQRSTUVWXYZ."},
         {{"--types", "\xef\xbb\xbfrectangle"},
          "tribulo : --types : « \\ufeffrectangle » n'est pas un type ; types possibles, séparés par des "
@@ -306,7 +306,7 @@ TEST_F(CommandLineTest, aWrongOptionOrValueIsOneLineOnStandardErrorAndStatus2) {
         {{"--fiche", "f.pdf", "--titre", std::string(61, 'T'), "--help"},
          "tribulo : --titre : un titre tient sur une ligne de 60 caractères au plus."},
         {{"--version", "--serie", "J3B4KC"},
-         "tribulo : --serie : « J3B4KC » n'est pas un code de série ; un code a 6 ou 7 caractères "
+         "tribulo : --serie : « J3B4KC » n'est pas un code de série ; un code a 6 ou 8 caractères "
          "pris parmi 23456789ABCDEFGHJKMNPQRSTUVWXYZ."},
         {{"--help", "--bogus"}, "tribulo : option inconnue « --bogus ». Voir « tribulo --help »."},
     };
