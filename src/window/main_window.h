@@ -43,9 +43,9 @@ public:
     // What the window says to a screen reader.
     const Speech& speech() const { return *speech_; }
     // The series the random source plays: its kinds are the ones drawn, and
-    // the status bar says "Série CODE" from the start, then "Série CODE –
-    // exercice N" beside the tally.
-    void SetSeries(const Series& series);
+    // the status bar says "Série CODE" from the start (only for a window
+    // opened on a series), then "Série CODE – exercice N" beside the tally.
+    void SetSeries(const Series& series, bool shownAtStart = true);
     // The projected window, to correct with the class: a button and Page
     // Down fill the next row as the last hint shows it, and validate it.
     void EnableProjection();
@@ -75,6 +75,7 @@ private:
     bool PanelHasRoom() const { return panelRoom_.has_value(); }
     void PlaceTally(int clientHeight);
     void ShowSeriesLine();
+    void MakeSeriesLine();
     void WireEvents();
 
     ControlWidgets widgets_;
