@@ -122,4 +122,19 @@ const std::array<ExtraControlLayout, kExtraControlCount>& ExtraLayout();
 
 const ExtraControlLayout& LayoutOf(ExtraControl c);
 
+// The nature row closes up over the controls its nature does not need: from
+// the row's left, each control shown stands its gap right of the one shown
+// before it (the text, sized to the triangle's name, first); "valider"
+// keeps its column, and each hat its box's left.
+struct FlowStep {
+    ExtraControl control;
+    int gap;  // from the right of the control shown before it
+};
+inline constexpr std::size_t kNatureFlowLength = 10;
+const std::array<FlowStep, kNatureFlowLength>& NatureRowFlow();
+// Each flowed control's left, from its width and whether it shows; a hidden
+// one gets the left it would have, and takes no room.
+std::array<int, kNatureFlowLength> FlowLefts(const std::array<int, kNatureFlowLength>& widths,
+                                             const std::array<bool, kNatureFlowLength>& shown);
+
 }  // namespace tribulo
