@@ -25,13 +25,12 @@ protected:
     // RST with the measures a at R and b at S, solved by the angle sum up
     // to its nature row, which nothing has been picked in yet.
     void AtNatureRow(int a, int b) {
-        const std::string third = std::to_string(180 - a - b);
         const testing::Solution s{"nature", "RST", Kind::Nature, a, b, kAngleSumSentence,
                                   {"SRT", "RST", "STR", "180"}, {std::to_string(a), std::to_string(b), "STR", "180"},
                                   {Control::zone3}, "180-(" + std::to_string(a) + "+" + std::to_string(b) + ")",
                                   DegreeText(180 - a - b)};
         testing::Solve(s, p.screen, p.random, p.jouer);
-        ASSERT_EQ(p.jouer.step(), Step::NatureRow) << third;
+        ASSERT_EQ(p.jouer.step(), Step::NatureRow);
     }
     bool Shown(X c) const { return p.screen.at(c).shown; }
     // The row's controls on screen, in the row's order.
