@@ -96,6 +96,11 @@ public:
     }
     void Type(Field f, const std::string& text) {
         std::visit([&](auto c) { screen_.SetText(c, text); }, f);
+        // The nature row hears of a pick and of a reason typed, as in the window.
+        if (f == Field{X::natureList}) session_.NatureChosen();
+        for (X reason : kNatureReasonBoxes) {
+            if (f == Field{reason}) session_.NatureReasonChanged();
+        }
     }
 
     void Pick(std::string_view sentence) {
@@ -350,6 +355,8 @@ void TypeNatureRow(FuzzedDataProvider& in, Pupil& p, const Row& boxes) {
                                 ? std::string(kNatureWords[in.ConsumeIntegralInRange<std::size_t>(0, 4)])
                                 : in.ConsumeRandomLengthString(80));
     for (std::size_t i = 0; i < right.size(); ++i) {
+        // Only the boxes the nature picked shows can be typed into.
+        if (!std::visit([&](auto c) { return p.screen().IsShown(c); }, boxes[i + 1].second)) continue;
         switch (in.ConsumeIntegralInRange(0, 3)) {
             case 0: p.Type(boxes[i + 1].second, right[i]); break;
             case 1: p.Type(boxes[i + 1].second, p.Piece()); break;

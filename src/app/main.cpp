@@ -248,7 +248,8 @@ int main(int argc, char** argv) {
 
     tribulo::PortableRandom random = tribulo::RandomOf(c.series);
     tribulo::MainWindow window(random);
-    window.SetSeries(c.series);
+    // Its code shows at the start only where the window was opened on one.
+    window.SetSeries(c.series, c.seriesGiven || c.projection);
     if (c.projection) window.EnableProjection();
     window.show();
     app.exec();

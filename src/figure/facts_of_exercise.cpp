@@ -14,6 +14,7 @@ TriangleFacts FactsOf(const Exercise& e) {
     facts.given = GivenByStatement(e.kind);
     facts.rightAngle = RightAngleVertex(e.kind);
     facts.apex = ApexVertex(e.kind);
+    facts.equilateral = e.kind == Kind::Equilateral;
     return facts;
 }
 
@@ -23,6 +24,7 @@ TriangleFacts FactsOf(const Exercise& e, bool solved) {
         facts.rightAngle = RightAngleByMeasure(e);
         const Nature nature = NatureOf(e);
         if (nature == Nature::Isosceles || nature == Nature::RightIsosceles) facts.apex = NatureVertex(e);
+        facts.equilateral = nature == Nature::Equilateral;
         facts.marksHidden = !solved;
     }
     return facts;

@@ -27,8 +27,9 @@ struct TriangleFacts {
     int asked = 2;
     std::optional<int> rightAngle;  // the vertex the statement calls right
     std::optional<int> apex;        // the vertex the statement calls isosceles
-    // A question of nature's right angle and apex: they shape the drawing,
-    // but their marks wait until the answer is found.
+    bool equilateral = false;       // three equal sides, each with its tick
+    // A question of nature's right angle, apex or equal sides: they shape
+    // the drawing, but their marks wait until the answer is found.
     bool marksHidden = false;
 
     bool operator==(const TriangleFacts&) const = default;
@@ -91,7 +92,7 @@ struct Figure {
     std::array<double, 3> drawnDegrees{};
     std::array<Label, 3> letters;
     std::vector<AngleMark> marks;
-    std::vector<Segment> ticks;  // one across each of the two equal sides
+    std::vector<Segment> ticks;  // one across each equal side
     std::vector<Label> measures;
     bool freehand = false;
     std::optional<Label> caption;

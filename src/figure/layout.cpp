@@ -47,7 +47,7 @@ Draft::Draft(const std::array<Point, 3>& shape, const std::array<double, 3>& deg
              MarkSizes sizes)
     : sizes_(sizes) {
     marks_.reserve(3);
-    ticks_.reserve(2);
+    ticks_.reserve(3);
     letters_.reserve(3);
     measures_.reserve(3);
     for (int v = 0; v < 3; ++v) vertices_[v] = scale * shape[v];
@@ -404,6 +404,7 @@ Figure LayOutFigure(const TriangleFacts& facts, double side, const TextMetrics& 
             draft.AddTick(Next(*facts.apex));
             draft.AddTick(Other(*facts.apex));
         }
+        for (int v = 0; v < 3 && facts.equilateral && !facts.marksHidden; ++v) draft.AddTick(v);
         const auto placeLetter = [&](int v) {
             draft.PlaceLetter(v, std::string(1, facts.letters[v]), letterWidth, h);
         };

@@ -57,6 +57,7 @@ std::string MarksText(const TriangleFacts& facts) {
     std::vector<std::string> parts;
     if (facts.rightAngle) parts.push_back(Fill(figure_text::kRightAt, {{"sommet", at(*facts.rightAngle)}}));
     if (facts.apex) parts.push_back(Fill(figure_text::kIsoscelesAt, {{"sommet", at(*facts.apex)}}));
+    if (facts.equilateral) parts.emplace_back(figure_text::kEquilateral);
     return Joined(parts);
 }
 

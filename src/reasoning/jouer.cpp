@@ -7,10 +7,12 @@
 #include "exercise/facts.h"
 #include "reasoning/faults.h"
 #include "reasoning/nature_row.h"
+#include "reasoning/nature_shape.h"
 #include "reasoning/rows.h"
 #include "screen/layout.h"
 #include "screen/screen.h"
 #include "texts/controls.h"
+#include "texts/fill.h"
 
 namespace tribulo {
 namespace {
@@ -182,18 +184,50 @@ void Jouer::ResetExercise() {
     for (ExtraControl box : kNatureBoxes) screen_.SetReadOnly(box, false);
 }
 
+// The row opens on its text, its list and its "valider"; the boxes come
+// with the nature picked.
 void Jouer::ShowNatureRow(bool shown) {
-    for (ExtraControl c : kNatureRow) screen_.SetShown(c, shown);
-    natureReasonChange();
+    if (shown) {
+        screen_.SetText(ExtraControl::natureText,
+                        Fill(control_text::kNatureTextCaption, {{"triangle", exercise_.triangleName}}));
+    }
+    for (ExtraControl c : {ExtraControl::natureText, ExtraControl::natureList, ExtraControl::validNature}) {
+        screen_.SetShown(c, shown);
+    }
+    ShowNatureShape(false);
 }
 
-void Jouer::natureReasonChange() {
-    const bool rowShown = exercise_.kind == Kind::Nature && screen_.IsShown(ExtraControl::natureText);
-    for (std::size_t i = 0; i < kNatureHats.size(); ++i) {
-        const std::string text = screen_.Text(kNatureReasonBoxes[i]);
-        screen_.SetShown(kNatureHats[i], rowShown && VertexNamedBy(exercise_, text).has_value());
+NatureShape Jouer::NatureShapeNow() const {
+    if (exercise_.kind != Kind::Nature || !screen_.IsShown(ExtraControl::natureText)) return {};
+    std::array<std::string, 3> reason;
+    for (std::size_t i = 0; i < reason.size(); ++i) reason[i] = screen_.Text(kNatureReasonBoxes[i]);
+    return NatureShapeOf(screen_.Text(ExtraControl::natureList), reason, solved_);
+}
+
+// Shows the boxes the nature picked needs and hides the others; on the
+// pupil's change, a box that goes holds nothing when it comes back.
+void Jouer::ShowNatureShape(bool emptyHidden) {
+    const NatureShape shape = NatureShapeNow();
+    const bool open = step_ == Step::NatureRow && emptyHidden;
+    if (open && !shape.vertex) screen_.SetText(ExtraControl::natureVertex, "");
+    for (std::size_t i = shape.reasons; open && i < kNatureReasonBoxes.size(); ++i) {
+        screen_.SetText(kNatureReasonBoxes[i], "");
+    }
+    screen_.SetShown(ExtraControl::natureEn, shape.vertex);
+    screen_.SetShown(ExtraControl::natureVertex, shape.vertex);
+    screen_.SetShown(ExtraControl::natureCar, shape.reasons > 0);
+    for (std::size_t i = 0; i < kNatureReasonBoxes.size(); ++i) {
+        const bool box = i < shape.reasons;
+        screen_.SetShown(kNatureReasonBoxes[i], box);
+        if (i > 0) screen_.SetShown(i == 1 ? ExtraControl::natureEquals1 : ExtraControl::natureEquals2, box);
+        const std::string text = box ? screen_.Text(kNatureReasonBoxes[i]) : std::string();
+        screen_.SetShown(kNatureHats[i], box && VertexNamedBy(exercise_, text).has_value());
     }
 }
+
+void Jouer::natureListChange() { ShowNatureShape(true); }
+
+void Jouer::natureReasonChange() { ShowNatureShape(true); }
 
 // "Bravo !": the exercise is over, on to the next one.
 void Jouer::Finish() {
@@ -627,10 +661,14 @@ void Jouer::validNatureClick() {
     Judging judging(*this, C::Button1, false);
     verdict_.tried = step_ == Step::NatureRow;
     if (!verdict_.tried) return;
+    // What is judged is what shows: a box the nature picked does not need
+    // counts as empty.
+    ShowNatureShape(false);
+    const NatureShape shape = NatureShapeNow();
     NatureEntries row;
     row.nature = screen_.Text(ExtraControl::natureList);
-    row.vertex = screen_.Text(ExtraControl::natureVertex);
-    for (std::size_t i = 0; i < 3; ++i) row.reason[i] = screen_.Text(kNatureReasonBoxes[i]);
+    if (shape.vertex) row.vertex = screen_.Text(ExtraControl::natureVertex);
+    for (std::size_t i = 0; i < shape.reasons; ++i) row.reason[i] = screen_.Text(kNatureReasonBoxes[i]);
     NatureJudgement judged = JudgeNature(exercise_, row);
     if (!judged.Accepted()) {
         Say(judged.message);
@@ -640,6 +678,7 @@ void Jouer::validNatureClick() {
     screen_.SetReadOnly(ExtraControl::natureList, true);
     for (ExtraControl box : kNatureBoxes) screen_.SetReadOnly(box, true);
     Finish();
+    ShowNatureShape(false);  // an isosceles reason without its measure closes up
 }
 
 void Jouer::valid0Click() {

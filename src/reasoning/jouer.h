@@ -10,6 +10,7 @@
 #include "exercise/exercise.h"
 #include "exercise/series.h"
 #include "reasoning/faults.h"
+#include "reasoning/nature_shape.h"
 #include "reasoning/reasoning_state.h"
 #include "reasoning/verdict.h"
 #include "screen/control_tables.h"
@@ -48,8 +49,11 @@ public:
     void valid4Click();
     void valid5Click();
     void validNatureClick();  // the nature row, for a question of nature
+    // A nature picked in the row's list: the row shows the boxes it needs.
+    void natureListChange();
     // A reason box of the nature row changed: the hat over it shows while it
-    // names an angle of the triangle, in either reading, as written on paper.
+    // names an angle of the triangle, in either reading, as written on paper,
+    // and an isosceles reason's box for the measure comes and goes.
     void natureReasonChange();
 
     const Exercise& exercise() const { return exercise_; }
@@ -74,6 +78,8 @@ private:
     void BeginReasoning(Reasoning reasoning, const std::string& chosen);
     void CloseRow(Control button, SlotIndex first, SlotIndex last);
     void ShowNatureRow(bool shown);
+    NatureShape NatureShapeNow() const;
+    void ShowNatureShape(bool emptyHidden);
     void Finish();
 
     bool JustificationPending() const;

@@ -124,7 +124,7 @@ constexpr std::array<ExtraControlLayout, kExtraControlCount> kExtraLayout = {{
     {X::Indice, "Indice", K::Button, 152, 568, 129, 25, W, kIndiceCaption, kIndiceHint, 31, false, "",
      kIndiceDescription},
     // Under the conclusion, for a question of nature only.
-    {X::natureText, "natureText", K::Label, 136, 532, 0, 0, W, kNatureTextCaption, "", kNoTab, false},
+    {X::natureText, "natureText", K::Label, 136, 532, 0, 0, W, "", "", kNoTab, false},  // kNatureTextCaption, filled
     {X::natureList, "natureList", K::Choice, 236, 528, 150, 26, W, "", kNatureListHint, 25, false, kNatureListName},
     {X::natureEn, "natureEn", K::Label, 392, 532, 0, 0, W, kNatureEnCaption, "", kNoTab, false},
     {X::natureVertex, "natureVertex", K::Edit, 414, 528, 30, 28, A, "", kNatureVertexHint, 26, false,
@@ -197,6 +197,20 @@ constexpr bool ExtrasOverlapNoControl() {
 }
 static_assert(ExtrasOverlapNoControl(), "an added control overlaps one of the 57");
 
+// The gaps of the row as it stands with every box, under its left.
+constexpr std::array<FlowStep, kNatureFlowLength> kNatureRowFlow = {{
+    {X::natureText, 0},
+    {X::natureList, 8},
+    {X::natureEn, 6},
+    {X::natureVertex, 4},
+    {X::natureCar, 8},
+    {X::natureReason1, 6},
+    {X::natureEquals1, 4},
+    {X::natureReason2, 4},
+    {X::natureEquals2, 4},
+    {X::natureReason3, 4},
+}};
+
 // The right-triangle reasoning shows the equality and substitution rows
 // without their first term: their boxes, hats and click areas are then
 // named by their place in the shorter row, as the pupil sees it.
@@ -227,5 +241,18 @@ const ControlLayout& LayoutOf(Control c) { return kLayout[IndexOf(c)]; }
 const std::array<ExtraControlLayout, kExtraControlCount>& ExtraLayout() { return kExtraLayout; }
 
 const ExtraControlLayout& LayoutOf(ExtraControl c) { return kExtraLayout[static_cast<std::size_t>(c)]; }
+
+const std::array<FlowStep, kNatureFlowLength>& NatureRowFlow() { return kNatureRowFlow; }
+
+std::array<int, kNatureFlowLength> FlowLefts(const std::array<int, kNatureFlowLength>& widths,
+                                             const std::array<bool, kNatureFlowLength>& shown) {
+    std::array<int, kNatureFlowLength> lefts{};
+    int right = LayoutOf(kNatureRowFlow[0].control).left;
+    for (std::size_t i = 0; i < kNatureFlowLength; ++i) {
+        lefts[i] = i == 0 ? right : right + kNatureRowFlow[i].gap;
+        if (shown[i]) right = lefts[i] + widths[i];
+    }
+    return lefts;
+}
 
 }  // namespace tribulo

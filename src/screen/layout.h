@@ -55,15 +55,16 @@ using ControlLayout = LayoutRow<Control>;
 // enum and their count, and built the same way.
 enum class ExtraControl : std::uint8_t {
     Indice,  // asks for a hint on the step in progress
-    // The nature row, under the conclusion: "Le triangle est [nature] en
-    // [vertex] car [reason] = [reason] = [reason]" and its "valider".
+    // The nature row, under the conclusion: "Le triangle KGM est [nature]
+    // en [vertex] car [reason] = [reason] = [reason]" and its "valider",
+    // each box shown where the nature picked needs it.
     natureText, natureList, natureEn, natureVertex, natureCar,
     natureReason1, natureEquals1, natureReason2, natureEquals2, natureReason3, validNature,
     // The hats over the reason boxes, each shown while its box names an angle.
     natureHat1, natureHat2, natureHat3,
 };
 inline constexpr std::size_t kExtraControlCount = 15;
-// The nature row's controls, all shown and hidden together.
+// The nature row's controls, hidden together until the row is asked.
 inline constexpr std::array<ExtraControl, 11> kNatureRow = {
     ExtraControl::natureText,    ExtraControl::natureList,    ExtraControl::natureEn,
     ExtraControl::natureVertex,  ExtraControl::natureCar,     ExtraControl::natureReason1,
@@ -128,5 +129,20 @@ const std::array<ShapeName, 12>& TwoTermRowNames();
 const std::array<ExtraControlLayout, kExtraControlCount>& ExtraLayout();
 
 const ExtraControlLayout& LayoutOf(ExtraControl c);
+
+// The nature row closes up over the controls its nature does not need: from
+// the row's left, each control shown stands its gap right of the one shown
+// before it (the text, sized to the triangle's name, first); "valider"
+// keeps its column, and each hat its box's left.
+struct FlowStep {
+    ExtraControl control;
+    int gap;  // from the right of the control shown before it
+};
+inline constexpr std::size_t kNatureFlowLength = 10;
+const std::array<FlowStep, kNatureFlowLength>& NatureRowFlow();
+// Each flowed control's left, from its width and whether it shows; a hidden
+// one gets the left it would have, and takes no room.
+std::array<int, kNatureFlowLength> FlowLefts(const std::array<int, kNatureFlowLength>& widths,
+                                             const std::array<bool, kNatureFlowLength>& shown);
 
 }  // namespace tribulo

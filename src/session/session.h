@@ -45,6 +45,8 @@ public:
     Outcome HatArea(Control zone);
     // A reason box of the nature row changed: its hat follows it.
     void NatureReasonChanged() { jouer_.natureReasonChange(); }
+    // A nature picked in the nature row's list: the row shows its boxes.
+    void NatureChosen() { jouer_.natureListChange(); }
     // "Indice" or F1. Where the window has no room for the panel, the
     // answer is to be shown in a message box.
     Outcome AskHint(bool panelHasRoom = true);

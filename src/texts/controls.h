@@ -95,7 +95,8 @@ inline constexpr std::string_view kTallyName = "Exercices réussis";
 inline constexpr std::string_view kIndiceCaption = "Indice";
 inline constexpr std::string_view kIndiceHint = "Cliquez ici pour un indice sur l'étape en cours (touche F1)";
 // The nature row.
-inline constexpr std::string_view kNatureTextCaption = "Le triangle est";
+// The start of the nature row, with the name of the triangle.
+inline constexpr std::string_view kNatureTextCaption = "Le triangle {triangle} est";
 inline constexpr std::string_view kNatureEnCaption = "en";
 inline constexpr std::string_view kNatureCarCaption = "car";
 inline constexpr std::string_view kNatureListHint = "Choisissez la nature du triangle";

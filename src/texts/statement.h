@@ -45,6 +45,7 @@ inline constexpr std::string_view kUnknownMeasure = "?";
 inline constexpr std::string_view kAngle = "angle {angle} : {degres}";
 inline constexpr std::string_view kRightAt = "triangle rectangle en {sommet}";
 inline constexpr std::string_view kIsoscelesAt = "triangle isocèle en {sommet}";
+inline constexpr std::string_view kEquilateral = "triangle équilatéral";
 inline constexpr std::string_view kFreehand = "figure à main levée";
 inline constexpr std::string_view kSeparator = ", ";
 

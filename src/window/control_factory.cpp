@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFont>
 #include <QLineEdit>
+#include <QPalette>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -27,6 +28,17 @@ QFont FontOfHeight(const QFont& base, int pixelHeight) {
     return font;
 }
 
+// A list locked on the pupil's choice keeps its words as dark as while it
+// could change: they are what the class reads on a projected screen, where
+// the style's grey on grey fades out. The locked look stays in the frame.
+void KeepReadableWhenLocked(QWidget* list) {
+    QPalette palette = list->palette();
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText}) {
+        palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+    }
+    list->setPalette(palette);
+}
+
 template <class Row>
 QWidget* NewWidget(const Row& row, QWidget* area) {
     switch (row.kind) {
@@ -49,6 +61,7 @@ QWidget* NewWidget(const Row& row, QWidget* area) {
             list->setEditText(Q(row.text));
             ReportAsAnswerBox(list->lineEdit(), list);
             list->SetSpokenName(Q(row.accessibleName));
+            KeepReadableWhenLocked(list);
             return list;
         }
         case ControlKind::Choice: {
@@ -57,6 +70,7 @@ QWidget* NewWidget(const Row& row, QWidget* area) {
             choice->setEditable(false);
             for (std::string_view item : kNatureWords) choice->addItem(Q(item));
             choice->setCurrentIndex(-1);
+            KeepReadableWhenLocked(choice);
             return choice;
         }
         case ControlKind::Edit:
@@ -129,6 +143,28 @@ ExtraWidgets BuildExtraControls(QWidget* area, const QFont& windowFont) {
         widgets.all[static_cast<std::size_t>(row.control)] = w;
     }
     return widgets;
+}
+
+std::array<QPoint, kExtraControlCount> ExtraPlaces(const ExtraWidgets& extras) {
+    std::array<QPoint, kExtraControlCount> places;
+    for (const ExtraControlLayout& row : ExtraLayout()) {
+        places[static_cast<std::size_t>(row.control)] = QPoint(row.left, row.top);
+    }
+    const auto& flow = NatureRowFlow();
+    std::array<int, kNatureFlowLength> widths{};
+    std::array<bool, kNatureFlowLength> shown{};
+    for (std::size_t i = 0; i < flow.size(); ++i) {
+        const QWidget* w = extras[flow[i].control];
+        widths[i] = w ? w->width() : 0;
+        shown[i] = w && !w->isHidden();
+    }
+    const std::array<int, kNatureFlowLength> lefts = FlowLefts(widths, shown);
+    for (std::size_t i = 0; i < flow.size(); ++i) places[static_cast<std::size_t>(flow[i].control)].setX(lefts[i]);
+    for (std::size_t i = 0; i < kNatureHats.size(); ++i) {
+        QPoint& hat = places[static_cast<std::size_t>(kNatureHats[i])];
+        hat.setX(places[static_cast<std::size_t>(kNatureReasonBoxes[i])].x());
+    }
+    return places;
 }
 
 void SetTabOrder(const ControlWidgets& widgets, const ExtraWidgets& extras) {

@@ -35,6 +35,10 @@ ControlWidgets BuildControls(QWidget* area, const QFont& windowFont);
 // The added controls, built as the 57 are, from their own table.
 ExtraWidgets BuildExtraControls(QWidget* area, const QFont& windowFont);
 
+// Where each added control stands on the scrolled area: at its table place,
+// the nature row closed up over the controls it hides.
+std::array<QPoint, kExtraControlCount> ExtraPlaces(const ExtraWidgets& extras);
+
 // Chains the controls that take the focus in the layout tables' tab order,
 // the added controls after the 57.
 void SetTabOrder(const ControlWidgets& widgets, const ExtraWidgets& extras);

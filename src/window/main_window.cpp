@@ -100,12 +100,24 @@ void MainWindow::BuildWindow() {
     // The hints go under the figure and follow it, and the scrolled area.
     area->installEventFilter(this);
     installEventFilter(this);
+    for (const FlowStep& step : NatureRowFlow()) extras_[step.control]->installEventFilter(this);
     connect(figure_, &FigureHost::moved, this, &MainWindow::PlaceHintsPanel);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    const bool area = watched == this || watched == scroll_->widget();
     switch (event->type()) {
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+            // A control of the nature row came, went or took its text's
+            // width: the row closes up.
+            if (!area) PlaceExtras();
+            break;
         case QEvent::Resize:
+            if (!area) {
+                PlaceExtras();
+                break;
+            }
             // Before the window's layout hears of it, so that it lays out
             // the area with the tally's line already on or off.
             if (watched == this) PlaceTally(static_cast<QResizeEvent*>(event)->size().height());
@@ -131,9 +143,8 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 void MainWindow::PlaceExtras() {
     const QPoint origin = scroll_->widget()->pos();
-    for (const ExtraControlLayout& row : ExtraLayout()) {
-        extras_[row.control]->move(origin + QPoint(row.left, row.top));
-    }
+    const std::array<QPoint, kExtraControlCount> places = ExtraPlaces(extras_);
+    for (std::size_t i = 0; i < places.size(); ++i) extras_.all[i]->move(origin + places[i]);
 }
 
 // Every action of the pupil ends here: the hints, the tally, the figure and
@@ -256,6 +267,8 @@ void MainWindow::WireEvents() {
 
     // The natures the arrows reach, which the screen reader does not hear of.
     if (auto* natures = qobject_cast<ChoiceList*>(extras_[ExtraControl::natureList])) {
+        // A nature picked brings the boxes it needs (the program's writes are silent).
+        connect(natures, &QComboBox::currentIndexChanged, this, [this] { session_.NatureChosen(); });
         connect(natures, &ChoiceList::itemReached, speech_,
                 [this](const QString& item) { speech_->Say(item.toStdString()); });
         connect(natures, &ChoiceList::endReached, speech_,

@@ -43,9 +43,9 @@ public:
     // What the window says to a screen reader.
     const Speech& speech() const { return *speech_; }
     // The series the random source plays: its kinds are the ones drawn, and
-    // the status bar says "Série CODE" from the start, then "Série CODE –
-    // exercice N" beside the tally.
-    void SetSeries(const Series& series);
+    // the status bar says "Série CODE" from the start (only for a window
+    // opened on a series), then "Série CODE – exercice N" beside the tally.
+    void SetSeries(const Series& series, bool shownAtStart = true);
     // The projected window, to correct with the class: a button and Page
     // Down fill the next row as the last hint shows it, and validate it.
     // With a presenter's remote alone: Page Down also starts the first
@@ -80,6 +80,7 @@ private:
     void ShowSeriesLine();
     void ShowBilan(const std::string& code);
     void ProjectionForward(bool drawNext);
+    void MakeSeriesLine();
     void WireEvents();
 
     ControlWidgets widgets_;

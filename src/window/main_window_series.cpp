@@ -54,29 +54,34 @@ private:
 
 }  // namespace
 
-void MainWindow::SetSeries(const Series& series) {
+void MainWindow::SetSeries(const Series& series, bool shownAtStart) {
     session_.jouer().SetKinds(series.kinds);
     session_.jouer().SetMeasures(series.measures);
     session_.SetSeries(series);
     seriesCode_ = CodeOf(series);
-    // The code shows from the start, for the teacher to read before the
-    // first exercise.
-    if (!series_) {
-        series_ = new QLabel(this);
-        series_->setObjectName("series");
-        series_->setTextFormat(Qt::PlainText);
-        series_->setContentsMargins(0, 0, 8, 0);
-        statusBar()->setSizeGripEnabled(false);
-        statusBar()->addPermanentWidget(series_);
-    }
+    // A window opened on a series shows its code from the start, for the
+    // teacher to read before the first exercise; a pupil's own series
+    // shows from the first exercise on, where the start shows two buttons.
+    if (shownAtStart) MakeSeriesLine();
     ShowSeriesLine();
     PlaceTally(height());
+}
+
+void MainWindow::MakeSeriesLine() {
+    if (series_) return;
+    series_ = new QLabel(this);
+    series_->setObjectName("series");
+    series_->setTextFormat(Qt::PlainText);
+    series_->setContentsMargins(0, 0, 8, 0);
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addPermanentWidget(series_);
 }
 
 // The status bar's "Série CODE – exercice N", and F2's.
 void MainWindow::ShowSeriesLine() {
     const int n = session_.exerciseNumber();
     if (speech_) speech_->SetSeries(seriesCode_, n);
+    if (n > 0 && !seriesCode_.empty()) MakeSeriesLine();
     if (!series_) return;
     const QString line = Q(n == 0 ? Fill(teacher::kSeriesLineStart, {{"code", seriesCode_}})
                                   : Fill(teacher::kSeriesLine, {{"code", seriesCode_}, {"n", std::to_string(n)}}));

@@ -159,10 +159,12 @@ void ScreenAdapter::SetText(ExtraControl c, const std::string& text) {
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         edit->setText(value);
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
-        // A choice's text is one of its items, or none.
+        // A choice's text is one of its items, or none; not the pupil's pick.
+        const QSignalBlocker quiet(combo);
         combo->setCurrentIndex(combo->findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive));
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
         label->setText(value);
+        if (LayoutOf(c).width == 0) label->adjustSize();
     }
 }
 

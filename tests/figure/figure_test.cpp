@@ -122,6 +122,8 @@ TEST(FigureTexts, nameTheTriangleAndSayWhatTheStatementGives) {
         {"isosceles at vertex1", Facts(Kind::IsoscelesApexGiven, 70),
          "angle SRT : 40°, angle STR : ?, triangle isocèle en R",
          "angle SRT : 40°, angle STR : 70°, triangle isocèle en R"},
+        {"equilateral", Facts(Kind::Equilateral, 0), "angle STR : ?, triangle équilatéral",
+         "angle STR : 60°, triangle équilatéral"},
         {"freehand", Facts(Kind::TwoAnglesGiven, 5, 60),
          "angle SRT : 5°, angle RST : 60°, angle STR : ?, figure à main levée",
          "angle SRT : 5°, angle RST : 60°, angle STR : 115°, figure à main levée"},
@@ -263,6 +265,7 @@ TEST(LayOutFigure, marksOnlyWhatTheStatementSays) {
         {"isosceles at vertex1", Facts(Kind::IsoscelesApexGiven, 70), {Mark::Arc, Mark::OnlyWhenLit, Mark::Arc}, {1, 2}},
         {"isosceles, flat", Facts(Kind::IsoscelesBaseGiven, 12), {Mark::Arc, Mark::OnlyWhenLit, Mark::Arc}, {0, 1}},
         {"isosceles, freehand", Facts(Kind::IsoscelesApexGiven, 1), {Mark::Arc, Mark::OnlyWhenLit, Mark::Arc}, {1, 2}},
+        {"equilateral", Facts(Kind::Equilateral, 0), {Mark::OnlyWhenLit, Mark::OnlyWhenLit, Mark::Arc}, {0, 1, 2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -441,6 +444,7 @@ TEST(LayOutFigure, aQuestionOfNatureShowsItsMarksOnlyOnceSolved) {
         {"right and isosceles at S", 45, 90, true, 2, {"triangle rectangle en S", "triangle isocèle en S"}},
         {"right at T", 35, 55, true, 0, {"triangle rectangle en T"}},
         {"isosceles at S", 70, 40, false, 2, {"triangle isocèle en S"}},
+        {"equilateral", 60, 60, false, 3, {"triangle équilatéral"}},
         {"scalene", 30, 50, false, 0, {}},
     };
     for (const Case& c : cases) {
@@ -462,6 +466,7 @@ TEST(LayOutFigure, aQuestionOfNatureShowsItsMarksOnlyOnceSolved) {
         const std::string solved = FigureDescription(FactsOf(e, true), true);
         EXPECT_EQ(unsolved.find("rectangle"), std::string::npos) << unsolved;
         EXPECT_EQ(unsolved.find("isocèle"), std::string::npos) << unsolved;
+        EXPECT_EQ(unsolved.find("équilatéral"), std::string::npos) << unsolved;
         for (const std::string& s : c.said) EXPECT_NE(solved.find(s), std::string::npos) << solved;
     }
 }

@@ -51,6 +51,11 @@ std::vector<Drawable> EveryDrawableExercise() {
     for (Kind kind : kKinds) {
         for (const Drawn& d : DrawableExercises(kind)) add(kind, d.drawn, d.drawn2);
     }
+    // The equilateral triangle's three ticks, and a question of nature's
+    // once solved.
+    add(Kind::Equilateral, 0, 0);
+    const Exercise solved = testing::DrawnExercise("RST", Kind::Nature, 60, 60);
+    all.push_back({"nature 60,60,60 solved", FactsOf(solved, true)});
     return all;
 }
 

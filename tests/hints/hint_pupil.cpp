@@ -144,11 +144,16 @@ std::string HintPupil::FollowLevel3() {
     if (ParseChoice(hint, sentence)) {
         Pick(sentence);
     } else if (ShownNature nature; step == Step::NatureRow && ParseNature(hint, nature)) {
+        // The nature picked shows its boxes; one with nothing to hold is
+        // emptied where it shows, and left alone where it does not.
+        auto type = [&](ExtraControl box, const std::string& text) {
+            if (!text.empty() || pupil.screen.at(box).shown) pupil.Type(box, text);
+        };
         pupil.Type(ExtraControl::natureList, nature.nature);
-        pupil.Type(ExtraControl::natureVertex, nature.vertex);
+        type(ExtraControl::natureVertex, nature.vertex);
         const ExtraControl reasons[] = {ExtraControl::natureReason1, ExtraControl::natureReason2,
                                         ExtraControl::natureReason3};
-        for (std::size_t i = 0; i < 3; ++i) pupil.Type(reasons[i], i < nature.reason.size() ? nature.reason[i] : "");
+        for (std::size_t i = 0; i < 3; ++i) type(reasons[i], i < nature.reason.size() ? nature.reason[i] : "");
         pupil.Press(ExtraControl::validNature);
     } else if (ParseRow(hint, row)) {
         const std::vector<Control> boxes = BoxesOf(step, pupil.jouer.state().reasoningMode);

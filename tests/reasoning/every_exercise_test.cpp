@@ -316,10 +316,13 @@ private:
         p_.Type(ExtraControl::natureList, nature == "quelconque" ? "isocèle" : "quelconque");
         Step(p_.Press(ExtraControl::validNature), {message::kWrongNature}, "another nature");
         p_.Type(ExtraControl::natureList, nature);
-        p_.Type(ExtraControl::natureVertex, vertex);
-        p_.Type(ExtraControl::natureReason1, reason[0]);
-        p_.Type(ExtraControl::natureReason2, reason[1]);
-        p_.Type(ExtraControl::natureReason3, reason[2]);
+        // The nature picked shows the boxes it needs, and only those.
+        if (!vertex.empty()) p_.Type(ExtraControl::natureVertex, vertex);
+        const std::array<ExtraControl, 3> boxes = {ExtraControl::natureReason1, ExtraControl::natureReason2,
+                                                   ExtraControl::natureReason3};
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (!reason[i].empty()) p_.Type(boxes[i], reason[i]);
+        }
         Step(p_.Press(ExtraControl::validNature), {message::kBravo}, "nature");
     }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 
@@ -110,6 +111,11 @@ Pupil::Said Pupil::Type(ExtraControl box, std::string_view text) {
         return {};
     }
     screen.SetText(box, std::string(text));
+    // The window reports a nature picked, and each change of a reason box.
+    if (box == ExtraControl::natureList) session.NatureChosen();
+    if (std::find(kNatureReasonBoxes.begin(), kNatureReasonBoxes.end(), box) != kNatureReasonBoxes.end()) {
+        session.NatureReasonChanged();
+    }
     return {};
 }
 

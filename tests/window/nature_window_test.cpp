@@ -3,17 +3,23 @@
 // last row, reached and answered from the keyboard, its controls named for
 // a screen reader, and the natures said as the keys reach them in its list.
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <map>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
 #include "exercise/facts.h"
 #include "support/window_support.h"
 #include "texts/controls.h"
+#include "texts/fill.h"
 #include "texts/messages.h"
 #include "texts/speech.h"
 #include "window/announcer.h"
@@ -77,7 +83,7 @@ TEST_F(NatureWindowTest, theEquilateralSentenceIsListedOnlyWhenItsKindIsChosen) 
 TEST_F(NatureWindowTest, aQuestionOfNatureEndsOnItsRowAnsweredFromTheKeyboard) {
     Choose(KindSet::Every());
     NewExercise("RST", Kind::Nature, 35, 55);
-    for (const char* name : {"natureList", "natureVertex", "natureReason1", "validNature"}) {
+    for (const char* name : {"natureText", "natureList", "natureVertex", "natureReason1", "validNature"}) {
         EXPECT_FALSE(Shown(name)) << name;
     }
     const Said said = SolveToNatureRow();
@@ -110,6 +116,11 @@ TEST_F(NatureWindowTest, theReasonBoxesWearAHatOverAnAnglesNameAndTabGoesAlongTh
     Choose(KindSet::Every());
     NewExercise("RST", Kind::Nature, 35, 55);
     ASSERT_EQ(SolveToNatureRow(), Said{std::string(message::kContinueNature)});
+    // The nature with every box: rectangle et isocèle, the third.
+    QTest::keyClick(Find("natureList"), Qt::Key_End);
+    QTest::keyClick(Find("natureList"), Qt::Key_Up);
+    QTest::keyClick(Find("natureList"), Qt::Key_Up);
+    ASSERT_EQ(Text("natureList"), NatureWord(Nature::RightIsosceles));
     for (const char* hat : {"natureHat1", "natureHat2", "natureHat3"}) EXPECT_FALSE(Shown(hat)) << hat;
     EXPECT_EQ(Find("natureHat1")->accessibleName().toStdString(), control_text::kNatureHat1Name);
     EXPECT_EQ(Find("natureReason1")->accessibleDescription().toStdString(),
@@ -151,11 +162,10 @@ TEST_F(NatureWindowTest, theReasonBoxesWearAHatOverAnAnglesNameAndTabGoesAlongTh
     }
 
     // Solved, the hats stay over the names; the next exercise takes them away.
-    QTest::keyClicks(Find("natureList"), "r");
+    QTest::keyClick(Find("natureList"), Qt::Key_Home);
     Type("natureVertex", "T");
     Type("natureReason1", "STR");
     Type("natureReason2", "90°");
-    Type("natureReason3", "");
     ASSERT_EQ(Press("validNature"), Said{std::string(message::kBravo)});
     EXPECT_TRUE(Shown("natureHat1"));
     EXPECT_FALSE(Shown("natureHat2"));
@@ -219,7 +229,8 @@ TEST_F(NatureWindowTest, theMarksTheFigureShowsOnceSolvedAreSaidWithTheMeasureFo
          "La figure porte maintenant la mesure trouvée : angle STR = 45°, et ses codages : triangle rectangle en S, "
          "triangle isocèle en S."},
         {50, 70, "La figure porte maintenant la mesure trouvée : angle STR = 60°."},
-        {60, 60, "La figure porte maintenant la mesure trouvée : angle STR = 60°."},
+        {60, 60,
+         "La figure porte maintenant la mesure trouvée : angle STR = 60°, et ses codages : triangle équilatéral."},
     };
     Choose(KindSet::Every());
     for (const auto& c : cases) {
@@ -229,15 +240,157 @@ TEST_F(NatureWindowTest, theMarksTheFigureShowsOnceSolvedAreSaidWithTheMeasureFo
         const Exercise& e = window.jouer().exercise();
         qobject_cast<QComboBox*>(Find("natureList"))->setCurrentText(Q(NatureWord(NatureOf(e))));
         const std::optional<Vertex> at = NatureVertex(e);
-        Type("natureVertex", at ? QString(QChar(LetterAt(e, *at))) : QString());
+        if (at) Type("natureVertex", QString(QChar(LetterAt(e, *at))));
         const std::array<std::string, 3> reason = NatureReason(e);
-        for (std::size_t i = 0; i < 3; ++i) Type(("natureReason" + std::to_string(i + 1)).c_str(), Q(reason[i]));
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (!reason[i].empty()) Type(("natureReason" + std::to_string(i + 1)).c_str(), Q(reason[i]));
+        }
         spoken.clear();
         ASSERT_EQ(Press("validNature"), Said{std::string(message::kBravo)});
         ASSERT_TRUE(window.figure().isVisible());
         EXPECT_EQ(std::count_if(spoken.begin(), spoken.end(),
                                 [&](const std::string& s) { return s.find(c.found) != std::string::npos; }),
                   1);
+    }
+}
+
+// The row shows the boxes of the nature picked, and only those, to the eye,
+// to the keys and to a screen reader: a box that does not show is out of
+// the tab order and reported invisible. The row closes up over what it
+// hides, each hat over its box, and ends before its "valider".
+TEST_F(NatureWindowTest, theRowShowsOnlyTheBoxesOfTheNaturePickedToTheEyeTheKeysAndAScreenReader) {
+    AtNatureRow();
+    EXPECT_EQ(qobject_cast<QLabel*>(Find("natureText"))->text().toStdString(), "Le triangle RST est");
+    const std::vector<std::string> flowed = {"natureText",    "natureList",    "natureEn",      "natureVertex",
+                                             "natureCar",     "natureReason1", "natureEquals1", "natureReason2",
+                                             "natureEquals2", "natureReason3"};
+    struct Case {
+        int item;  // in the list; -1 for none picked
+        std::vector<std::string> shown;
+        std::vector<std::string> tabs;  // from the list to its "valider"
+    };
+    const std::vector<std::string> atVertex = {"natureText", "natureList",    "natureEn",      "natureVertex",
+                                               "natureCar",  "natureReason1", "natureEquals1", "natureReason2"};
+    const Case cases[] = {
+        {-1, {"natureText", "natureList"}, {"validNature"}},
+        {0, atVertex, {"natureVertex", "natureReason1", "natureReason2", "validNature"}},
+        {1, atVertex, {"natureVertex", "natureReason1", "natureReason2", "validNature"}},
+        {2, flowed, {"natureVertex", "natureReason1", "natureReason2", "natureReason3", "validNature"}},
+        {3,
+         {"natureText", "natureList", "natureCar", "natureReason1", "natureEquals1", "natureReason2", "natureEquals2",
+          "natureReason3"},
+         {"natureReason1", "natureReason2", "natureReason3", "validNature"}},
+        {4, {"natureText", "natureList"}, {"validNature"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        Find("natureList")->setFocus(Qt::TabFocusReason);
+        if (c.item >= 0) {
+            QTest::keyClick(Find("natureList"), Qt::Key_Home);
+            for (int i = 0; i < c.item; ++i) QTest::keyClick(Find("natureList"), Qt::Key_Down);
+            ASSERT_EQ(Text("natureList"), NatureWord(kNatures[static_cast<std::size_t>(c.item)]));
+        }
+        for (const std::string& name : flowed) {
+            const bool expected = std::find(c.shown.begin(), c.shown.end(), name) != c.shown.end();
+            EXPECT_EQ(Shown(name.c_str()), expected) << name;
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(Find(name.c_str()))->state().invisible, !expected)
+                << name;
+        }
+        std::vector<std::string> tabs;
+        while (tabs.size() < c.tabs.size()) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            tabs.push_back(Focused());
+        }
+        EXPECT_EQ(tabs, c.tabs);
+
+        // Left to right, closed up over what is hidden.
+        int right = 0;
+        for (const std::string& name : c.shown) {
+            const QRect r = Find(name.c_str())->geometry();
+            if (right > 0) {
+                EXPECT_GE(r.left(), right + 2) << name;
+                EXPECT_LE(r.left(), right + 10) << name;
+            }
+            right = r.right() + 1;
+        }
+        EXPECT_LT(right, Find("validNature")->x()) << "the row runs into its valider";
+        for (int i = 1; i <= 3; ++i) {
+            const std::string n = std::to_string(i);
+            EXPECT_EQ(Find(("natureHat" + n).c_str())->x(), Find(("natureReason" + n).c_str())->x()) << i;
+        }
+    }
+}
+
+// The row with every box fits before its "valider" with the widest
+// triangle's name the window can meet.
+TEST_F(NatureWindowTest, theWholeRowFitsWithAWideTrianglesName) {
+    AtNatureRow();
+    window.screen().SetText(ExtraControl::natureText,
+                            Fill(control_text::kNatureTextCaption, {{"triangle", "MWQ"}}));
+    QTest::keyClick(Find("natureList"), Qt::Key_End);
+    QTest::keyClick(Find("natureList"), Qt::Key_Up);
+    QTest::keyClick(Find("natureList"), Qt::Key_Up);
+    ASSERT_TRUE(Shown("natureReason3"));
+    const QRect text = Find("natureText")->geometry();
+    EXPECT_GE(Find("natureText")->width(), Find("natureText")->sizeHint().width());
+    EXPECT_LE(text.right(), Find("natureList")->x() - 2);
+    EXPECT_LT(Find("natureReason3")->geometry().right(), Find("validNature")->x());
+}
+
+// WCAG's contrast ratio of two colours.
+double Contrast(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The words as painted inside a control's frame: its most common colour is
+// the ground, and the pixel of most contrast with it is the words' ink.
+double PaintedContrast(QWidget* w) {
+    const QImage image = w->grab().toImage();
+    const QRect inside(4, 4, image.width() - 30, image.height() - 8);  // no frame, no arrow
+    std::map<QRgb, int> counts;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) ++counts[image.pixel(x, y)];
+    }
+    const QColor ground(std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                            return a.second < b.second;
+                        })->first);
+    double most = 1;
+    for (const auto& [rgb, n] : counts) most = std::max(most, Contrast(QColor(rgb), ground));
+    return most;
+}
+
+// The property and the nature, chosen and locked, are the words a class
+// reads on a projected screen: at least 4.5:1 against their ground, as
+// the palette says and as painted, in the pupil's window and the projected one.
+TEST_F(NatureWindowTest, chosenWordsThatAreLockedStayReadableOnScreenAndProjected) {
+    for (bool projected : {false, true}) {
+        SCOPED_TRACE(projected ? "projected" : "pupil's window");
+        if (projected) window.EnableProjection();
+        AtNatureRow();
+        QTest::keyClick(Find("natureList"), Qt::Key_Home);
+        Type("natureVertex", "T");
+        Type("natureReason1", "STR");
+        Type("natureReason2", "90°");
+        ASSERT_EQ(Press("validNature"), Said{std::string(message::kBravo)});
+
+        QComboBox* property = List();
+        auto* nature = qobject_cast<QComboBox*>(Find("natureList"));
+        ASSERT_FALSE(property->isEnabled());
+        ASSERT_FALSE(nature->isEnabled());
+        ASSERT_FALSE(property->currentText().isEmpty());
+        ASSERT_EQ(nature->currentText().toStdString(), NatureWord(Nature::Right));
+        const QPalette& field = Field()->palette();
+        EXPECT_GE(Contrast(field.color(QPalette::Disabled, QPalette::Text),
+                           field.color(QPalette::Disabled, QPalette::Base)), 4.5);
+        EXPECT_GE(Contrast(nature->palette().color(QPalette::Disabled, QPalette::ButtonText),
+                           nature->palette().color(QPalette::Disabled, QPalette::Button)), 4.5);
+        EXPECT_GE(PaintedContrast(property), 4.5);
+        EXPECT_GE(PaintedContrast(nature), 4.5);
     }
 }
 

@@ -71,6 +71,27 @@ TEST(SeriesLine, saysTheSeriesAndTheExerciseNumberBesideTheTally) {
     EXPECT_NE(window.findChild<QLabel*>("tally"), nullptr);
 }
 
+// A pupil's window opened on no series plays a fresh one: its start shows
+// the two buttons and no series, then the line comes with the first exercise.
+TEST(SeriesLine, aFreshSeriesShowsFromTheFirstExerciseOnly) {
+    const Series series{KindSet::All(), 2718};
+    PortableRandom random = RandomOf(series);
+    MainWindow window(random, NoMessage);
+    window.SetSeries(series, false);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.findChild<QLabel*>("series"), nullptr);
+    for (const QLabel* label : window.statusBar()->findChildren<QLabel*>()) {
+        EXPECT_FALSE(label->text().startsWith("Série")) << label->text().toStdString();
+    }
+    QTest::mouseClick(window.findChild<QPushButton*>("Button1"), Qt::LeftButton);
+    const auto* line = window.findChild<QLabel*>("series");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->text().toStdString(), "Série " + CodeOf(series) + " – exercice 1");
+    EXPECT_TRUE(line->isVisibleTo(&window));
+    EXPECT_EQ(window.jouer().exercise(), ExercisesOf(series, 1)[0]);
+}
+
 TEST(SeriesLine, aWindowWithoutSeriesHasNone) {
     PortableRandom random(1);
     MainWindow window(random, NoMessage);
