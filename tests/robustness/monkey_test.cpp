@@ -13,6 +13,9 @@
 //   TRIBULO_MONKEY_ACTIONS=n   actions per seed (default 5000)
 //   TRIBULO_MONKEY_EVERY_KIND=1  check that every kind reached "Bravo !" even
 //                              in a run shorter than 20,000 actions
+//   TRIBULO_MONKEY_KINDS=every play the six kinds, as a teacher's series
+//                              does, the equilateral chain and the nature
+//                              row included; otherwise the four default kinds
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -38,6 +41,9 @@
 #include <vector>
 
 #include "checking/messages.h"
+#include "exercise/exercise.h"
+#include "exercise/facts.h"
+#include "exercise/series.h"
 #include "hints/hint_texts.h"
 #include "hints/tutor.h"
 #include "robustness/pupil_texts.h"
@@ -84,10 +90,10 @@ std::set<std::string> Catalogue() {
     return texts;
 }
 
-// The hints as the catalogue writes them, read from its own header, each cut
-// at its fill-ins: a hint shown in a message box is one of them filled in.
-std::vector<std::vector<std::string>> HintTemplates() {
-    std::ifstream in(TRIBULO_HINTS_HEADER);
+// The texts of a header of the catalogue, each cut at its fill-ins: the
+// hints, of which a hint shown in a message box is one filled in.
+std::vector<std::vector<std::string>> TemplatesOf(const char* header) {
+    std::ifstream in(header);
     std::stringstream all;
     all << in.rdbuf();
     const std::string text = all.str();
@@ -119,6 +125,8 @@ std::vector<std::vector<std::string>> HintTemplates() {
     return templates;
 }
 
+std::vector<std::vector<std::string>> HintTemplates() { return TemplatesOf(TRIBULO_HINTS_HEADER); }
+
 // Whether the text is the template with something in each fill-in.
 bool Fills(std::string_view text, const std::vector<std::string>& pieces, std::size_t next = 0) {
     if (next == 0) {
@@ -147,6 +155,8 @@ struct Action {
     Qt::KeyboardModifiers modifiers;
     int item = 0;      // Pick
     std::string note;  // what the action was meant to do, for the log
+    bool natureList = false;  // Pick: in the nature list, not the property list
+    QWidget* widget = nullptr;  // Click: an added control, `point` in its coordinates
 };
 
 // What the window and the state look like between two actions.
@@ -178,14 +188,20 @@ struct Snapshot {
 
 class Monkey {
 public:
-    Monkey(std::uint64_t seed, long actions)
-        : seed_(seed), actions_(actions), rng_(seed * 0x9E3779B97F4A7C15ull + 1),
+    Monkey(std::uint64_t seed, long actions, bool everyKind)
+        : seed_(seed), actions_(actions), everyKind_(everyKind), rng_(seed * 0x9E3779B97F4A7C15ull + 1),
           hintRng_(seed * 0xBF58476D1CE4E5B9ull + 7), random_(seed),
           window_(random_, [this](QWidget*, const QString& text) {
               messages_.push_back(text.toStdString());
           }) {
         area_ = window_.findChild<QWidget*>("controlArea");
         list_ = window_.findChild<QComboBox*>("pptes");
+        natures_ = static_cast<QComboBox*>(window_.widget(ExtraControl::natureList));
+        // A teacher's series of the six kinds, as the teacher's window plays it.
+        if (everyKind_) {
+            window_.SetSeries(Series{KindSet::Every(), static_cast<std::uint32_t>(seed)});
+            messageTemplates_ = TemplatesOf(TRIBULO_MESSAGES_HEADER);
+        }
         QObject::connect(static_cast<QPushButton*>(window_.widget(C::Button1)),
                          &QPushButton::clicked, [this] { ++newExercises_; });
         QObject::connect(static_cast<QPushButton*>(window_.widget(C::valid0)),
@@ -252,6 +268,12 @@ private:
             if (Chance(0.7)) return {Action::Pick, {}, {}, 0, {}, Uniform(0, 2), "pick in the open list"};
             return {Action::Dismiss, {}, {}, 0, {}, 0, "close the list"};
         }
+        if (natures_->view()->isVisible()) {
+            if (Chance(0.7)) {
+                return {Action::Pick, {}, {}, 0, {}, Uniform(0, natures_->count() - 1), "pick a nature", true};
+            }
+            return {Action::Dismiss, {}, {}, 0, {}, 0, "close the natures", true};
+        }
         // Hints are asked between any two actions, drawn from a source of
         // their own: asking changes neither the reasoning nor the focus, so
         // the rest of the run is the one the seed gave before hints existed.
@@ -284,7 +306,22 @@ private:
         if (r < 87) return {Action::Paste, {}, BigOrOddText(), 0, {}, 0, "paste"};
         if (r < 97) return RandomKey();
         if (r < 98) return ClickOn(C::Button2, "Quitter");
+        if (everyKind_ && Chance(0.5)) {
+            const ExtraControl c = kNatureRow[static_cast<std::size_t>(Uniform(0, kNatureRow.size() - 1))];
+            if (Chance(0.5) && c == ExtraControl::natureList) {
+                return {Action::Pick, {}, {}, 0, {}, Uniform(0, natures_->count() - 1), "nature", true};
+            }
+            return ClickOn(window_.widget(c), "nature row");
+        }
         return {Action::Repaint, {}, {}, 0, {}, 0, "repaint"};
+    }
+
+    // A point inside an added control's box; the click lands on whatever is on top there.
+    Action ClickOn(QWidget* w, std::string note) {
+        const QPoint p(Uniform(0, std::max(0, w->width() - 1)), Uniform(0, std::max(0, w->height() - 1)));
+        Action a{Action::Click, p, {}, 0, {}, 0, note + " " + w->objectName().toStdString()};
+        a.widget = w;
+        return a;
     }
 
     // A point inside the control's box; the click lands on whatever is on top there.
@@ -340,6 +377,18 @@ private:
         plan.push_back({Action::Type, {}, QString::fromStdString(typed), 0, {}, 0, "answer"});
     }
 
+    // A box of the nature row; one its nature leaves empty is emptied.
+    void Fill(std::deque<Action>& plan, ExtraControl box, const std::string& text) {
+        plan.push_back(ClickOn(window_.widget(box), "into"));
+        plan.push_back({Action::Key, {}, {}, Qt::Key_A, Qt::ControlModifier, 0, "select all"});
+        if (text.empty()) {
+            plan.push_back({Action::Key, {}, {}, Qt::Key_Delete, {}, 0, "empty"});
+            return;
+        }
+        const std::string typed = Chance(0.06) ? texts_.NearMiss(text, rng_) : text;
+        plan.push_back({Action::Type, {}, QString::fromStdString(typed), 0, {}, 0, "answer"});
+    }
+
     void SetHat(std::deque<Action>& plan, int area, bool wanted, const Snapshot& now) {
         const Control hat = static_cast<Control>(IndexOf(C::chap7) + area);
         if (now.shown[IndexOf(hat)] != wanted || Chance(0.03)) {
@@ -357,8 +406,8 @@ private:
         const ReasoningState& s = now.state;
         auto shown = [&](Control c) { return now.shown[IndexOf(c)]; };
         auto pick = [&](std::string_view sentence, const char* note) {
-            for (int i = 0; i < 3; ++i) {
-                if (kPropertySentences[static_cast<std::size_t>(i)] == sentence) {
+            for (int i = 0; i < list_->count(); ++i) {
+                if (list_->itemText(i).toStdString() == sentence) {
                     if (Chance(0.8)) {
                         plan.push_back({Action::Pick, {}, {}, 0, {}, i, note});
                     } else {  // typed in full into the list's field
@@ -371,10 +420,23 @@ private:
             }
         };
 
-        if (e.kind == Kind::None || (shown(C::Edit11) && !shown(C::valid5) && Chance(0.9))) {
+        const bool natureRow = everyKind_ && !window_.widget(ExtraControl::validNature)->isHidden();
+        if (natureRow && Chance(0.9)) {
+            // The nature picked in its list, then each box the row shows.
+            const NatureAnswer answer = NatureAnswerOf(e);
+            ++stats["nature rows tried"];
+            plan.push_back({Action::Pick, {}, {}, 0, {}, natures_->findText(QString::fromStdString(answer.nature)),
+                            "nature", true});
+            const std::array<std::string, 4> boxes = {answer.vertex, answer.reason[0], answer.reason[1],
+                                                       answer.reason[2]};
+            for (std::size_t i = 0; i < kNatureBoxes.size(); ++i) {
+                if (!window_.widget(kNatureBoxes[i])->isHidden()) Fill(plan, kNatureBoxes[i], boxes[i]);
+            }
+            plan.push_back(ClickOn(window_.widget(ExtraControl::validNature), "validate"));
+        } else if (e.kind == Kind::None || (shown(C::Edit11) && !shown(C::valid5) && Chance(0.9))) {
             plan.push_back(ClickOn(C::Button1, "Nouvelle consigne"));
         } else if (s.equalityReasonPending || s.halvingReasonPending) {
-            pick(kIsoscelesSentence, "justify");
+            pick(e.kind == Kind::Equilateral ? kEquilateralSentence : kIsoscelesSentence, "justify");
         } else if (shown(C::valid0) && Chance(0.7)) {
             const bool kind3 = e.kind == Kind::IsoscelesBaseGiven;
             const std::string a = Name(kind3 ? e.angleName1 : e.angleName3);
@@ -419,7 +481,9 @@ private:
             if (s.reasoningMode == Reasoning::AngleSum) {
                 const std::string m1 = degrees ? e.degreeText1 : e.measureText1;
                 const std::string m2 = degrees ? e.degreeText2 : e.measureText2;
-                if (e.kind != Kind::IsoscelesApexGiven) {
+                if (e.kind == Kind::Equilateral) {  // the asked angle three times
+                    terms = {Name(e.angleName3), Name(e.angleName3), Name(e.angleName3)};
+                } else if (e.kind != Kind::IsoscelesApexGiven) {
                     terms = {m1, m2, Name(e.angleName3)};
                 } else if (Chance(0.6)) {
                     terms = {Name(e.angleName2), Name(e.angleName3), m1};
@@ -462,6 +526,13 @@ private:
     void Perform(const Action& a) {
         switch (a.kind) {
             case Action::Click: {
+                if (a.widget) {
+                    const QPoint at = a.widget->mapTo(&window_, a.point);
+                    QWidget* target = window_.childAt(at);
+                    if (!target) target = &window_;
+                    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(&window_, at));
+                    break;
+                }
                 QWidget* target = area_->childAt(a.point);
                 if (!target) target = area_;
                 QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(area_, a.point));
@@ -494,23 +565,39 @@ private:
             case Action::Key:
                 QTest::keyClick(Focus() ? Focus() : &window_, static_cast<Qt::Key>(a.key), a.modifiers);
                 break;
-            case Action::Pick:
-                if (!list_->view()->isVisible()) {
+            case Action::Pick: {
+                QComboBox* list = a.natureList ? natures_ : list_;
+                if (!list->view()->isVisible()) {
                     // The pupil clicks the list's arrow; a hidden or disabled list does not open.
-                    const QRect r = list_->geometry();
+                    QWidget* parent = list->parentWidget();
+                    const QRect r = list->geometry();
                     const QPoint arrow(r.right() - 6, r.center().y());
-                    QWidget* target = area_->childAt(arrow);
-                    if (!target) target = area_;
-                    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(area_, arrow));
+                    QWidget* target = parent->childAt(arrow);
+                    if (!target) target = parent;
+                    if (a.natureList) {
+                        // A list that types nothing opens on the press and picks
+                        // the item under the release: the pupil holds the button.
+                        QTest::mousePress(target, Qt::LeftButton, {}, target->mapFrom(parent, arrow));
+                    } else {
+                        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(parent, arrow));
+                    }
                 }
-                if (list_->view()->isVisible()) {
-                    QAbstractItemView* view = list_->view();
-                    const QRect item = view->visualRect(list_->model()->index(a.item, 0));
+                if (list->view()->isVisible() && a.natureList) {
+                    // The button still held: the arrows reach the item, Return picks it.
+                    QAbstractItemView* view = list->view();
+                    for (int i = 0; i < list->count() && view->currentIndex().row() != a.item; ++i) {
+                        QTest::keyClick(view, view->currentIndex().row() < a.item ? Qt::Key_Down : Qt::Key_Up);
+                    }
+                    QTest::keyClick(view, Qt::Key_Return);
+                } else if (list->view()->isVisible()) {
+                    QAbstractItemView* view = list->view();
+                    const QRect item = view->visualRect(list->model()->index(a.item, 0));
                     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
                 }
                 break;
+            }
             case Action::Dismiss:
-                QTest::keyClick(list_->view(), Qt::Key_Escape);
+                QTest::keyClick((a.natureList ? natures_ : list_)->view(), Qt::Key_Escape);
                 break;
             case Action::Repaint:
                 QApplication::processEvents();
@@ -618,6 +705,8 @@ private:
         const ReasoningState& st = after.state;
         const Exercise& e = after.exercise;
         const bool isosceles = e.kind == Kind::IsoscelesBaseGiven || e.kind == Kind::IsoscelesApexGiven;
+        // The equilateral measures row waits for its property as the isosceles rows do.
+        const bool waits = isosceles || e.kind == Kind::Equilateral;
         const bool newExercise = after.newExercises != before.newExercises;
 
         // Messages: only the catalogue's, none from "Nouvelle consigne"; a
@@ -627,7 +716,11 @@ private:
             const bool hint = std::any_of(hints_.begin(), hints_.end(), [&](const auto& pieces) {
                 return Fills(messages_[i], pieces);
             });
-            if (!catalogue_.count(messages_[i]) && !hint) {
+            // The six kinds bring the messages of the equilateral chain and
+            // of the nature row: any text of the messages' header.
+            const bool message = std::any_of(messageTemplates_.begin(), messageTemplates_.end(),
+                                             [&](const auto& pieces) { return Fills(messages_[i], pieces); });
+            if (!catalogue_.count(messages_[i]) && !hint && !message) {
                 return "a message outside the catalogue: " + messages_[i];
             }
         }
@@ -650,12 +743,15 @@ private:
 
         // The reasoning state.
         rule(!(st.equalityReasonPending && st.halvingReasonPending), "both reasons pending");
-        rule(!st.equalityReasonPending || (isosceles && !st.isoscelesUsed && st.reasoningMode == Reasoning::AngleSum),
-             "equality reason pending outside kinds 3 and 4, or with isoscelesUsed");
+        rule(!st.equalityReasonPending || (waits && !st.isoscelesUsed && st.reasoningMode == Reasoning::AngleSum),
+             "equality reason pending outside kinds 3, 4 and the equilateral kind, or with isoscelesUsed");
         rule(!st.halvingReasonPending || (isosceles && !st.isoscelesUsed && st.reasoningMode == Reasoning::AngleSum),
              "halving reason pending outside kinds 3 and 4, or with isoscelesUsed");
         rule(!st.isoscelesUsed || isosceles, "isoscelesUsed outside kinds 3 and 4");
-        rule(st.reasoningMode != Reasoning::RightTriangle || e.kind == Kind::RightOneAcuteGiven, "right-triangle reasoning outside kind 2");
+        // A question of nature whose statement gives the right angle may take the right triangle's road.
+        rule(st.reasoningMode != Reasoning::RightTriangle || e.kind == Kind::RightOneAcuteGiven ||
+                 e.kind == Kind::Nature,
+             "right-triangle reasoning outside kind 2");
 
         if (e.kind == Kind::None) {  // before the first exercise only the hats of the click areas move
             rule(st.reasoningMode == Reasoning::None && !st.equalityReasonPending && !st.halvingReasonPending &&
@@ -710,7 +806,7 @@ private:
              "calculation row open before the substitution row is done");
         rule(!concRow || (calcRow && locked(9, 10) && !st.halvingReasonPending),
              "conclusion row open before the calculation row is done");
-        rule(!S(C::Label8) || (calcRow && isosceles), "Label8 out of place");
+        rule(!S(C::Label8) || (calcRow && waits), "Label8 out of place");
         rule(!S(C::Label9) || (concRow && isosceles), "Label9 out of place");
 
         // Buttons and locks: a row's cells lock together, its button goes only
@@ -756,10 +852,15 @@ private:
             for (std::size_t i = 0; i < kEdits.size(); ++i) {
                 rule(after.texts[i].isEmpty() && !after.readOnly[i], "a box not emptied and unlocked");
             }
+            // The statement's second line and its hats as the statement has them.
+            const Statement statement = StatementOf(e);
             for (std::size_t i = 0; i < kControlCount; ++i) {
                 const Control c = static_cast<Control>(i);
-                bool expected = LayoutOf(c).shownAtStart || c == C::pptes || c == C::chap2 || c == C::chap3;
-                if (c == C::consigne2 || c == C::chap1) expected = e.kind == Kind::TwoAnglesGiven;
+                bool expected = LayoutOf(c).shownAtStart || c == C::pptes;
+                if (c == C::consigne2) expected = statement.firstGiven.has_value();
+                if (c == C::chap1 || c == C::chap2 || c == C::chap3) {
+                    expected = statement.hats[static_cast<std::size_t>(IndexOf(c) - IndexOf(C::chap1))];
+                }
                 rule(after.shown[i] == expected, "a control not as a new exercise leaves it");
             }
             rule(after.listEnabled && after.listText.toStdString() == message::kListPrompt,
@@ -819,6 +920,18 @@ private:
              "\"Indice\" shown with no exercise to ask about, or hidden during one");
         rule(e.kind != Kind::None || after.panel.isEmpty(), "a hint before the first exercise");
 
+        // The nature row comes only on a question of nature, once its
+        // conclusion is locked; "Bravo !" there only for the right nature.
+        const bool natureRow = !window_.widget(ExtraControl::natureList)->isHidden();
+        rule(!natureRow || (e.kind == Kind::Nature && concRow && locked(11, 12) && !S(C::valid5)),
+             "the nature row shown before the conclusion of a question of nature");
+        for (std::size_t i = messagesBefore; i < messages_.size(); ++i) {
+            if (messages_[i] == message::kBravo && e.kind == Kind::Nature) {
+                rule(natureRow && natures_->currentText().toStdString() == NatureAnswerOf(e).nature,
+                     "\"Bravo !\" on a question of nature without its right nature");
+            }
+        }
+
         // "Bravo !" closes the exercise.
         for (std::size_t i = messagesBefore; i < messages_.size(); ++i) {
             if (messages_[i] == message::kBravo) {
@@ -836,6 +949,7 @@ private:
     void Count(const Snapshot& before, const Snapshot& after, std::size_t messagesBefore) {
         ++stats["actions"];
         if (after.newExercises != before.newExercises) ++stats["exercises"];
+        if (after.newExercises != before.newExercises) ++stats[std::string("drawn (") + NameOf(after.exercise.kind) + ")"];
         for (std::size_t i = messagesBefore; i < messages_.size(); ++i) {
             ++stats["messages"];
             if (messages_[i] == message::kBravo) {
@@ -875,6 +989,7 @@ private:
 
     std::uint64_t seed_;
     long actions_;
+    bool everyKind_;
     std::mt19937_64 rng_;
     std::mt19937_64 hintRng_;
     SeededRandom random_;
@@ -882,6 +997,7 @@ private:
     MainWindow window_;
     QWidget* area_ = nullptr;
     QComboBox* list_ = nullptr;
+    QComboBox* natures_ = nullptr;
     std::array<QLineEdit*, kEdits.size()> edits_{};
     int newExercises_ = 0;
     int sideRowPresses_ = 0;
@@ -890,6 +1006,7 @@ private:
     PupilTexts texts_;
     const std::set<std::string> catalogue_ = Catalogue();
     const std::vector<std::vector<std::string>> hints_ = HintTemplates();
+    std::vector<std::vector<std::string>> messageTemplates_;
 };
 
 // The offscreen platform says, at every popup, that it cannot grab the
@@ -907,6 +1024,8 @@ TEST(Monkey, keepsEveryRuleThroughRandomPupilSequences) {
     const long actions = EnvOr("TRIBULO_MONKEY_ACTIONS", 5000);
     long first = EnvOr("TRIBULO_MONKEY_FIRST_SEED", 1);
     long seeds = EnvOr("TRIBULO_MONKEY_SEEDS", 20);
+    const char* kinds = std::getenv("TRIBULO_MONKEY_KINDS");
+    const bool everyKind = kinds && std::string(kinds) == "every";
     if (std::getenv("TRIBULO_MONKEY_SEED")) {
         first = EnvOr("TRIBULO_MONKEY_SEED", 1);
         seeds = 1;
@@ -914,7 +1033,7 @@ TEST(Monkey, keepsEveryRuleThroughRandomPupilSequences) {
     const auto start = std::chrono::steady_clock::now();
     std::map<std::string, long> totals;
     for (long seed = first; seed < first + seeds; ++seed) {
-        Monkey monkey(static_cast<std::uint64_t>(seed), actions);
+        Monkey monkey(static_cast<std::uint64_t>(seed), actions, everyKind);
         const auto seedStart = std::chrono::steady_clock::now();
         const bool ok = monkey.Run();
         std::printf("seed %ld: %ld actions, %.1f s\n", seed, monkey.stats["actions"],
@@ -936,7 +1055,9 @@ TEST(Monkey, keepsEveryRuleThroughRandomPupilSequences) {
     // if it never does, the chain is broken somewhere. A short run may miss a
     // kind by chance, so it checks only when asked, on a seed known to reach all.
     if (!HasFailure() && (totals["actions"] >= 20000 || EnvOr("TRIBULO_MONKEY_EVERY_KIND", 0) != 0)) {
-        for (Kind kind : kKinds) EXPECT_GT(totals[BravoCounter(kind)], 0) << NameOf(kind);
+        std::vector<Kind> played(kKinds.begin(), kKinds.end());
+        if (everyKind) played.insert(played.end(), {Kind::Equilateral, Kind::Nature});
+        for (Kind kind : played) EXPECT_GT(totals[BravoCounter(kind)], 0) << NameOf(kind);
     }
 }
 

@@ -36,6 +36,8 @@ std::vector<std::string> PupilTexts::Calculations(const Exercise& e, Reasoning r
     const std::string& b = e.measureText2;
     if (reasoningMode == Reasoning::RightTriangle) return {"90-" + a, "90°-" + a + kDeg};
     switch (e.kind) {
+        case Kind::Equilateral:
+            return {"180/3", "180:3", "180°/3", "180°:3"};
         case Kind::IsoscelesApexGiven:
             return {"(180-" + a + ")/2", "(180-" + a + "):2", "(180°-" + a + "°)/2",
                     "(180°-" + a + "°):2"};
