@@ -50,22 +50,6 @@ Reading Read(const Exercise& e, std::string_view t) {
     return r;
 }
 
-std::string WithoutSpaces(std::string_view t) {
-    std::string out;
-    for (char c : t) {
-        if (c != ' ') out += c;
-    }
-    return out;
-}
-
-std::string Upper(std::string_view t) {
-    std::string out(t);
-    for (char& c : out) {
-        if (IsLower(c)) c = static_cast<char>(c - 'a' + 'A');
-    }
-    return out;
-}
-
 bool HasLetter(std::string_view t) {
     return std::any_of(t.begin(), t.end(), [](char c) { return IsUpper(c) || IsLower(c); });
 }
@@ -215,6 +199,22 @@ Finding MeasureFault(const Exercise& e, const Boxed& b, std::string_view digits,
 }
 
 }  // namespace
+
+std::string WithoutSpaces(std::string_view t) {
+    std::string out;
+    for (char c : t) {
+        if (c != ' ') out += c;
+    }
+    return out;
+}
+
+std::string Upper(std::string_view t) {
+    std::string out(t);
+    for (char& c : out) {
+        if (IsLower(c)) c = static_cast<char>(c - 'a' + 'A');
+    }
+    return out;
+}
 
 std::vector<Finding> EmptyBoxFaults(const std::vector<Boxed>& boxes) {
     for (const Boxed& b : boxes) {

@@ -25,6 +25,12 @@ struct Boxed {
     std::string_view text;
 };
 
+// An entry as it would read without its spaces, or with its small letters
+// made capitals: what a finder tries to tell a space or a small letter from
+// a wrong answer.
+std::string WithoutSpaces(std::string_view t);
+std::string Upper(std::string_view t);
+
 // The first empty box, in the row's order.
 std::vector<Finding> EmptyBoxFaults(const std::vector<Boxed>& boxes);
 

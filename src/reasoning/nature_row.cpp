@@ -6,6 +6,7 @@
 #include "checking/angle_names.h"
 #include "checking/messages.h"
 #include "exercise/facts.h"
+#include "reasoning/faults.h"
 
 namespace tribulo {
 namespace {
@@ -36,22 +37,6 @@ bool TrueButIncomplete(Nature chosen, Nature nature) {
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-std::string WithoutSpaces(std::string_view t) {
-    std::string out;
-    for (char c : t) {
-        if (c != ' ') out += c;
-    }
-    return out;
-}
-
-std::string Upper(std::string_view t) {
-    std::string out(t);
-    for (char& c : out) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return out;
-}
 
 // A measure as the conclusion accepts it: with its unit, glued or spaced.
 bool IsMeasure(std::string_view text, int measure) {

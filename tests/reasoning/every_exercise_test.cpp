@@ -446,6 +446,17 @@ TEST(EveryExercise, equilateralByEveryAcceptedRow) {
     Report(failures);
 }
 
+// An equilateral RST with its equality accepted: the measures row is open.
+void OpenEquilateralMeasures(Pupil& p) {
+    p.NewExercise("RST", Kind::Equilateral, 0);
+    p.Pick(kSum);
+    p.Type(C::Edit1, kAtR);
+    p.Type(C::Edit2, kAtS);
+    p.Type(C::Edit3, kAtT);
+    p.Type(C::Edit4, "180");
+    p.Press(C::valid2);
+}
+
 // The measures row of an equilateral triangle takes no measure (none is
 // given) and no other angle: each is refused with a message that says what
 // the row wants (never that a true sum is wrong), its fault in the box that
@@ -471,13 +482,7 @@ TEST(EveryExercise, equilateralMeasuresRowRefusesMeasuresAndOtherNames) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Pupil p;
-        p.NewExercise("RST", Kind::Equilateral, 0);
-        p.Pick(kSum);
-        p.Type(C::Edit1, kAtR);
-        p.Type(C::Edit2, kAtS);
-        p.Type(C::Edit3, kAtT);
-        p.Type(C::Edit4, "180");
-        p.Press(C::valid2);
+        OpenEquilateralMeasures(p);
         const Control boxes[] = {C::Edit5, C::Edit6, C::Edit7, C::Edit8};
         for (int i = 0; i < 4; ++i) p.Type(boxes[i], c.row[static_cast<std::size_t>(i)]);
         for (Control zone : {C::zone1, C::zone2, C::zone3}) p.Click(zone);
@@ -497,13 +502,7 @@ TEST(EveryExercise, equilateralMeasuresRowRefusesMeasuresAndOtherNames) {
 // isosceles sentence is refused; the equilateral one goes on.
 TEST(EveryExercise, equilateralMeasuresRowWaitsForItsProperty) {
     Pupil p;
-    p.NewExercise("RST", Kind::Equilateral, 0);
-    p.Pick(kSum);
-    p.Type(C::Edit1, kAtR);
-    p.Type(C::Edit2, kAtS);
-    p.Type(C::Edit3, kAtT);
-    p.Type(C::Edit4, "180");
-    p.Press(C::valid2);
+    OpenEquilateralMeasures(p);
     for (Control box : {C::Edit5, C::Edit6, C::Edit7}) p.Type(box, kAtT);
     p.Type(C::Edit8, "180");
     for (Control zone : {C::zone1, C::zone2, C::zone3}) p.Click(zone);
