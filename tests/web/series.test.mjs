@@ -1,7 +1,8 @@
 // Series by link: "#serie=CODE" draws the exercises the desktop draws for
-// the code, six characters or seven (the codes and their statements come
-// from the desktop's side, so that they follow its scheme), and the status
-// bar names the series and the exercise.
+// the code, six characters or eight, or seven as earlier versions printed
+// them (the codes and their statements come from the desktop's side, so
+// that they follow its scheme), and the status bar names the series, as
+// this version writes its code, and the exercise.
 import assert from 'node:assert/strict';
 import { launch, openPage, until } from './browser.mjs';
 import { argumentsOrSkip, run, webPupil } from './pupil.mjs';
@@ -10,15 +11,16 @@ const { file, pupil } = argumentsOrSkip();
 
 run(async () => {
   const { series } = webPupil(pupil, 'series');
-  assert.deepEqual(series.map((s) => s.code.length), [6, 7, 7]);
+  assert.deepEqual(series.map((s) => s.link.length), [6, 8, 8, 7]);
+  assert.equal(series[3].code.length, 8);
   // The first of the desktop's fixed series: its first triangle is MUF.
   assert.equal(series[0].code, '2222GA');
   assert.match(series[0].statements[0][0], /^MUF /);
   const browser = await launch();
   try {
-    for (const { code, statements } of series) {
+    for (const { link, code, statements } of series) {
       // A code in small letters is the same code.
-      for (const written of [code, code.toLowerCase()]) {
+      for (const written of [link, link.toLowerCase()]) {
         const page = await openPage(browser, file, 'serie=' + written);
         assert.equal(await page.$eval('#problem', (p) => p.hidden), true, `${written}: no problem line`);
         assert.equal(await page.$eval('#series', (s) => s.textContent), `Série ${code}`);

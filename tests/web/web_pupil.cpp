@@ -16,6 +16,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "exercise/series.h"
@@ -269,17 +270,22 @@ int Solve(const Series& series) {
 // A code of the four kinds (six characters) and two of a teacher's kinds
 // (seven), each with the statements of its first exercises as the screen shows them.
 int SeriesCodes() {
-    const Series codes[] = {
-        *SeriesOfCode("2222GA"),
-        Series{KindSet::Every(), 4242, Measures::Any},
-        Series{KindSet().With(Kind::Nature).With(Kind::Equilateral), 99, Measures::Easy},
+    // Each link as a teacher writes it, and the series it must draw: a code
+    // of six characters, two of eight, and one of seven that earlier
+    // versions printed, still read.
+    const std::pair<std::string, Series> links[] = {
+        {"2222GA", *SeriesOfCode("2222GA")},
+        {CodeOf(Series{KindSet::Every(), 4242, Measures::Any}), Series{KindSet::Every(), 4242, Measures::Any}},
+        {CodeOf(Series{KindSet().With(Kind::Nature).With(Kind::Equilateral), 99, Measures::Easy}),
+         Series{KindSet().With(Kind::Nature).With(Kind::Equilateral), 99, Measures::Easy}},
+        {"2223WCF", *SeriesOfCode("2223WCF")},
     };
     std::cout << "{\"series\":[";
     bool first = true;
-    for (const Series& s : codes) {
+    for (const auto& [link, s] : links) {
         Pupil pupil(s);
-        std::cout << (std::exchange(first, false) ? "" : ",") << "{\"code\":" << json::Quoted(CodeOf(s))
-                  << ",\"statements\":[";
+        std::cout << (std::exchange(first, false) ? "" : ",") << "{\"link\":" << json::Quoted(link)
+                  << ",\"code\":" << json::Quoted(CodeOf(s)) << ",\"statements\":[";
         for (int n = 0; n < 4; ++n) {
             pupil.Press(Control::Button1);
             std::cout << (n ? "," : "") << '[';
