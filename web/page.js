@@ -320,7 +320,11 @@ var Tribulo = (function () {
       $('tally').textContent = ch.tally;
       $('tally').setAttribute('aria-label', desc.texts.tally + ' : ' + ch.tally);
     }
-    if (ch.series) $('series').textContent = ch.series;
+    if (ch.bilan) {
+      $('bilan').textContent = ch.bilan;
+      $('bilan').setAttribute('aria-label', desc.texts.bilan + ' : ' + ch.bilan);
+    }
+    if (ch.series !== undefined) $('series').textContent = ch.series;
     if (ch.figure !== undefined) { figure = ch.figure; place(); }
     let speech = ch.speak.slice();
     if (ch.found && figureBox && !figureBox.hidden) speech.unshift(ch.found);
@@ -511,6 +515,7 @@ var Tribulo = (function () {
     $('page').hidden = false;
     $('quit').hidden = true;
     $('tally').textContent = '';
+    $('bilan').textContent = '';
     figure = null;
     lit = -1;
     place();

@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "reasoning/rows.h"
+#include "session/spoken_again.h"
+#include "texts/bilans.h"
 #include "texts/controls.h"
 #include "texts/fill.h"
 #include "texts/messages.h"
@@ -44,6 +46,7 @@ Page::Page(std::string_view fragment, std::uint64_t freshNumber)
       session_(screen_, random_) {
     session_.jouer().SetKinds(series_.kinds);
     session_.jouer().SetMeasures(series_.measures);
+    session_.SetSeries(series_);
 }
 
 std::optional<std::size_t> Page::IndexOfName(std::string_view name) const {
@@ -97,7 +100,7 @@ std::string Page::Describe() const {
         {"figure", figure_text::kFigure},        {"tally", control_text::kTallyName},
         {"listTop", speech::kListTop},           {"listBottom", speech::kListBottom},
         {"hintsTop", speech::kHintsTop},         {"hintsBottom", speech::kHintsBottom},
-        {"closeMessageFirst", speech::kCloseMessageFirst},
+        {"closeMessageFirst", speech::kCloseMessageFirst}, {"bilan", bilans::kBilanName},
     };
     for (const auto& [key, text] : texts) Key(out, key), Quote(out, text);
     out += "}}";
@@ -198,17 +201,11 @@ std::string Page::RepeatHint(bool panelHasRoom) {
     return Hint(panelHasRoom);
 }
 
-// The statement again, then the series' code spelt out and the exercise's number.
+// F2: what the desktop says again.
 std::string Page::RepeatStatement() {
-    const std::string spoken = SpokenStatement(session_.jouer().exercise());
-    if (spoken.empty()) return Say(speech::kNoStatementYet);
-    std::string spelt;
-    for (char c : CodeOf(series_)) {
-        if (!spelt.empty()) spelt += ' ';
-        spelt += c;
-    }
-    return Say(spoken + " " +
-               Fill(speech::kSpokenSeries, {{"code", spelt}, {"n", std::to_string(session_.exerciseNumber())}}));
+    const std::string said = SpokenAgain(session_.jouer().exercise(), CodeOf(series_), session_.exerciseNumber(),
+                                         bilanCode_);
+    return Say(said.empty() ? speech::kNoStatementYet : said);
 }
 
 std::string Page::Say(std::string_view sentence) { return Render(Outcome{}, {std::string(sentence)}); }
@@ -256,10 +253,17 @@ std::string Page::Render(const Outcome& outcome, std::vector<std::string> speak)
         indiceOffered_ = outcome.indiceOffered;
     }
     if (outcome.tally) Key(out, "tally"), Quote(out, *outcome.tally);
+    if (outcome.bilan && *outcome.bilan != bilanCode_) {
+        bilanCode_ = *outcome.bilan;
+        Key(out, "bilan"), Quote(out, Fill(bilans::kBilanLine, {{"code", bilanCode_}}));
+    }
     const int n = session_.exerciseNumber();
     const std::string code = CodeOf(series_);
-    Key(out, "series"), Quote(out, n == 0 ? Fill(teacher::kSeriesLineStart, {{"code", code}})
-                                          : Fill(teacher::kSeriesLine, {{"code", code}, {"n", std::to_string(n)}}));
+    // A fresh series is named from its first exercise on; one the link
+    // gives, from the start.
+    Key(out, "series"), Quote(out, n != 0        ? Fill(teacher::kSeriesLine, {{"code", code}, {"n", std::to_string(n)}})
+                                   : link_.series ? Fill(teacher::kSeriesLineStart, {{"code", code}})
+                                                  : std::string());
 
     // The figure, when its triangle or its solved state changed.
     std::optional<TriangleFacts> facts;

@@ -62,6 +62,7 @@ private:
     bool solvedShown_ = false;
     bool started_ = false;
     bool indiceOffered_ = false;  // "Indice" shows: an exercise not yet solved
+    std::string bilanCode_;       // from the first "Bravo !" on, for F2
 };
 
 }  // namespace tribulo

@@ -12,6 +12,7 @@
 #include "figure/figure.h"
 #include "reasoning/rows.h"
 #include "screen/layout.h"
+#include "session/spoken_again.h"
 #include "texts/bilans.h"
 #include "texts/fill.h"
 #include "texts/messages.h"
@@ -65,27 +66,8 @@ void Speech::NewStatement() {
 }
 
 void Speech::RepeatStatement() {
-    const std::string spoken = SpokenStatement(jouer_.exercise());
-    if (spoken.empty()) return Say(kNoStatementYet);
-    // A code one character at a time; its groups apart.
-    auto spelt = [](const std::string& code) {
-        std::string out;
-        for (char c : code) {
-            if (c == '-') {
-                out += ',';
-                continue;
-            }
-            if (!out.empty()) out += ' ';
-            out += c;
-        }
-        return out;
-    };
-    std::string said = spoken;
-    if (!seriesCode_.empty() && exerciseNumber_ != 0) {
-        said += " " + Fill(kSpokenSeries, {{"code", spelt(seriesCode_)}, {"n", std::to_string(exerciseNumber_)}});
-    }
-    if (!bilanCode_.empty()) said += " " + Fill(bilans::kSpokenBilan, {{"code", spelt(bilanCode_)}});
-    Say(said);
+    const std::string said = SpokenAgain(jouer_.exercise(), seriesCode_, exerciseNumber_, bilanCode_);
+    Say(said.empty() ? kNoStatementYet : said);
 }
 
 void Speech::SetSeries(const std::string& code, int exercise) {

@@ -70,7 +70,8 @@ export function replayInPage(page, actions) {
   }, actions);
 }
 
-// What the page shows: each control's visibility and text, the hints, the tally.
+// What the page shows: each control's visibility and text, the hints, the
+// tally and the bilan's line.
 export function snapshotInPage(page) {
   return page.evaluate(() => {
     const $ = (id) => document.getElementById(id);
@@ -86,6 +87,7 @@ export function snapshotInPage(page) {
     return {
       panel: [...$('hints').children].map((li) => li.textContent),
       tally: $('tally').textContent,
+      bilan: $('bilan').textContent,
       controls,
     };
   });
@@ -95,6 +97,7 @@ export function snapshotInPage(page) {
 export function expectSameScreen(shown, expected, where) {
   assert.deepEqual(shown.panel, expected.panel, `${where}: the hints`);
   assert.equal(shown.tally, expected.tally, `${where}: the tally`);
+  assert.equal(shown.bilan, expected.bilan, `${where}: the bilan`);
   for (const [name, state] of Object.entries(expected.controls)) {
     assert.deepEqual(shown.controls[name], state, `${where}: ${name}`);
   }

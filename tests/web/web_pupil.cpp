@@ -25,6 +25,8 @@
 #include "session/next_row.h"
 #include "session/session.h"
 #include "support/memory_screen.h"
+#include "texts/bilans.h"
+#include "texts/fill.h"
 #include "texts/messages.h"
 #include "web/json.h"
 
@@ -41,6 +43,7 @@ public:
     explicit Pupil(const Series& series) : random_(RandomOf(series)), session_(screen_, random_) {
         session_.jouer().SetKinds(series.kinds);
         session_.jouer().SetMeasures(series.measures);
+        session_.SetSeries(series);
         session_.Start();
     }
 
@@ -141,6 +144,8 @@ public:
         }
         out += "],\"tally\":";
         json::Quote(out, tally_);
+        out += ",\"bilan\":";
+        json::Quote(out, bilan_);
         out += ",\"controls\":{";
         bool first = true;
         auto control = [&](std::string_view name, const MemoryScreen::ControlState& s, ControlKind kind) {
@@ -186,6 +191,7 @@ private:
             for (const PanelLine& line : outcome.panel) panel_.push_back(line.text);
         }
         if (outcome.tally) tally_ = *outcome.tally;
+        if (outcome.bilan) bilan_ = Fill(bilans::kBilanLine, {{"code", *outcome.bilan}});
     }
 
     MemoryScreen screen_;
@@ -194,6 +200,7 @@ private:
     std::string actions_;
     std::vector<std::string> panel_;
     std::string tally_;
+    std::string bilan_;  // the line under the window, from the first "Bravo !" on
     std::size_t messagesSeen_ = 0;
     std::vector<std::string> hintPanels_;
 };
