@@ -17,6 +17,7 @@ var Tribulo = (function () {
   let figure = null;      // the figure's layout, or null
   let figureBox = null;   // its SVG
   let hints = null;       // the panel's list
+  let hintAt = -1;        // the hint the arrows reached in it
   let zoom = 1;
   let panelRoom = false;
   let messages = [];      // waiting to be shown, one at a time
@@ -153,11 +154,21 @@ var Tribulo = (function () {
     hints.tabIndex = 0;
     hints.setAttribute('aria-label', desc.texts.hints);
     hints.hidden = true;
+    // Up and Down step hint by hint, each said whole, from the last one
+    // given; past either end, its cue.
+    hints.addEventListener('focus', () => { hintAt = hints.children.length - 1; });
     hints.addEventListener('keydown', (ev) => {
       if (ev.key !== 'ArrowUp' && ev.key !== 'ArrowDown') return;
-      const atEnd = ev.key === 'ArrowUp' ? hints.scrollTop <= 0
-                                         : hints.scrollTop + hints.clientHeight >= hints.scrollHeight;
-      if (atEnd) say(ev.key === 'ArrowUp' ? desc.texts.hintsTop : desc.texts.hintsBottom);
+      ev.preventDefault();
+      const next = hintAt + (ev.key === 'ArrowUp' ? -1 : 1);
+      if (next < 0 || next >= hints.children.length) {
+        say(ev.key === 'ArrowUp' ? desc.texts.hintsTop : desc.texts.hintsBottom);
+        return;
+      }
+      hintAt = next;
+      const line = hints.children[hintAt];
+      line.scrollIntoView({ block: 'nearest' });
+      say(line.textContent);
     });
     area.appendChild(hints);
     figureBox = null;
@@ -346,6 +357,7 @@ var Tribulo = (function () {
     elements[desc.controls.findIndex((c) => c.name === 'Indice')].hidden = !indice;
     hints.textContent = '';
     for (const line of lines) hints.appendChild(el('li')).textContent = line;
+    hintAt = lines.length - 1;
     hints.hidden = lines.length === 0 || !panelRoom;
     hints.scrollTop = hints.scrollHeight;
   }
@@ -550,5 +562,5 @@ var Tribulo = (function () {
     for (const [box, zone] of desc.hatKeys) boxes[desc.controls[zone].name] = desc.controls[box].name;
     return boxes;
   }
-  return { open, timings, items: () => currentItems.slice(), hatBoxes };
+  return { open, timings, items: () => currentItems.slice(), hatBoxes, texts: () => ({ ...desc.texts }) };
 })();

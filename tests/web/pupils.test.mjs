@@ -74,12 +74,37 @@ async function hintInABoxWithoutFigure(browser) {
   await page.close();
 }
 
+// Beside the figure, the hints panel: Up and Down step hint by hint from the
+// last one given, each said whole, and past either end its cue.
+async function hintsStepByStep(browser) {
+  const page = await openPage(browser, file);
+  await page.click('#Button1');
+  await page.focus('#pptes input');
+  for (const n of [1, 2]) {
+    await page.keyboard.press('F1');
+    await until(page, (count) => document.getElementById('hints').children.length === count, n);
+  }
+  const lines = await panel(page);
+  const { hintsTop, hintsBottom } = await page.evaluate(() => Tribulo.texts());
+  await page.focus('#hints');
+  const voice = () => page.$eval('#voice', (v) => v.textContent);
+  for (const [key, heard] of [['ArrowUp', lines[0]], ['ArrowUp', hintsTop], ['ArrowDown', lines[1]],
+                              ['ArrowDown', hintsBottom], ['ArrowUp', lines[0]]]) {
+    await page.evaluate(() => { document.getElementById('voice').textContent = ''; });
+    await page.keyboard.press(key);
+    await until(page, (text) => document.getElementById('voice').textContent === text, heard);
+    assert.equal(await voice(), heard, key);
+  }
+  await page.close();
+}
+
 run(async () => {
   const browser = await launch();
   try {
     for (let kind = 1; kind <= 6; ++kind) await solve(browser, kind, playByKeys);
     await solve(browser, 4, playByMouse);
     await hintInABoxWithoutFigure(browser);
+    await hintsStepByStep(browser);
     const page = await openPage(browser, file);
     await quitAndStartAgain(page);
     await page.close();
